@@ -1,0 +1,29 @@
+// Machine-dependent services every game links: the user's name, the home
+// folder, the shell escape and the game-key reader.
+#pragma once
+
+#include <curses.h>
+
+namespace platform {
+
+// The user's name (password entry, then USERNAME, LOGNAME, USER, "nobody"),
+// at most 79 characters, in a static buffer valid until the next call.
+const char *lookup_user_name();
+
+// The home folder (HOME, else the password entry's folder, else HOMEDRIVE
+// followed by HOMEPATH), ending in "/" unless empty; at most 259 characters,
+// in a static buffer valid until the next call.
+const char *lookup_home_folder();
+
+// Runs the user's command shell (COMSPEC, else SHELL, else /bin/sh) and waits
+// for it; a shell that cannot be started is ignored. The interrupt and quit
+// signals are ignored while the shell runs.
+void spawn_shell();
+
+// Reads one key from `win` and turns cursor, keypad and escape-sequence keys
+// into the move letters h j k l y u b n (upper case to run) and "."; every
+// other key comes back as its character. The result is in 0..127; a failed
+// read gives 27 (escape). Leaves the terminal in raw mode without half-delay.
+int read_game_key(WINDOW *win);
+
+}  // namespace platform

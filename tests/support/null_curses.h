@@ -1,0 +1,29 @@
+// Curses started on a null terminal of a fixed size, for in-process tests of
+// code that draws. Only one may be alive at a time; the screen ends with it.
+#pragma once
+
+#include <curses.h>
+
+#include <string>
+
+namespace testsupport {
+
+class NullCurses {
+ public:
+  explicit NullCurses(int lines = 24, int cols = 80);
+  ~NullCurses();
+  NullCurses(const NullCurses &) = delete;
+  NullCurses &operator=(const NullCurses &) = delete;
+
+  // The text of line `y` of `win` (stdscr by default), trailing blanks kept.
+  static std::string line(int y, WINDOW *win = nullptr);
+  // Feeds `keys` so the next reads of the screen's input return them.
+  static void push_keys(const std::string &keys);
+
+ private:
+  SCREEN *screen_ = nullptr;
+  FILE *out_ = nullptr;
+  FILE *in_ = nullptr;
+};
+
+}  // namespace testsupport
