@@ -1,0 +1,67 @@
+// The hero's abilities and progress: armour class, experience levels,
+// strength, confusion, saving throws, what is in use, and the square tests
+// that movement, monsters and missiles share. The routines marked shared live
+// in hero_stats_shared.cpp, compiled into every game whose own hero_stats.h
+// declares them.
+#pragma once
+
+#include <map_placeholders.h>
+#include <records.h>
+
+#include <cstdint>
+
+constexpr int kTitleLevels = 17;
+constexpr int kSaveKinds = 5;
+constexpr int kTitleClasses = 9;
+constexpr int kSaveClasses = 10;  // the nine classes and the monsters
+
+// Each class's title for levels 1 to 17; a higher level keeps the last.
+extern const char *const title_table[kTitleClasses][kTitleLevels];
+// The base number a class must roll for each kind of saving throw.
+extern const int32_t save_table[kSaveClasses][kSaveKinds];
+
+// Miscellaneous magic kinds that change the abilities in effect.
+constexpr int32_t kGauntletsOfDexterity = 12;
+constexpr int32_t kGauntletsOfOgrePower = 13;
+// Ring kinds read by the attributes, movement and sight.
+constexpr int32_t kRingProtection = 0;
+constexpr int32_t kRingAddStrength = 1;
+constexpr int32_t kRingAlertness = 5;
+constexpr int32_t kRingIllumination = 17;
+constexpr int32_t kRingDelusion = 18;
+constexpr int32_t kRingTeleportControl = 25;
+
+// Shared: the strength in effect (gauntlets of ogre power give 18, or 3 cursed).
+int32_t get_effective_strength();
+// Shared: the dexterity in effect (gauntlets of dexterity give 18, or 3 cursed).
+int32_t get_effective_dexterity();
+// Shared: false for rock, secret doors, walls, forest and monsters.
+bool lets_missile_pass(int ch);
+
+// Whether one of the ring slots holds a ring of the kind.
+bool hero_wears_ring(int32_t kind);
+// The gauntlets worn, when they are of the kind; else null.
+const ItemRec *worn_gauntlets_of(int32_t kind);
+
+// The hero's armour class, at most 10; with `soft_ignored` leather, studded
+// leather and padded armour count nothing.
+int32_t compute_armour_class(bool soft_ignored);
+// Sets the level from the experience points, rolling hit points for each
+// level gained; returns the points the next level needs.
+uint32_t update_experience_level();
+// The hero loses a level; `cause` is the death cause when that kills.
+void drain_hero_level(int16_t cause);
+// Strength changes by `amount`, at most 25; none left kills.
+void change_strength(int32_t amount);
+// Confuses the hero for another 50 to 79 turns.
+void confuse_hero();
+// Whether the creature saves against a throw of the kind (0 to 4).
+bool roll_saving_throw(int32_t kind, const CreatureRec *creature, int32_t modifier);
+// Whether the item is worn, wielded or a relic held in use.
+bool is_item_in_use(const ItemRec *item);
+// Whether the creature may step onto a square. Mode 1 reads the map alone;
+// the others see monsters too, and mode 3 lets a creature onto its goal or a
+// charmed one onto a foe.
+bool can_step_onto(int32_t y, int32_t x, int32_t mode, const CreatureRec *creature);
+// The title of the hero's class for his level.
+const char *hero_title();

@@ -1,0 +1,19 @@
+// Map rules shared in the same form by the advanced games. Compiled into each
+// game against that game's own map_helpers.h, hero_stats.h and rooms.
+#include <hero_stats.h>
+#include <map_helpers.h>
+#include <rooms.h>
+
+bool check_diagonal_step(GridPos from, GridPos to, const CreatureRec *creature) {
+  if (from.x == to.x || from.y == to.y) return true;
+  const bool first = can_step_onto(to.y, from.x, 1, creature);
+  const bool second = can_step_onto(from.y, to.x, 1, creature);
+  return first == second;
+}
+
+int choose_wall_char(int32_t y, int32_t x) {
+  const GridPos square{x, y};
+  const RoomRec *room = find_room_at(&square);
+  if (room != nullptr && (y == room->y || y == room->y + room->height - 1)) return '-';
+  return '|';
+}

@@ -1,0 +1,51 @@
+// Room light shared in the same form by the advanced games. Compiled into
+// each game against that game's own movement.h, rooms, messages and screen.
+#include <curses.h>
+#include <messages.h>
+#include <movement.h>
+#include <options.h>
+#include <rooms.h>
+#include <startup.h>
+#include <turns.h>
+
+// The level type of an outdoor sector, lit by day whatever its flags.
+constexpr int32_t kOutdoorLevel = 3;
+
+bool set_room_light(bool bright, bool darken) {
+  RoomRec *room = find_room_at(&hero.pos);
+  const bool outdoor_day = level_type == kOutdoorLevel && in_daylight;
+  const char *area = level_type == kOutdoorLevel ? "area" : "room";
+  bool showed = false;
+  if (darken) {
+    if (room == nullptr || !is_room_lit(room)) {
+      show_message("Nothing seems to happen.");
+    } else {
+      room->flags |= ROOM_DARK;
+      if (is_room_lit(room) || outdoor_day)
+        show_message("Nothing seems to happen.");
+      else
+        show_message("The %s suddenly goes dark.", area);
+      showed = true;
+    }
+  } else {
+    if (room != nullptr && !is_room_lit(room) && !outdoor_day) {
+      append_message("The %s is lit", area);
+      if (!opt_terse) append_message(" by a %s blue light.", bright ? "bright" : "shimmering");
+      flush_message();
+      showed = true;
+    } else if ((mvinch(hero.pos.y, hero.pos.x) & A_CHARTEXT) == '#') {
+      show_message("The corridor glows %sand then fades", bright ? "brightly " : "");
+      showed = true;
+    } else {
+      show_message("Nothing seems to happen.");
+    }
+    if (bright) {
+      for (RoomRec &each : rooms) each.flags &= ~ROOM_DARK;
+    } else if (room != nullptr) {
+      room->flags &= ~ROOM_DARK;
+    }
+  }
+  reveal_room_at(hero.pos);
+  mvwaddch(view_window, hero.pos.y, hero.pos.x, static_cast<chtype>(hero_glyph));
+  return showed;
+}

@@ -1,0 +1,73 @@
+// Option show and edit routines that both advanced games run unchanged on
+// their own option values. Each game's options.h declares these routines,
+// edit_text_line, print_quest_option and named_game; its signals.h declares
+// read_command_key.
+#include <curses.h>
+#include <options.h>
+#include <signals.h>
+
+void print_bool_option(void *value, WINDOW *win) {
+  waddstr(win, *static_cast<bool *>(value) ? "True" : "False");
+}
+
+void print_string_option(void *value, WINDOW *win) { waddstr(win, static_cast<char *>(value)); }
+
+int edit_bool_option(void *value, WINDOW *win) {
+  bool *flag = static_cast<bool *>(value);
+  int oy, ox;
+  getyx(win, oy, ox);
+  waddstr(win, *flag ? "True" : "False");
+  for (;;) {
+    wmove(win, oy, ox);
+    wrefresh(win);
+    int c = read_command_key(win);
+    if (c == 't' || c == 'T') {
+      *flag = true;
+      break;
+    }
+    if (c == 'f' || c == 'F') {
+      *flag = false;
+      break;
+    }
+    if (c == '\n' || c == '\r') break;
+    if (c == 27 || c == 7) return kEditCancel;
+    if (c == '-') return kEditBack;
+    mvwaddstr(win, oy, ox + 10, "(T or F)");
+  }
+  wmove(win, oy, ox);
+  waddstr(win, *flag ? "True" : "False");
+  waddch(win, '\n');
+  return kEditDone;
+}
+
+int wait_fixed_option(void *, WINDOW *win) {
+  int oy, ox;
+  getyx(win, oy, ox);
+  for (;;) {
+    wmove(win, oy, ox);
+    wrefresh(win);
+    int c = read_command_key(win);
+    if (c == '\n' || c == '\r') {
+      wmove(win, oy, ox + 5);
+      wclrtoeol(win);
+      waddch(win, '\n');
+      return kEditDone;
+    }
+    if (c == 27 || c == 7) return kEditCancel;
+    if (c == '-') return kEditBack;
+    mvwaddstr(win, oy, ox + 5, "(no change allowed)");
+  }
+}
+
+int edit_string_option(void *value, WINDOW *win) {
+  if (named_game) {
+    waddstr(win, static_cast<char *>(value));
+    return wait_fixed_option(value, win);
+  }
+  return edit_text_line(static_cast<char *>(value), win);
+}
+
+int show_quest_option(void *value, WINDOW *win) {
+  print_quest_option(value, win);
+  return wait_fixed_option(value, win);
+}

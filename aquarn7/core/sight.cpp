@@ -1,0 +1,222 @@
+// The redraw of the hero's surroundings after every action.
+#include <curses.h>
+#include <levels.h>
+#include <lists.h>
+#include <map_helpers.h>
+#include <map_placeholders.h>
+#include <movement.h>
+#include <placeholders.h>
+#include <rooms.h>
+#include <sight.h>
+#include <startup.h>
+#include <turns.h>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+bool is_letter(int ch) { return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z'); }
+
+bool is_wall_like(int ch) { return ch == ' ' || ch == '&' || ch == '-' || ch == '|'; }
+
+// Map characters the hero remembers once seen.
+bool is_feature(int ch) { return ch != 0 && strchr(" \"#$%&'+->^`{|}~", ch) != nullptr; }
+
+int map_char(int32_t y, int32_t x) { return static_cast<int>(mvinch(y, x) & A_CHARTEXT); }
+
+bool on_map(int32_t y, int32_t x) {
+  return x >= 0 && x < screen_cols && y >= 1 && y <= screen_lines - 3;
+}
+
+bool in_box(GridPos centre, int32_t reach, int32_t y, int32_t x) {
+  return abs(y - centre.y) <= reach && abs(x - centre.x) <= reach;
+}
+
+bool room_counts_lit(const RoomRec *room) { return room != nullptr && is_room_lit(room); }
+
+// What a square shows with its monster taken out of view: a trap shows its
+// kind only when found, a monster hides nothing.
+int remembered_char(int32_t y, int32_t x) {
+  const chtype letter = mvwinch(monster_window, y, x);
+  mvwaddch(monster_window, y, x, ' ');
+  const int f = show(y, x);
+  mvwaddch(monster_window, y, x, letter);
+  return f;
+}
+
+// A square counts as a side opening of a maze corridor when it lies across
+// the direction of travel from `centre`.
+bool across_travel(GridPos centre, int32_t y, int32_t x) {
+  if (run_dir == 'j' || run_dir == 'k') return y == centre.y && x != centre.x;
+  if (run_dir == 'h' || run_dir == 'l') return x == centre.x && y != centre.y;
+  return false;
+}
+
+// Whether a square lies behind the hero for the direction of the run.
+bool is_behind(int32_t dy, int32_t dx) {
+  switch (run_dir) {
+    case 'h':
+      return dx == 1;
+    case 'l':
+      return dx == -1;
+    case 'j':
+      return dy == -1;
+    case 'k':
+      return dy == 1;
+    case 'y':
+      return dy + dx >= 1;
+    case 'n':
+      return dy + dx <= -1;
+    case 'u':
+      return dy - dx >= 1;
+    case 'b':
+      return dy - dx <= -1;
+    default:
+      return false;
+  }
+}
+
+// Tallies of a careful run's look at the squares around the hero.
+struct CarefulLook {
+  int passages = 0;  // passage squares in the hero's line or column
+  int sides = 0;     // maze floor beside the hero
+  int ahead = 0;     // maze floor further on
+};
+
+void look_carefully(int g, int32_t y, int32_t x, CarefulLook &look) {
+  const int32_t dy = y - hero.pos.y;
+  const int32_t dx = x - hero.pos.x;
+  if (is_behind(dy, dx)) return;
+  const bool straight = dy == 0 || dx == 0;
+  switch (g) {
+    case ' ':
+    case '-':
+    case '|':
+      return;
+    case '#':
+      if (straight) ++look.passages;
+      return;
+    case '+':
+      if (straight) running = false;
+      return;
+    case '.':
+      if (level_type != LEVEL_MAZE) return;
+      if (run_dir == 'j' || run_dir == 'k') {
+        if (y == hero.pos.y)
+          ++look.sides;
+        else if (y != hero.prev_pos.y)
+          ++look.ahead;
+      } else {
+        if (x == hero.pos.x)
+          ++look.sides;
+        else if (x != hero.prev_pos.x)
+          ++look.ahead;
+      }
+      return;
+    default:
+      running = false;
+      return;
+  }
+}
+
+}  // namespace
+
+void look_around(bool wake_monsters, bool force_opening) {
+  RoomRec *room = find_room_at(&hero.pos);
+  const bool outdoor = level_type == LEVEL_OUTDOOR;
+  const bool maze = level_type == LEVEL_MAZE;
+  const bool blind = has_flag(hero, CF_BLIND);
+  int32_t reach = 1;
+  if (outdoor) reach = in_daylight ? 6 : (is_room_lit(&rooms[0]) ? 3 : 1);
+  int cursor_y = 0;
+  int cursor_x = 0;
+  getyx(view_window, cursor_y, cursor_x);
+  const GridPos before = hero.prev_pos;
+  const bool moved = !(hero.pos == before);
+  const bool fading =
+      (outdoor && !in_daylight) || (hero_room != nullptr && !is_room_lit(hero_room) && !blind);
+  bool opening = false;
+
+  for (int32_t x = before.x - reach; x <= before.x + reach; ++x) {
+    for (int32_t y = before.y - reach; y <= before.y + reach; ++y) {
+      if (!on_map(y, x)) continue;
+      const int m = static_cast<int>(mvwinch(monster_window, y, x) & A_CHARTEXT);
+      const int f = remembered_char(y, x);
+      CreatureRec *monster = nullptr;
+      if (is_letter(m) && !in_box(hero.pos, reach, y, x)) monster = find_monster_at(y, x);
+      const GridPos square{x, y};
+      const bool in_room = find_room_at(&square) != nullptr;
+      if ((fading || !in_room) && !(square == hero.pos)) {
+        if (is_feature(f)) {
+          if (is_letter(m)) {
+            mvwaddch(view_window, y, x, static_cast<chtype>(f));
+            if (monster != nullptr) monster->under_char = static_cast<char>(f);
+          }
+        } else {
+          const char forgotten = in_room ? ' ' : '#';
+          mvwaddch(view_window, y, x, static_cast<chtype>(forgotten));
+          if (monster != nullptr) monster->under_char = forgotten;
+        }
+      }
+      if (maze && moved && !running && !is_wall_like(f) && across_travel(before, y, x) && !blind)
+        opening = true;
+    }
+  }
+  if (opening && room_counts_lit(room)) reveal_room_at(before);
+
+  if (maze) {
+    const bool wall_before = is_wall_like(show(before.y, before.x));
+    const bool wall_now = is_wall_like(show(hero.pos.y, hero.pos.x));
+    if (wall_before != wall_now) {
+      opening = !blind;
+      if (!blind && is_room_lit(&rooms[0])) reveal_room_at(before);
+    }
+  }
+
+  const bool careful = running && fight_mode && !run_mode;
+  CarefulLook look;
+  for (int32_t x = hero.pos.x - reach; x <= hero.pos.x + reach; ++x) {
+    for (int32_t y = hero.pos.y - reach; y <= hero.pos.y + reach; ++y) {
+      if (!on_map(y, x)) continue;
+      const bool own = y == hero.pos.y && x == hero.pos.x;
+      const int m = static_cast<int>(mvwinch(monster_window, y, x) & A_CHARTEXT);
+      if (is_letter(m)) {
+        ListNode *node = wake_monsters ? wake(y, x) : nullptr;
+        CreatureRec *monster =
+            node != nullptr ? static_cast<CreatureRec *>(node->data) : find_monster_at(y, x);
+        if (monster != nullptr) {
+          int under = map_char(y, x);
+          if (is_trap_char(under)) {
+            const TrapRec *trap = find_trap_at(y, x);
+            if (trap != nullptr && (trap->flags & TRAP_FOUND) == 0) under = trap->shown;
+          }
+          if (under == '.' && !room_counts_lit(room) && !blind) under = ' ';
+          monster->under_char = static_cast<char>(under);
+        }
+      }
+      int g = show(y, x);
+      if (g == '&') g = choose_wall_char(y, x);
+      const bool drawn = blind ? own : !own && !(room == nullptr && (g == '-' || g == '|'));
+      if (!drawn) continue;
+      if (maze && (force_opening || moved) && !is_wall_like(g) && across_travel(hero.pos, y, x))
+        opening = !blind;
+      mvwaddch(view_window, y, x, static_cast<chtype>(g));
+      if (careful) look_carefully(g, y, x, look);
+    }
+  }
+  if (careful) {
+    if (look.sides >= 1 && look.ahead >= 1)
+      running = false;
+    else if (look.passages >= 2)
+      running = false;
+  }
+
+  if (opening && !running && room_counts_lit(room)) reveal_room_at(hero.pos);
+  mvwaddch(view_window, hero.pos.y, hero.pos.x, static_cast<chtype>(hero_glyph));
+  wmove(view_window, cursor_y, cursor_x);
+  if (moved) {
+    hero.prev_pos = hero.pos;
+    hero_room = room;
+  }
+}

@@ -1,0 +1,41 @@
+// The command turn loop: ticks, the hero's actions, the key table, and the
+// daemons, fuses and monsters run from it.
+#pragma once
+
+#include <cstdint>
+
+constexpr int kRelicKinds = 16;
+
+extern int32_t turn_counter;  // turns played
+extern bool in_daylight;      // day or night; flips every 400 turns
+extern bool playing;
+extern bool took_time;  // cleared by a handler that spent no time
+extern bool running;
+extern char run_dir;  // lower-case direction of the current run or last move
+extern bool run_mode;
+extern bool fight_mode;
+extern int32_t repeat_count;  // 0 to 255
+extern bool stepped_on_items;
+extern int32_t parasite_loss;
+extern int32_t relic_in_use[kRelicKinds];
+
+// The loop's own state, which starts afresh each time the loop is entered.
+struct TurnLoopState {
+  int repeat_command = 1;    // the command a typed count repeats
+  int last_forward_key = 1;  // the command of the last "f"
+  int32_t monster_countdown = 1;
+  int16_t monster_wait = 1;
+  int32_t tick = 1;      // 1 to 10; tick 10 is the turn tick
+  int last_command = 0;  // the command dispatched last, 0 before any
+  // When set, told of each command just before it runs.
+  void (*on_dispatch)(int c) = nullptr;
+};
+
+// One pass of the loop: one tick.
+void run_turn_pass(TurnLoopState &state);
+// The loop itself; returns only if `playing` is cleared.
+void run_command_turn();
+// Runs the handler of one command.
+void dispatch_command(int c);
+// Frees the creatures taken out of play during the pass.
+void free_discard_list();

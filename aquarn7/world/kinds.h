@@ -1,0 +1,79 @@
+// Item-kind tables: the fixed rows of every item class and the per-game state
+// beside them (running chance totals, appearances, known flags, guesses).
+// Every game that compiles the shared kind routines has a header of this name.
+#pragma once
+
+#include <turns.h>  // kRelicKinds
+
+#include <cstdint>
+
+// One row of an item-kind table. `chance` is per mille; the running totals
+// that random picks read live in the matching *_chances array.
+struct ItemKind {
+  const char *name;
+  int32_t chance;
+  int32_t worth;
+  int32_t curse;  // per cent born cursed; the food table keeps the food value here
+  int32_t bless;  // per cent born blessed
+};
+
+constexpr int kItemClasses = 9;
+constexpr int kPotionKinds = 18;
+constexpr int kScrollKinds = 20;
+constexpr int kRingKinds = 26;
+constexpr int kStickKinds = 20;
+constexpr int kMiscMagicKinds = 22;
+constexpr int kFoodKinds = 21;
+
+extern const ItemKind item_class_table[kItemClasses];  // worth = default weight
+extern const ItemKind potion_kind_table[kPotionKinds];
+extern const ItemKind scroll_kind_table[kScrollKinds];
+extern const ItemKind ring_kind_table[kRingKinds];
+extern const ItemKind stick_kind_table[kStickKinds];
+extern const ItemKind misc_magic_kind_table[kMiscMagicKinds];
+extern const ItemKind relic_kind_table[kRelicKinds];
+extern const ItemKind food_kind_table[kFoodKinds];
+
+inline int32_t food_value(int kind) { return food_kind_table[kind].curse; }
+
+// The name of a relic kind; "artifact" for a number that is none.
+const char *relic_kind_name(int32_t kind);
+
+// Running chance totals (per mille, the last row 1000), filled at set-up and
+// kept in the saved game; the column that random kind picks read.
+extern int32_t item_class_chances[kItemClasses];
+extern int32_t potion_chances[kPotionKinds];
+extern int32_t scroll_chances[kScrollKinds];
+extern int32_t ring_chances[kRingKinds];
+extern int32_t stick_chances[kStickKinds];
+extern int32_t misc_magic_chances[kMiscMagicKinds];
+extern int32_t relic_chances[kRelicKinds];
+extern int32_t food_chances[kFoodKinds];
+
+// What this game's items look like while unknown, and what the player knows.
+extern const char *potion_colours[kPotionKinds];
+extern const char *ring_stones[kRingKinds];
+extern const char *stick_materials[kStickKinds];
+extern const char *stick_types[kStickKinds];  // "staff" or "wand"
+extern char *scroll_titles[kScrollKinds];     // counted blocks
+extern bool potion_known[kPotionKinds];
+extern bool scroll_known[kScrollKinds];
+extern bool ring_known[kRingKinds];
+extern bool stick_known[kStickKinds];
+extern bool misc_known[kMiscMagicKinds];
+extern char *potion_guess[kPotionKinds];  // the player's name for the kind, or null
+extern char *scroll_guess[kScrollKinds];
+extern char *ring_guess[kRingKinds];
+extern char *stick_guess[kStickKinds];
+extern char *misc_guess[kMiscMagicKinds];
+
+// Shared kind routines (compiled into every game that has this header).
+
+// Turns the per-mille chances of `rows` into running totals in `totals`. When
+// the last total is not 1000, reports the table under `word` on standard
+// output and waits for a newline on standard input; the totals stay as made.
+// Returns true when the totals end at 1000.
+bool accumulate_kind_chances(const ItemKind *rows, int32_t *totals, int count, const char *word);
+
+void prepare_item_class_table();
+void prepare_misc_magic_table();

@@ -1,0 +1,190 @@
+// The real program in a terminal.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "support/terminal.h"
+
+namespace {
+
+using testsupport::Terminal;
+using testsupport::TerminalOptions;
+
+TerminalOptions sized(int rows, int cols, std::vector<std::string> args = {}) {
+  TerminalOptions options;
+  options.args = std::move(args);
+  options.rows = rows;
+  options.cols = cols;
+  return options;
+}
+
+// Answers the character creation (a fighter, the most points in order) and
+// waits for the first screen of play.
+void wait_for_play(Terminal &t) {
+  for (int round = 0; round < 100; round++) {
+    t.wait_quiet();
+    std::string screen = t.screen();
+    if (screen.find("You have been quested to retrieve the") != std::string::npos) return;
+    if (screen.find("What character class") != std::string::npos ||
+        screen.find("Please enter a character type") != std::string::npos) {
+      t.send("1");
+    } else if (screen.find("Is this character okay?") != std::string::npos) {
+      t.send("y");
+    } else if (screen.find("Minimum:") != std::string::npos) {
+      t.send("\x1b");
+    }
+  }
+  ADD_FAILURE() << "no play screen:\n" << t.screen();
+}
+
+TEST(Program, ScoresOptionShowsTheListWithoutAGame) {
+  Terminal t(GAME_PROGRAM, sized(24, 80, {"-s"}));
+  EXPECT_EQ(t.wait_exit(), 0);
+  EXPECT_NE(t.output().find("Top 10 Adventurers:"), std::string::npos);
+  EXPECT_EQ(t.output().find("Hello"), std::string::npos);
+  EXPECT_EQ(t.output().find("quested"), std::string::npos);
+}
+
+TEST(Program, ANamedGameGreetsThePlayerByThatName) {
+  Terminal t(GAME_PROGRAM, sized(24, 80, {"-n", "Tester"}));
+  wait_for_play(t);
+  EXPECT_NE(t.output().find("Hello Tester, just a moment while I dig the dungeon..."),
+            std::string::npos);
+}
+
+struct PlaySize {
+  int rows, cols;
+  int status_row;  // the second status line
+};
+
+TEST(Program, PlaysOnAtMost24By85) {
+  const PlaySize cases[] = {{30, 100, 23}, {23, 75, 22}, {24, 80, 23}};
+  for (const PlaySize &c : cases) {
+    SCOPED_TRACE(std::to_string(c.rows) + "x" + std::to_string(c.cols));
+    Terminal t(GAME_PROGRAM, sized(c.rows, c.cols));
+    wait_for_play(t);
+    t.wait_quiet();
+    EXPECT_EQ(t.line(c.status_row).rfind("Lvl:", 0), 0u) << t.screen();
+    EXPECT_EQ(t.line(c.status_row - 1).rfind("Int:", 0), 0u);
+    for (int row = c.status_row + 1; row < c.rows; row++) EXPECT_EQ(t.line(row), "");
+  }
+}
+
+TEST(Program, TooSmallATerminalEndsWithTheSizeMessage) {
+  const std::pair<int, int> cases[] = {{22, 80}, {24, 74}};
+  for (auto [rows, cols] : cases) {
+    SCOPED_TRACE(std::to_string(rows) + "x" + std::to_string(cols));
+    Terminal t(GAME_PROGRAM, sized(rows, cols));
+    EXPECT_EQ(t.wait_exit(), 0);
+    // Readable on the screen once curses has ended.
+    EXPECT_TRUE(t.wait_for("ERROR: screen size too small for quarn", 1000));
+  }
+}
+
+TEST(Program, VersionCommand) {
+  Terminal t(GAME_PROGRAM, sized(24, 80));
+  wait_for_play(t);
+  t.send("v");
+  EXPECT_TRUE(t.wait_for("Advanced Quarn Version 7.7.1."));
+  EXPECT_EQ(t.line(0), "Advanced Quarn Version 7.7.1.");
+}
+
+TEST(Program, UnknownKeysAreNamedPrintably) {
+  const std::pair<const char *, const char *> cases[] = {{"x", "Illegal command 'x'."},
+                                                         {"\x01", "Illegal command '^A'."},
+                                                         {"\x7f", "Illegal command '^?'."}};
+  Terminal t(GAME_PROGRAM, sized(24, 80));
+  wait_for_play(t);
+  for (auto [key, text] : cases) {
+    t.send(key);
+    EXPECT_TRUE(t.wait_for(text));
+    t.send(" ");  // clears the line
+    t.wait_quiet();
+  }
+}
+
+TEST(Program, ControlRRepeatsTheLastMessage) {
+  Terminal t(GAME_PROGRAM, sized(24, 80));
+  wait_for_play(t);
+  t.send("v");
+  ASSERT_TRUE(t.wait_for("Advanced Quarn Version 7.7.1."));
+  t.send(" ");
+  t.wait_quiet();
+  ASSERT_EQ(t.line(0), "");
+  t.send("\x12");
+  EXPECT_TRUE(t.wait_for("Advanced Quarn Version 7.7.1."));
+}
+
+TEST(Program, AnyBytesAtAllKeepTheGameRunning) {
+  Terminal t(GAME_PROGRAM, sized(24, 80));
+  wait_for_play(t);
+  // NUL and control-C ask to quit; bytes above 127, stray and unfinished
+  // escape sequences come in as well.
+  t.send(std::string("\0\x1b\x80\xff\xc3\xa9\x9b\x1b[5~\x1bO\x1b[1", 17));
+  t.wait_quiet(300);
+  t.send("   ");  // answers whatever the bytes left open
+  t.wait_quiet(300);
+  ASSERT_TRUE(t.running());
+  t.send("\x03");
+  ASSERT_TRUE(t.wait_for("Really quit?"));
+  t.send("n");
+  t.send("v");
+  EXPECT_TRUE(t.wait_for("Advanced Quarn Version 7.7.1."));
+  EXPECT_TRUE(t.running());
+}
+
+TEST(Program, QuitEndsWithStatusZero) {
+  Terminal t(GAME_PROGRAM, sized(24, 80));
+  wait_for_play(t);
+  t.send("Q");
+  ASSERT_TRUE(t.wait_for("Really quit?"));
+  t.send("y");
+  EXPECT_EQ(t.wait_exit(), 0);
+}
+
+// Runs the program with its input closed and its output on a terminal of its
+// own; returns its exit status, or -1 when it did not end within the time.
+int run_with_closed_input(int timeout_ms) {
+  int master = -1;
+  struct winsize size {};
+  size.ws_row = 24;
+  size.ws_col = 80;
+  pid_t pid = forkpty(&master, nullptr, nullptr, &size);
+  if (pid == 0) {
+    int null_input = open("/dev/null", O_RDONLY);
+    dup2(null_input, 0);
+    setenv("TERM", "xterm", 1);
+    execl(GAME_PROGRAM, GAME_PROGRAM, static_cast<char *>(nullptr));
+    _exit(127);
+  }
+  int status = 0;
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+  char buffer[4096];
+  fcntl(master, F_SETFL, O_NONBLOCK);
+  while (std::chrono::steady_clock::now() < deadline) {
+    while (read(master, buffer, sizeof buffer) > 0) {
+    }
+    if (waitpid(pid, &status, WNOHANG) == pid) {
+      close(master);
+      return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  kill(pid, SIGKILL);
+  waitpid(pid, &status, 0);
+  close(master);
+  return -1;
+}
+
+TEST(Program, AClosedInputEndsTheGameAsTerminationWould) {
+  EXPECT_EQ(run_with_closed_input(10000), 1);
+}
+
+}  // namespace

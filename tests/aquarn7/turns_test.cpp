@@ -1,0 +1,221 @@
+// The turn loop: counts, prefixes, time, the turn tick and the key table.
+#include <gtest/gtest.h>
+#include <signals.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "game_screen.h"
+
+namespace {
+
+std::vector<int> dispatched;         // every command, in order
+std::vector<int16_t> action_before;  // the hero's action as each began
+
+void record(int c) {
+  dispatched.push_back(c);
+  action_before.push_back(hero.action);
+}
+
+struct TurnLoop : ::testing::Test {
+  GameScreen screen;
+  TurnLoopState state;
+  void SetUp() override {
+    dispatched.clear();
+    action_before.clear();
+    state.on_dispatch = record;
+  }
+  // Runs passes until `sentinel` has been dispatched (the keys end with it),
+  // at most `limit` passes; returns the passes run.
+  int run_until(int sentinel, int limit = 20000) {
+    for (int pass = 1; pass <= limit; pass++) {
+      run_turn_pass(state);
+      if (!dispatched.empty() && dispatched.back() == sentinel) return pass;
+    }
+    ADD_FAILURE() << "the sentinel never ran";
+    return limit;
+  }
+  int count_of(int c, int16_t before) const {
+    int n = 0;
+    for (size_t i = 0; i < dispatched.size(); i++)
+      n += dispatched[i] == c && action_before[i] == before;
+    return n;
+  }
+};
+
+struct CountCase {
+  std::string keys;
+  int command;
+  int16_t action_before;  // the phase counted: the first, with no action pending
+  int expected;
+};
+
+// Each case ends with "h", a step that takes time, to end the test.
+TEST_F(TurnLoop, CountPrefixRepeatsOnlyRepeatableCommands) {
+  const CountCase cases[] = {
+      {"12sh", 's', kActionNone, 12},
+      {"300.h", '.', kActionNone, 255},
+      {"5ih", 'i', kActionNone, 1},
+  };
+  for (const CountCase &c : cases) {
+    SCOPED_TRACE(c.keys);
+    dispatched.clear();
+    action_before.clear();
+    hero.pos = GridPos{40, 10};
+    GameScreen::keys(c.keys);
+    run_until('h');
+    EXPECT_EQ(count_of(c.command, c.action_before), c.expected);
+    EXPECT_EQ(repeat_count, 0);
+  }
+}
+
+TEST_F(TurnLoop, ASearchTakesFiveMovementsAndThenItsSecondPhase) {
+  GameScreen::keys("s");
+  run_turn_pass(state);
+  EXPECT_EQ(hero.action, 's');
+  EXPECT_EQ(hero.delay, 5 * 6);
+  GameScreen::keys("h");
+  run_until('h');
+  ASSERT_EQ(dispatched.size(), 3u);
+  EXPECT_EQ(action_before[1], 's');  // the second phase ran before the next key
+  EXPECT_EQ(hero.action, 'h');         // a step has two phases of its own
+}
+
+TEST_F(TurnLoop, CommandsThatTakeNoTimeDoNotAdvanceTheTick) {
+  GameScreen::keys("i? v/=\x12\x0cxh");
+  int32_t tick = state.tick;
+  run_turn_pass(state);
+  EXPECT_EQ(dispatched, (std::vector<int>{'i', '?', ' ', 'v', '/', '=', 18, 12, 'x', 'h'}));
+  EXPECT_EQ(state.tick, tick + 1);
+  EXPECT_EQ(turn_counter, 0);
+}
+
+TEST_F(TurnLoop, ForwardPrefixRunsWithFightMode) {
+  GameScreen::keys("fh");
+  run_turn_pass(state);
+  EXPECT_EQ(dispatched, (std::vector<int>{'H', 'h'}));
+  EXPECT_TRUE(fight_mode);
+  EXPECT_TRUE(run_mode);
+  EXPECT_TRUE(running);
+  EXPECT_EQ(run_dir, 'h');
+}
+
+TEST_F(TurnLoop, ForwardPrefixWithAnotherKeyRunsThatCommand) {
+  GameScreen::keys("fih");
+  run_turn_pass(state);
+  EXPECT_EQ(dispatched, (std::vector<int>{'i', 'h'}));
+  EXPECT_FALSE(running);
+}
+
+TEST_F(TurnLoop, ControlCAndNulAskToQuitAndCountAsEscape) {
+  // The quit question is answered "n" each time.
+  GameScreen::keys(std::string("\x03n\0n5\x03nh", 9));
+  run_until('h');
+  EXPECT_EQ(dispatched, (std::vector<int>{27, 27, 27, 'h'}));
+  EXPECT_EQ(repeat_count, 0);
+}
+
+TEST_F(TurnLoop, IllegalKeysAreShownPrintably) {
+  GameScreen::keys("\x01h");
+  run_turn_pass(state);
+  EXPECT_STREQ(last_message, "Illegal command '^A'.");
+}
+
+TEST_F(TurnLoop, AnUnknownPendingActionIsDroppedNotRepeated) {
+  hero.action = 77;  // no handler knows it
+  GameScreen::keys(" h");
+  run_until('h');
+  EXPECT_EQ(dispatched, (std::vector<int>{77, ' ', 'h'}));
+}
+
+int after_fires = 0;
+void count_after(void *) { after_fires++; }
+
+TEST_F(TurnLoop, TheTurnTickRunsTheAfterPhaseAndCountsTheTurn) {
+  after_fires = 0;
+  register_fuse(count_after, nullptr, 1, kPhaseAfter);
+  for (int pass = 1; pass <= 10; pass++) {
+    GameScreen::keys(".");
+    run_turn_pass(state);
+    if (pass < 10) {
+      EXPECT_EQ(after_fires, 0) << pass;
+    }
+  }
+  EXPECT_EQ(after_fires, 1);
+  EXPECT_EQ(turn_counter, 1);
+  EXPECT_EQ(state.tick, 1);
+}
+
+TEST_F(TurnLoop, NightFallsOutdoorsAtTurn400) {
+  level_type = kLevelOutdoor;
+  in_daylight = true;
+  turn_counter = 399;
+  state.tick = 10;
+  GameScreen::keys("h");
+  run_turn_pass(state);
+  EXPECT_EQ(turn_counter, 400);
+  EXPECT_FALSE(in_daylight);
+  EXPECT_STREQ(last_message, "The sun sinks below the horizon");
+  in_daylight = true;
+}
+
+TEST_F(TurnLoop, TheDiscardListIsFreedAtTheEndOfThePass) {
+  int32_t before = alloc_count;
+  ListNode *node = new_list_node(sizeof(CreatureRec));
+  static_cast<CreatureRec *>(node->data)->given_name = strdup("Fang");
+  link_node_front(discard_list, node);
+  GameScreen::keys("h");
+  run_turn_pass(state);
+  EXPECT_EQ(discard_list, nullptr);
+  EXPECT_EQ(alloc_count, before);
+}
+
+TEST(TurnLoopDeath, AnInfestedHeroDiesOnTheTurnTick) {
+  EXPECT_EXIT(
+      {
+        GameScreen screen;
+        TurnLoopState state;
+        set_flag(hero, CF_INFESTED);
+        parasite_loss = 3;
+        hero.stats.hp = 3;
+        state.tick = 10;
+        GameScreen::keys("h");
+        run_turn_pass(state);
+        exit(5);  // not reached
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+TEST(TurnLoopInput, AReadThatKeepsFailingEndsTheGame) {
+  // No keys at all: every read of the null terminal fails at once.
+  EXPECT_EXIT(
+      {
+        GameScreen screen;
+        TurnLoopState state;
+        run_turn_pass(state);
+        exit(5);  // not reached
+      },
+      ::testing::ExitedWithCode(1), "");
+}
+
+TEST(TurnLoopInput, TerminationAndHangUpEndTheGameAtTheNextRead) {
+  for (int signal_number : {SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(signal_number);
+    EXPECT_EXIT(
+        {
+          GameScreen screen;
+          install_signal_handlers();
+          TurnLoopState state;
+          raise(signal_number);  // only recorded
+          GameScreen::keys("hhhh");
+          run_turn_pass(state);
+          exit(5);  // not reached
+        },
+        ::testing::ExitedWithCode(1), "");
+  }
+}
+
+}  // namespace

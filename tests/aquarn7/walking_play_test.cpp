@@ -1,0 +1,102 @@
+// Walking the hero in the real program: letter keys, cursor keys and a run.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+
+#include "support/terminal.h"
+
+namespace {
+
+using testsupport::Key;
+using testsupport::Terminal;
+using testsupport::TerminalOptions;
+
+void wait_for_play(Terminal &t) {
+  for (int round = 0; round < 100; round++) {
+    t.wait_quiet();
+    const std::string screen = t.screen();
+    if (screen.find("You have been quested to retrieve the") != std::string::npos) return;
+    if (screen.find("What character class") != std::string::npos) {
+      t.send("1");
+    } else if (screen.find("Is this character okay?") != std::string::npos) {
+      t.send("y");
+    } else if (screen.find("Minimum:") != std::string::npos) {
+      t.send("\x1b");
+    }
+  }
+  ADD_FAILURE() << "no play screen:\n" << t.screen();
+}
+
+char at(Terminal &t, int row, int col) {
+  const std::string line = t.line(row);
+  return col >= 0 && col < static_cast<int>(line.size()) ? line[col] : ' ';
+}
+
+// The hero's square: the cursor stands on it.
+std::pair<int, int> hero_square(Terminal &t) {
+  t.wait_quiet();
+  const auto square = t.cursor();
+  EXPECT_EQ(at(t, square.first, square.second), '@') << t.screen();
+  return square;
+}
+
+struct Walk {
+  int dy, dx;
+  const char *letter;
+  Key key;
+};
+
+constexpr Walk kWalks[] = {{0, -1, "h", Key::Left},
+                           {1, 0, "j", Key::Down},
+                           {-1, 0, "k", Key::Up},
+                           {0, 1, "l", Key::Right}};
+
+// Steps once each way that has floor beside the hero, by letter and by
+// cursor key, and sees him arrive.
+TEST(WalkingPlay, LettersAndCursorKeysMoveTheHero) {
+  Terminal t(GAME_PROGRAM);
+  wait_for_play(t);
+  t.send(" ");
+  int moves = 0;
+  for (bool by_key : {false, true}) {
+    for (const Walk &w : kWalks) {
+      const auto from = hero_square(t);
+      if (at(t, from.first + w.dy, from.second + w.dx) != '.') continue;
+      if (by_key)
+        t.key(w.key);
+      else
+        t.send(w.letter);
+      t.send(" ");  // a key that takes no time lets the step finish
+      const auto to = hero_square(t);
+      EXPECT_EQ(to, std::make_pair(from.first + w.dy, from.second + w.dx)) << t.screen();
+      moves++;
+    }
+  }
+  EXPECT_GT(moves, 0) << t.screen();
+}
+
+TEST(WalkingPlay, ARunGoesOnUntilSomethingStopsIt) {
+  Terminal t(GAME_PROGRAM);
+  wait_for_play(t);
+  t.send(" ");
+  auto from = hero_square(t);
+  // Go to the floor's left end first, then run right across the room.
+  t.send("H ");
+  from = hero_square(t);
+  const std::string row = t.line(from.first);
+  t.send("L ");
+  const auto to = hero_square(t);
+  EXPECT_EQ(to.first, from.first);
+  int stop = from.second + 1;
+  while (stop < static_cast<int>(row.size()) && row[stop] == '.') stop++;
+  // A wall or a monster stops the run beside it; a door or an item is
+  // stepped onto.
+  const char end = stop < static_cast<int>(row.size()) ? row[stop] : ' ';
+  if (end == '|' || end == ' ' || (end >= 'A' && end <= 'Z') || (end >= 'a' && end <= 'z'))
+    EXPECT_EQ(to.second, stop - 1) << t.screen();
+  else
+    EXPECT_EQ(to.second, stop) << t.screen();
+}
+
+}  // namespace
