@@ -89,6 +89,8 @@ int translate_normal(int code) {
 
 enum class State { normal, after_escape, after_prefix, after_digit };
 
+bool last_read_failed = false;
+
 int read_key(WINDOW *win) {
   for (;;) {
     int c = wgetch(win);
@@ -102,7 +104,12 @@ int decode(WINDOW *win) {
   int remembered = 0;
   for (;;) {
     int c = read_key(win);
-    if (c == ERR) return 27;
+    if (c == ERR) {
+      // In the normal state the read blocks, so a failure there is the
+      // input's; after an escape it is the half-delay running out.
+      last_read_failed = state == State::normal;
+      return 27;
+    }
     int result = 0;
     switch (state) {
       case State::after_escape:
@@ -146,7 +153,10 @@ int decode(WINDOW *win) {
 
 }  // namespace
 
+bool game_key_read_failed() { return last_read_failed; }
+
 int read_game_key(WINDOW *win) {
+  last_read_failed = false;
   // Sequences that arrive whole are decoded by curses at once; a lone escape
   // is settled by the half-delay below, a tenth of a second.
   set_escdelay(0);

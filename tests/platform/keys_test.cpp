@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+#include <platform/platform.h>
 
 #include <chrono>
 #include <string>
 
+#include "support/null_curses.h"
 #include "support/terminal.h"
 
 namespace {
@@ -102,6 +104,27 @@ TEST_F(KeyReader, LoneEscapeReturnsAfterATenthOfASecond) {
   term.wait_quiet(300, 1000);
   term.send("k");
   EXPECT_EQ(next_key(), 'k');
+}
+
+// In-process, on a null terminal whose input is at its end.
+TEST(KeyReaderInput, TellsAFailedReadFromALoneEscape) {
+  testsupport::NullCurses curses;
+  struct Case {
+    const char *what;
+    std::string keys;
+    int expected;
+    bool failed;
+  } cases[] = {
+      {"a key", "k", 'k', false},
+      {"a lone escape", "\x1b", 27, false},
+      {"escape then a letter", "\x1bx", 'x', false},
+      {"nothing left to read", "", 27, true},
+  };
+  for (const Case &c : cases) {
+    testsupport::NullCurses::push_keys(c.keys);
+    EXPECT_EQ(platform::read_game_key(stdscr), c.expected) << c.what;
+    EXPECT_EQ(platform::game_key_read_failed(), c.failed) << c.what;
+  }
 }
 
 }  // namespace

@@ -26,4 +26,8 @@ void spawn_shell();
 // read gives 27 (escape). Leaves the terminal in raw mode without half-delay.
 int read_game_key(WINDOW *win);
 
+// True when the last read_game_key ended on a failed read of the input (a
+// closed or broken terminal, or a signal), not on a key or a lone escape.
+bool game_key_read_failed();
+
 }  // namespace platform
