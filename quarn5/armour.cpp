@@ -1,0 +1,44 @@
+#include <command.h>
+#include <inventory.h>
+#include <items.h>
+#include <messages.h>
+#include <options.h>
+#include <pack.h>
+#include <timers.h>
+#include <weapons.h>
+#include <world.h>
+
+void wear_command() {
+  EntityRec *item = choose_pack_item("wear", ']');
+  if (item == nullptr) return;
+  if (cur_armor != nullptr) {
+    append_message("you are already wearing some");
+    if (!terse) append_message(".  You'll have to take it off first");
+    flush_message();
+    after = 0;
+    return;
+  }
+  if (item->o.item_class != ']') {
+    show_message("you can't wear that");
+    return;
+  }
+  // Putting armour on costs a turn of its own.
+  pass_idle_turn();
+  set_flag(item->o.flags, OF_KNOWN);
+  const char *name = describe_item(item, 1);
+  cur_armor = item;
+  if (!terse) append_message("you are now ");
+  show_message("wearing %s", name);
+}
+
+void remove_worn_command() {
+  EntityRec *armour = cur_armor;
+  if (armour == nullptr) {
+    show_message("%s", terse ? "not wearing armor" : "you aren't wearing any armor");
+    after = 0;
+    return;
+  }
+  if (!release_item_check(armour)) return;
+  append_message("%s", terse ? "was" : "you used to be");
+  show_message(" wearing %c) %s", armour->o.pack_letter, describe_item(armour, 1));
+}

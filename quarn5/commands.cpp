@@ -1,0 +1,332 @@
+// The small commands beside the dispatcher: search, help, identify a screen
+// character, climb stairs, name an item kind, show what is in use.
+#include <chance.h>
+#include <command.h>
+#include <curses.h>
+#include <items.h>
+#include <keys.h>
+#include <kinds.h>
+#include <levels.h>
+#include <messages.h>
+#include <monsters.h>
+#include <movement.h>
+#include <options.h>
+#include <pack.h>
+#include <scores.h>
+#include <startup.h>
+#include <world.h>
+
+#include <cstdlib>
+#include <cstring>
+
+const char *const trap_names[8] = {
+    "a trapdoor",      "an arrow trap",      "a sleeping gas trap", "a beartrap",
+    "a teleport trap", "a poison dart trap", "a rust trap",         "a mysterious trap",
+};
+
+// Columns: key, text, shown in the "*" listing.
+const HelpRow help_table[] = {
+    {'?', "\tprints help", 1},
+    {'/', "\tidentify object", 1},
+    {'h', "\tleft", 1},
+    {'j', "\tdown", 1},
+    {'k', "\tup", 1},
+    {'l', "\tright", 1},
+    {'y', "\tup & left", 1},
+    {'u', "\tup & right", 1},
+    {'b', "\tdown & left", 1},
+    {'n', "\tdown & right", 1},
+    {'H', "\trun left", 0},
+    {'J', "\trun down", 0},
+    {'K', "\trun up", 0},
+    {'L', "\trun right", 0},
+    {'Y', "\trun up & left", 0},
+    {'U', "\trun up & right", 0},
+    {'B', "\trun down & left", 0},
+    {'N', "\trun down & right", 0},
+    {ctrl_key('H'), "\trun left until adjacent", 0},
+    {ctrl_key('J'), "\trun down until adjacent", 0},
+    {ctrl_key('K'), "\trun up until adjacent", 0},
+    {ctrl_key('L'), "\trun right until adjacent", 0},
+    {ctrl_key('Y'), "\trun up & left until adjacent", 0},
+    {ctrl_key('U'), "\trun up & right until adjacent", 0},
+    {ctrl_key('B'), "\trun down & left until adjacent", 0},
+    {ctrl_key('N'), "\trun down & right until adjacent", 0},
+    {0, "\t<SHIFT><dir>: run that way", 1},
+    {0, "\t<CTRL><dir>: run till adjacent", 1},
+    {'f', "<dir>\tfight till death or near death", 1},
+    {'t', "<dir>\tthrow something", 1},
+    {'m', "<dir>\tmove onto without picking up", 1},
+    {'z', "<dir>\tzap a wand in a direction", 1},
+    {'^', "<dir>\tidentify trap type", 1},
+    {'s', "\tsearch for trap/secret door", 1},
+    {'>', "\tgo down a staircase", 1},
+    {'<', "\tgo up a staircase", 1},
+    {'.', "\trest for a turn", 1},
+    {',', "\tpick something up", 1},
+    {'i', "\tinventory", 1},
+    {'I', "\tinventory single item", 1},
+    {'q', "\tquaff potion", 1},
+    {'r', "\tread scroll", 1},
+    {'e', "\teat food", 1},
+    {'w', "\twield a weapon", 1},
+    {'W', "\twear armor", 1},
+    {'T', "\ttake armor off", 1},
+    {'P', "\tput on ring", 1},
+    {'R', "\tremove ring", 1},
+    {'d', "\tdrop object", 1},
+    {'c', "\tcall object", 1},
+    {'a', "\trepeat last command", 1},
+    {')', "\tprint current weapon", 1},
+    {']', "\tprint current armor", 1},
+    {'=', "\tprint current rings", 1},
+    {'@', "\tprint current stats", 1},
+    {'D', "\trecall what's been discovered", 1},
+    {'o', "\texamine/set options", 1},
+    {ctrl_key('R'), "\tredraw screen", 1},
+    {ctrl_key('P'), "\trepeat last message", 1},
+    {kEscape, "\tcancel command", 1},
+    {'S', "\tsave game", 1},
+    {'Q', "\tquit", 1},
+    {'!', "\tshell escape", 1},
+    {'F', "<dir>\tfight till either of you dies", 1},
+    {'v', "\tprint version number", 1},
+    {0, nullptr, 0},
+};
+
+static const char *printable_key(int key) {
+  const char *text = unctrl(static_cast<chtype>(key));
+  return text != nullptr ? text : "?";
+}
+
+void search_surroundings() {
+  int difficulty = (has_flag(hero.c.flags, CF_HALLUCINATING) ? 3 : 0) +
+                   (has_flag(hero.c.flags, CF_BLIND) ? 2 : 0);
+  bool found = false;
+  for (int y = hero.c.pos.y - 1; y <= hero.c.pos.y + 1; y++) {
+    for (int x = hero.c.pos.x - 1; x <= hero.c.pos.x + 1; x++) {
+      GridPos at{x, y};
+      if (same_pos(at, hero.c.pos) || !on_map(at)) continue;
+      MapCellRec &cell = cell_at(at);
+      if (has_flag(cell.flags, CELL_REAL)) continue;
+      switch (cell.glyph) {
+        case ' ':
+          if (random_below(difficulty + 3) != 0) continue;
+          cell.glyph = '#';
+          break;
+        case '-':
+        case '|':
+          if (random_below(difficulty + 5) != 0) continue;
+          cell.glyph = '+';
+          show_message("a secret door");
+          break;
+        case '.':
+          if (random_below(difficulty + 2) != 0) continue;
+          cell.glyph = '^';
+          if (!terse) append_message("you found ");
+          if (has_flag(hero.c.flags, CF_HALLUCINATING)) {
+            show_message("%s", trap_names[random_below(8)]);
+          } else {
+            show_message("%s", trap_names[cell.flags & CELL_TRAP_MASK]);
+            set_flag(cell.flags, CELL_SEEN);
+          }
+          break;
+        default:
+          continue;
+      }
+      found = true;
+      set_flag(cell.flags, CELL_REAL);
+      count = 0;
+      running = 0;
+    }
+  }
+  if (found) look_around(0);
+}
+
+// Waits on `win` for a space; the interrupt key runs the quit prompt.
+static void wait_for_space(WINDOW *win) {
+  for (;;) {
+    int key = read_game_key(win);
+    if (key == kInterruptKey) {
+      confirm_quit(0);
+      continue;
+    }
+    if (key == ' ') return;
+  }
+}
+
+static void show_full_help() {
+  int flagged = 0;
+  for (const HelpRow *row = help_table; row->text != nullptr; row++) flagged += row->in_full_list;
+  int rows = (flagged + (flagged % 2)) / 2;
+  if (rows > LINES - 1) rows = LINES - 1;
+  wclear(help_window);
+  int shown = 0;
+  for (const HelpRow *row = help_table; row->text != nullptr && shown < 2 * rows; row++) {
+    if (!row->in_full_list) continue;
+    wmove(help_window, shown % rows, shown < rows ? 0 : COLS / 2);
+    if (row->key != 0) waddstr(help_window, printable_key(row->key));
+    waddstr(help_window, row->text);
+    shown++;
+  }
+  mvwaddstr(help_window, LINES - 1, 0, "--Press space to continue--");
+  wrefresh(help_window);
+  wait_for_space(help_window);
+  clearok(stdscr, TRUE);
+  clear_message();
+  touchwin(stdscr);
+  wrefresh(stdscr);
+}
+
+void show_help() {
+  show_message("character you want help for (* for all): ");
+  int key = read_key_or_quit();
+  message_pos = 0;
+  if (key == '*') {
+    show_full_help();
+    return;
+  }
+  for (const HelpRow *row = help_table; row->text != nullptr; row++) {
+    if (row->key == key) {
+      no_capital = 1;
+      show_message("%s%s", printable_key(key), row->text);
+      no_capital = 0;
+      return;
+    }
+  }
+  show_message("unknown character '%s'", printable_key(key));
+}
+
+// Names of the screen characters other than monster letters.
+struct GlyphName {
+  int glyph;
+  const char *name;
+};
+static const GlyphName kGlyphNames[] = {
+    {'|', "wall of a room"},
+    {'-', "wall of a room"},
+    {'*', "gold"},
+    {'%', "a staircase"},
+    {'+', "door"},
+    {'.', "room floor"},
+    {'@', "you"},
+    {'#', "passage"},
+    {'^', "trap"},
+    {'!', "potion"},
+    {'?', "scroll"},
+    {':', "food"},
+    {')', "weapon"},
+    {' ', "solid rock"},
+    {']', "armor"},
+    {',', "the Amulet of Zalvek"},
+    {'=', "ring"},
+    {'/', "wand or staff"},
+};
+
+void identify_map_char() {
+  show_message("what do you want identified? ");
+  int key = read_game_key(stdscr);
+  message_pos = 0;
+  if (key == kInterruptKey) {
+    confirm_quit(0);
+    clear_message();
+    return;
+  }
+  if (key == kEscape) {
+    clear_message();
+    return;
+  }
+  const char *name = "unknown character";
+  if (key >= 'A' && key <= 'Z') {
+    name = monster_kind_name(key);
+  } else {
+    for (const GlyphName &row : kGlyphNames) {
+      if (row.glyph == key) {
+        name = row.name;
+        break;
+      }
+    }
+  }
+  show_message("'%s': %s", printable_key(key), name);
+}
+
+void ascend_stairs() {
+  if (has_flag(hero.c.flags, CF_LEVITATING)) {
+    show_message("You can't.  You're floating off the ground!");
+    return;
+  }
+  if (cell_at(hero.c.pos).glyph != '%') {
+    show_message("I see no way up");
+    return;
+  }
+  if (!amulet) {
+    show_message("your way is magically blocked");
+    return;
+  }
+  if (--depth == 0) show_victory_screen();
+  build_level();
+  show_message("you feel a wrenching sensation in your gut");
+}
+
+void name_item_kind() {
+  EntityRec *item = choose_pack_item("call", 0);
+  if (item == nullptr) return;
+  ItemKind *kind = nullptr;
+  const char *current = nullptr;  // the player's name for it, if any
+  char text[1024];
+  switch (item->o.item_class) {
+    case '!':
+    case '?':
+    case '=':
+    case '/':
+      kind = find_item_kind(item);
+      if (kind == nullptr) return;
+      if (kind->known) {
+        show_message("that has already been identified");
+        return;
+      }
+      current = kind->called;
+      snprintf(text, sizeof text, "%s", current != nullptr ? current : kind_appearance(item));
+      break;
+    case ':':
+      show_message("you can't call that anything");
+      return;
+    default:
+      current = item->o.label;
+      snprintf(text, sizeof text, "%s", current != nullptr ? current : "");
+      break;
+  }
+  if (current != nullptr) {
+    if (!terse) append_message("Was ");
+    show_message("called \"%s\"", current);
+  }
+  show_message("%s", terse ? "call it: " : "what do you want to call it? ");
+  if (edit_text_line(text, stdscr) == 0) {
+    char *copy = strdup(text);
+    if (copy != nullptr) {
+      if (kind != nullptr) {
+        free(kind->called);
+        kind->called = copy;
+      } else {
+        free(item->o.label);
+        item->o.label = copy;
+      }
+    }
+  }
+  clear_message();
+}
+
+void show_current_item(EntityRec *item, const char *verb, const char *where) {
+  after = 0;
+  if (item != nullptr) {
+    if (!terse) append_message("you are %s (", verb);
+    show_in_use_note = 0;
+    append_message("%c) %s", item->o.pack_letter, describe_item(item, 1));
+    show_in_use_note = 1;
+  } else {
+    if (!terse) append_message("you are ");
+    append_message("%s nothing", verb);
+  }
+  if (where != nullptr) append_message(" %s", where);
+  flush_message();
+}

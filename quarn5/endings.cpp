@@ -1,0 +1,230 @@
+#include <curses.h>
+#include <errno.h>
+#include <item_creation.h>
+#include <item_kinds.h>
+#include <item_stats.h>
+#include <items.h>
+#include <keys.h>
+#include <options.h>
+#include <scores.h>
+#include <signals.h>
+#include <startup.h>
+#include <unistd.h>
+#include <world.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+namespace {
+
+const char *const kTombstone[] = {
+    "                       __________",
+    "                      /          \\",
+    "                     /    REST    \\",
+    "                    /      IN      \\",
+    "                   /     PEACE      \\",
+    "                  /                  \\",
+    "                  |                  |",
+    "                  |                  |",
+    "                  |   killed by a    |",
+    "                  |                  |",
+    "                  |       1980       |",
+    "                 *|     *  *  *      | *",
+    "         ________)/\\\\_//(\\/(/\\)/\\//\\/|_)_______",
+};
+
+const char *const kBanner[] = {
+    "  @   @               @   @           @          @@@  @     @  ",
+    "  @   @               @@ @@           @           @   @     @  ",
+    "  @   @  @@@  @   @   @ @ @  @@@   @@@@  @@@      @  @@@    @  ",
+    "   @@@@ @   @ @   @   @   @     @ @   @ @   @     @   @     @  ",
+    "      @ @   @ @   @   @   @  @@@@ @   @ @@@@@     @   @     @  ",
+    "  @   @ @   @ @  @@   @   @ @   @ @   @ @         @   @  @     ",
+    "   @@@   @@@   @@ @   @   @  @@@@  @@@@  @@@     @@@   @@   @  ",
+};
+
+constexpr int kTombstoneTop = 8;
+constexpr int kStoneCentre = 28;
+
+void record_interrupt(int) { pending_interrupt = 1; }
+
+// From here on an interrupt leaves the game at the next wait.
+void interrupt_leaves() {
+  struct sigaction action {};
+  action.sa_handler = record_interrupt;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGINT, &action, nullptr);
+}
+
+// Writes `text` on line `y` centred on the stone, cut at the screen's edge.
+void centre_on_stone(int y, const char *text) {
+  int column = kStoneCentre - (static_cast<int>(strlen(text)) + 1) / 2;
+  if (column < 0) column = 0;
+  mvaddnstr(y, column, text, COLS - column);
+}
+
+// "[Press return to exit]", one character, and the end of the program.
+[[noreturn]] void press_return_to_exit() {
+  printf("[Press return to exit]\n");
+  fflush(nullptr);
+  for (;;) {
+    char c;
+    ssize_t n = read(STDIN_FILENO, &c, 1);
+    if (n >= 0 || errno != EINTR || pending_interrupt || pending_termination) break;
+  }
+  end_curses();
+  exit(0);
+}
+
+bool bonus_ring(int kind) {
+  return kind == kRingProtection || kind == kRingAddStrength || kind == kRingDexterity ||
+         kind == kRingIncreaseDamage;
+}
+
+// The worth of one pack item at victory; the item and its kind become known.
+int item_worth(EntityRec *item) {
+  ObjectView &o = item->o;
+  int worth = 0;
+  switch (o.item_class) {
+    case ':':
+      worth = 2 * o.count;
+      break;
+    case ')':
+      if (o.kind >= 0 && o.kind < kWeaponRows)
+        worth = weapon_kinds[o.kind].worth * (3 * (o.hit_bonus + o.damage_bonus) + o.count);
+      set_flag(o.flags, OF_KNOWN);
+      break;
+    case ']':
+      if (o.kind >= 0 && o.kind < kArmourKinds)
+        worth = armour_kinds[o.kind].worth + 900 + 10 * armour_class_table[o.kind] - 110 * o.armour;
+      set_flag(o.flags, OF_KNOWN);
+      break;
+    case '?':
+    case '!': {
+      bool scroll = o.item_class == '?';
+      int rows = scroll ? kScrollKinds : kPotionKinds;
+      if (o.kind < 0 || o.kind >= rows) break;
+      ItemKind &kind = scroll ? scroll_kinds[o.kind] : potion_kinds[o.kind];
+      worth = kind.worth * o.count;
+      if (!kind.known) worth /= 2;
+      kind.known = 1;
+      break;
+    }
+    case '=': {
+      if (o.kind < 0 || o.kind >= kRingKinds) break;
+      worth = ring_kinds[o.kind].worth;
+      if (bonus_ring(o.kind)) {
+        if (o.armour > 0)
+          worth += 100 * o.armour;
+        else
+          worth = 10;
+      }
+      if (!has_flag(o.flags, OF_KNOWN)) worth /= 2;
+      set_flag(o.flags, OF_KNOWN);
+      ring_kinds[o.kind].known = 1;
+      break;
+    }
+    case '/':
+      if (o.kind < 0 || o.kind >= kStickKinds) break;
+      worth = stick_kinds[o.kind].worth + 20 * o.armour;
+      if (!has_flag(o.flags, OF_KNOWN)) worth /= 2;
+      set_flag(o.flags, OF_KNOWN);
+      stick_kinds[o.kind].known = 1;
+      break;
+    case ',':
+      worth = 1000;
+      break;
+    default:
+      break;
+  }
+  return worth < 0 ? 0 : worth;
+}
+
+void list_item_worth(const EntityRec *item, int worth) {
+  printw("%c) %5d  %s\n", item->o.pack_letter, worth, describe_item(item, 0));
+}
+
+}  // namespace
+
+int value_pack_items(void (*report)(const EntityRec *item, int worth)) {
+  int total = 0;
+  for (EntityRec *item = hero.c.pack; item != nullptr; item = item->next) {
+    int worth = item_worth(item);
+    if (report != nullptr) report(item, worth);
+    total += worth;
+  }
+  return total;
+}
+
+void show_death_screen(int cause) {
+  signal(SIGINT, SIG_IGN);
+  purse -= purse / 10;
+  interrupt_leaves();
+  clear();
+  char killer[80];
+  snprintf(killer, sizeof killer, "%s", describe_killer(cause, 0));
+  bool no_article = cause == 's' || cause == 'h';
+  if (tombstone) {
+    for (int i = 0; i < static_cast<int>(sizeof kTombstone / sizeof kTombstone[0]); i++)
+      mvaddstr(kTombstoneTop + i, 0, kTombstone[i]);
+    centre_on_stone(17, killer);
+    if (no_article)
+      mvaddch(16, 32, ' ');
+    else
+      mvaddstr(16, 33, pick_vowel_suffix(killer));
+    centre_on_stone(14, player_name);
+    char gold[32];
+    snprintf(gold, sizeof gold, "%d Au", purse);
+    centre_on_stone(15, gold);
+    time_t now = time(nullptr);
+    struct tm local {};
+    localtime_r(&now, &local);
+    mvprintw(18, 26, "%4d", local.tm_year + 1900);
+  } else {
+    move(LINES - 2, 0);
+    addstr("Killed by ");
+    if (!no_article) printw("a%s ", pick_vowel_suffix(killer));
+    printw("%s with %d gold", killer, purse);
+  }
+  move(LINES - 1, 0);
+  refresh();
+  int end_type = amulet ? kEndKilledWithAmulet : kEndKilled;
+  write_log_line(end_type, cause);
+  update_top_ten(purse, end_type, cause);
+  press_return_to_exit();
+}
+
+void show_victory_screen() {
+  clear();
+  standout();
+  char blank[64];
+  memset(blank, ' ', 63);
+  blank[63] = '\0';
+  printw("%s\n", blank);
+  for (const char *line : kBanner) printw("%s\n", line);
+  printw("%s\n", blank);
+  printw("%s\n", "     Congratulations, you have made it to the light of day!    ");
+  standend();
+  printw("\nYou have joined the elite ranks of those who have escaped the\n");
+  printw("Halls of Tremmor alive.  You journey home and sell all your loot at\n");
+  printw("a great profit and are admitted to the Fighters' Guild.\n");
+  mvaddstr(LINES - 1, 0, "--Press space to continue--");
+  refresh();
+  for (;;) {
+    int key = read_game_key(stdscr);
+    if (key == kInterruptKey) confirm_quit(0);
+    if (key == ' ') break;
+  }
+  clear();
+  mvaddstr(0, 0, "   Worth  Item\n");
+  int old_purse = purse;
+  purse += value_pack_items(list_item_worth);
+  printw("   %5d  Gold Pieces          ", old_purse);
+  refresh();
+  write_log_line(kEndWinner, ' ');
+  update_top_ten(purse, kEndWinner, ' ');
+  press_return_to_exit();
+}

@@ -1,0 +1,169 @@
+#include <command.h>
+#include <curses.h>
+#include <keys.h>
+#include <messages.h>
+#include <movement.h>
+#include <startup.h>
+#include <world.h>
+
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+
+char message_buffer[kMessageSize];
+int message_length;
+char format_buffer[1024];
+int message_pos;
+char last_message[kMessageSize];
+int save_message_flag = 1;
+int no_capital;
+int escape_ends_more;
+
+char *format_message(const char *format, va_list args) {
+  vsnprintf(format_buffer, sizeof format_buffer, format, args);
+  size_t length = strlen(format_buffer);
+  // A piece that would carry the line past its width goes on a message of its own.
+  if (message_length > 0 && length + static_cast<size_t>(message_length) > kMessageWidth)
+    flush_message();
+  // A piece too long for the buffer is cut to fit.
+  size_t room = sizeof message_buffer - 1 - static_cast<size_t>(message_length);
+  if (length > room) length = room;
+  char *piece = message_buffer + message_length;
+  memcpy(piece, format_buffer, length);
+  message_length += static_cast<int>(length);
+  message_buffer[message_length] = '\0';
+  return piece;
+}
+
+void append_message(const char *format, ...) {
+  va_list args;
+  va_start(args, format);
+  format_message(format, args);
+  va_end(args);
+}
+
+void clear_message() {
+  move(0, 0);
+  clrtoeol();
+  message_pos = 0;
+}
+
+int show_message(const char *format, ...) {
+  if (format[0] == '\0') {
+    clear_message();
+    return ~kEscape;
+  }
+  va_list args;
+  va_start(args, format);
+  format_message(format, args);
+  va_end(args);
+  return flush_message();
+}
+
+// Waits at "--More--" for a space; true when escape dropped the message.
+static bool wait_at_more() {
+  look_around(0);
+  int column = message_pos;
+  if (column > COLS - 8) column = COLS - 8 > 0 ? COLS - 8 : 0;
+  mvaddstr(0, column, "--More--");
+  refresh();
+  for (;;) {
+    int key = read_game_key(stdscr);
+    if (key == kInterruptKey) {
+      confirm_quit(0);
+      if (!escape_ends_more) continue;
+      key = kEscape;
+    }
+    if (key == ' ') return false;
+    if (key == kEscape && escape_ends_more) return true;
+  }
+}
+
+int flush_message() {
+  if (save_message_flag) memcpy(last_message, message_buffer, sizeof last_message);
+  if (message_pos != 0 && wait_at_more()) {
+    message_pos = 0;
+    message_length = 0;
+    message_buffer[0] = '\0';
+    return kEscape;
+  }
+  unsigned char first = static_cast<unsigned char>(message_buffer[0]);
+  if (islower(first) && !no_capital && message_buffer[1] != ')')
+    message_buffer[0] = static_cast<char>(toupper(first));
+  mvaddstr(0, 0, message_buffer);
+  clrtoeol();
+  message_pos = message_length;
+  message_length = 0;
+  message_buffer[0] = '\0';
+  refresh();
+  return ~kEscape;
+}
+
+int can_step_onto(int glyph) {
+  if (glyph == ' ' || glyph == '-' || glyph == '|') return 0;
+  if (glyph >= 0 && glyph < 128 && isalpha(glyph)) return 0;
+  return 1;
+}
+
+// What the status line shows now.
+static int shown_hp, shown_exp, shown_purse, shown_armour, shown_str, shown_depth;
+static int shown_hunger = -1;
+static int hp_width;
+
+static const char *const hunger_texts[] = {"", "Hungry", "Weak", "Faint"};
+
+void reset_status_line() { shown_hunger = -1; }
+
+static int decimal_digits(int n) {
+  int digits = 0;
+  for (; n != 0; n /= 10) digits++;
+  return digits;
+}
+
+void draw_status_line() {
+  const StatBlock &stats = hero.c.stats;
+  int armour = cur_armor != nullptr ? cur_armor->o.armour : stats.ac;
+  if (stats.hp == shown_hp && stats.exp == shown_exp && purse == shown_purse &&
+      armour == shown_armour && stats.str == shown_str && depth == shown_depth &&
+      hunger_state == shown_hunger && !status_on_request)
+    return;
+  int old_y, old_x;
+  getyx(stdscr, old_y, old_x);
+  if (stats.max_hp != shown_hp) hp_width = decimal_digits(stats.max_hp);
+  shown_hp = stats.hp;
+  shown_exp = stats.exp;
+  shown_purse = purse;
+  shown_armour = armour;
+  shown_str = stats.str;
+  shown_depth = depth;
+  shown_hunger = hunger_state;
+  const char *hunger = hunger_state >= 0 && hunger_state <= 3 ? hunger_texts[hunger_state] : "";
+  char line[256];
+  snprintf(line, sizeof line,
+           "Level: %d  Gold: %-5d  Hp: %*d(%*d)  Str: %2d(%d)  Arm: %-2d  Exp: %d/%d  %s", depth,
+           purse, hp_width, stats.hp, hp_width, stats.max_hp, stats.str, max_stats.str, 10 - armour,
+           stats.level, stats.exp, hunger);
+  if (status_on_request) {
+    move(0, 0);
+    show_message("%s", line);
+  } else {
+    mvaddstr(23, 0, line);
+  }
+  clrtoeol();
+  move(old_y, old_x);
+}
+
+void hold_window_until_space(const char *text) {
+  mvwaddstr(help_window, 0, 0, text);
+  wrefresh(help_window);
+  for (;;) {
+    int key = read_game_key(help_window);
+    if (key == kInterruptKey) {
+      confirm_quit(0);
+      continue;
+    }
+    if (key == ' ') break;
+  }
+  clearok(curscr, TRUE);
+  touchwin(stdscr);
+}

@@ -1,0 +1,16 @@
+// The hero's pack.
+#pragma once
+
+#include <records.h>
+
+// Picks up what lies under the hero, of class `glyph`.
+void take_item_here(int glyph);
+// Asks for a pack item for `purpose`; `filter` 0 for any class, else a class
+// character. Null when none was chosen.
+EntityRec *choose_pack_item(const char *purpose, int filter);
+// Lists the items of `list` that match `filter`; 1 when something was listed.
+int list_pack_items(EntityRec *list, int filter);
+// The "I" command.
+void show_one_pack_item();
+// The "d" command.
+void drop_command();

@@ -1,0 +1,57 @@
+// Potions, rings and timed effects: the quaff command, the timed potion
+// effects, haste, strength, monster and magic detection, putting rings on
+// and taking them off, the food rings cost, and naming a kind after use.
+#pragma once
+
+#include <item_kinds.h>
+#include <records.h>
+
+#include <cstdint>
+
+// A timed potion effect: the hero flag it sets, the fuse that ends it, its
+// length, and the texts shown while hallucinating and otherwise.
+struct PotionEffectRow {
+  uint32_t flag;  // 0: the kind has no timed effect
+  TimedRoutine fuse;
+  int32_t turns;
+  const char *tripping;
+  const char *plain;
+};
+
+extern const PotionEffectRow potion_effect_table[kPotionKinds];
+// Extra food per turn of each ring kind; -n means 1 with chance 1 in n.
+extern const int32_t ring_food_costs[kRingKinds];
+
+// The "q" command.
+void apply_potion_effect();
+// The timed effect of potion `kind`; the kind becomes known when `identify`
+// is set and it is not known yet.
+void apply_timed_effect(int kind, int identify);
+// 1 when the hero became hasted, 0 when he fainted instead.
+int haste_hero();
+// Strength changes by `amount` within 3..31; the maximum record follows the
+// strength without ring bonuses.
+void change_strength(int amount);
+// Whether magic detection and nymphs count the item as magic.
+bool is_item_magic(const EntityRec *item);
+// The hero begins to see invisible monsters.
+void reveal_invisible_monsters();
+// Shows (off = 0) or hides (off = 1) the sensed monsters; returns how many
+// of those shown lie out of the hero's normal sight.
+int toggle_monster_display(int off);
+// Fuse: monster detection ends.
+void end_monster_detection(int);
+// Whether the stairs are in view.
+int check_stairs_seen();
+
+// The "P" and "R" commands.
+void put_on_ring();
+void remove_ring();
+// Asks for a hand: 0 left, 1 right, -1 cancelled.
+int ask_ring_hand();
+// The extra food the ring on `hand` costs this turn.
+int compute_ring_food_cost(int hand);
+
+// Offers to name an unidentified kind after use; a known kind loses its
+// player name.
+void offer_kind_name(ItemKind *kind);

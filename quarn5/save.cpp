@@ -1,0 +1,387 @@
+#include <command.h>
+#include <curses.h>
+#include <errno.h>
+#include <keys.h>
+#include <messages.h>
+#include <options.h>
+#include <save.h>
+#include <startup.h>
+#include <state.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <world.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+int stream_error;
+
+const char save_version_text[28] = "quarn (plimbworks) 09/05/07";
+
+namespace {
+
+// The two scrambler keys; neither holds a zero byte before its terminator.
+constexpr char kKeyA[] =
+    "Dig deep\x8d"
+    ", Tremmor\x01"
+    "keeps\xa7"
+    "its gold\x1f"
+    "&bone";
+constexpr char kKeyB[] =
+    "\xc3"
+    "Zalvek\x05"
+    "sleeps\x7f"
+    " under\x9a"
+    "seven hills~!!~";
+static_assert(sizeof kKeyA == 40 && sizeof kKeyB == 38);
+
+constexpr size_t kSizeLineLength = 80;
+
+// The scrambler's stream for one call: both key positions and the running
+// sum start afresh on each call, so byte i of every call is XORed with the
+// same pad byte i. The pad is worked out at compile time for the lengths
+// most calls have and continued on the fly beyond them.
+constexpr size_t kPadLength = 2048;
+
+struct KeyState {
+  size_t a = 0, b = 0;
+  unsigned char sum = 0;
+
+  // The pad byte at the current positions; then steps to the next.
+  constexpr unsigned char next() {
+    unsigned char ka = static_cast<unsigned char>(kKeyA[a]);
+    unsigned char kb = static_cast<unsigned char>(kKeyB[b]);
+    unsigned char pad = ka ^ kb ^ sum;
+    sum = static_cast<unsigned char>(sum + ka * kb);
+    if (kKeyA[++a] == '\0') a = 0;
+    if (kKeyB[++b] == '\0') b = 0;
+    return pad;
+  }
+};
+
+struct ScramblerPad {
+  unsigned char bytes[kPadLength] = {};
+  KeyState after;  // the key state past the precomputed bytes
+};
+
+constexpr ScramblerPad make_pad() {
+  ScramblerPad pad;
+  for (size_t i = 0; i < kPadLength; i++) pad.bytes[i] = pad.after.next();
+  return pad;
+}
+
+constexpr ScramblerPad kPad = make_pad();
+
+// Where a call has got to in its stream.
+struct Stream {
+  size_t index = 0;
+  KeyState key;
+};
+
+void scramble(Stream &stream, unsigned char *bytes, size_t length) {
+  for (size_t i = 0; i < length; i++) {
+    if (stream.index < kPadLength) {
+      bytes[i] ^= kPad.bytes[stream.index++];
+      if (stream.index == kPadLength) stream.key = kPad.after;
+    } else {
+      bytes[i] ^= stream.key.next();
+    }
+  }
+}
+
+mode_t current_umask() {
+  mode_t mask = umask(0);
+  umask(mask);
+  return mask;
+}
+
+bool is_yes(int key) { return key == 'y' || key == 'Y'; }
+bool is_no(int key) { return key == 'n' || key == 'N'; }
+
+// Ends curses as a save or a failed restore leaves the screen.
+void leave_curses() {
+  if (stdscr != nullptr && !isendwin()) {
+    mvcur(0, COLS - 1, LINES - 1, 0);
+    endwin();
+  }
+}
+
+// Ends a failed restore: terminal back, one message on standard output.
+int fail_restore(FILE *file, const char *format, ...) __attribute__((format(printf, 2, 3)));
+int fail_restore(FILE *file, const char *format, ...) {
+  if (file != nullptr) fclose(file);
+  leave_curses();
+  va_list args;
+  va_start(args, format);
+  vprintf(format, args);
+  va_end(args);
+  fflush(stdout);
+  return 0;
+}
+
+void copy_path(char *destination, const char *source) {
+  snprintf(destination, sizeof save_path, "%s", source);
+}
+
+}  // namespace
+
+size_t write_scrambled_bytes(const void *data, size_t length, FILE *file) {
+  if (stream_error != 0) {
+    errno = stream_error;
+    return 0;
+  }
+  const unsigned char *in = static_cast<const unsigned char *>(data);
+  Stream stream;
+  unsigned char chunk[1024];
+  size_t done = 0;
+  while (done < length) {
+    size_t n = length - done < sizeof chunk ? length - done : sizeof chunk;
+    memcpy(chunk, in + done, n);
+    scramble(stream, chunk, n);
+    errno = 0;
+    size_t written = fwrite_unlocked(chunk, 1, n, file);
+    done += written;
+    if (written < n) {
+      stream_error = errno != 0 ? errno : EIO;
+      break;
+    }
+  }
+  return done;
+}
+
+size_t read_scrambled_bytes(void *buffer, size_t length, FILE *file) {
+  if (stream_error != 0) {
+    errno = stream_error;
+    return 0;
+  }
+  errno = 0;
+  size_t got = fread_unlocked(buffer, 1, length, file);
+  if (got < length) stream_error = errno != 0 ? errno : EIO;
+  Stream stream;
+  scramble(stream, static_cast<unsigned char *>(buffer), got);
+  return got;
+}
+
+int write_save_file(const char *path) {
+  char temp[sizeof save_path + 16];
+  if (snprintf(temp, sizeof temp, "%s.XXXXXX", path) >= static_cast<int>(sizeof temp))
+    return ENAMETOOLONG;
+  int fd = mkstemp(temp);
+  if (fd < 0) return errno;
+  fchmod(fd, 0644 & ~current_umask());
+  FILE *file = fdopen(fd, "wb");
+  if (file == nullptr) {
+    int error = errno;
+    close(fd);
+    unlink(temp);
+    return error;
+  }
+  stream_error = 0;
+  write_scrambled_bytes(save_version_text, sizeof save_version_text, file);
+  char size_line[kSizeLineLength] = {};
+  snprintf(size_line, sizeof size_line, "%d x %d\n", LINES, COLS);
+  write_scrambled_bytes(size_line, sizeof size_line, file);
+  int error = stream_error;
+  stream_error = 0;
+  if (error == 0) error = store_game_state(file);
+  if (fflush(file) != 0 && error == 0) error = errno;
+  if (fsync(fileno(file)) != 0 && error == 0) error = errno;
+  if (fclose(file) != 0 && error == 0) error = errno;
+  if (error == 0 && rename(temp, path) != 0) error = errno;
+  if (error != 0) unlink(temp);
+  return error;
+}
+
+int store_game_file(const char *path) {
+  int error = write_save_file(path);
+  if (error != 0) return error;
+  leave_curses();
+  printf("\nSee you soon, %s!\n", player_name);
+  fflush(stdout);
+  exit(0);
+}
+
+void save_command() {
+  after = 0;
+  message_pos = 0;
+  enum class Step { kAsk, kName, kExists, kWrite };
+  Step step = save_path[0] != '\0' ? Step::kAsk : Step::kName;
+  char name[sizeof save_path];
+  bool after_error = false;
+  for (;;) {
+    switch (step) {
+      case Step::kAsk: {
+        if (named_game)
+          show_message("Save game? ");
+        else
+          show_message("Save file (%s)? ", save_path);
+        for (;;) {
+          int key = read_key_or_quit();
+          if (key == kEscape) {
+            clear_message();
+            return;
+          }
+          if (is_yes(key)) {
+            addstr("Yes\n");
+            refresh();
+            copy_path(name, save_path);
+            step = named_game ? Step::kWrite : Step::kExists;
+            break;
+          }
+          if (is_no(key)) {
+            step = Step::kName;
+            break;
+          }
+          message_pos = 0;
+          show_message("please answer Y or N");
+        }
+        break;
+      }
+      case Step::kName:
+        if (named_game) {
+          clear_message();
+          return;
+        }
+        // After a failed write the error stays until the player has seen it.
+        if (!after_error) message_pos = 0;
+        after_error = false;
+        show_message("file name: ");
+        name[0] = '\0';
+        if (edit_text_line(name, stdscr) == 1) {
+          clear_message();
+          return;
+        }
+        step = Step::kExists;
+        break;
+      case Step::kExists: {
+        struct stat info;
+        if (stat(name, &info) != 0) {
+          step = Step::kWrite;
+          break;
+        }
+        message_pos = 0;
+        show_message("File exists.  Do you wish to overwrite it?");
+        for (;;) {
+          int key = read_key_or_quit();
+          if (key == kEscape) {
+            clear_message();
+            return;
+          }
+          if (is_no(key)) {
+            step = Step::kAsk;
+            break;
+          }
+          if (is_yes(key)) {
+            message_pos = 0;
+            show_message("file name: %s", name);
+            step = Step::kWrite;
+            break;
+          }
+          message_pos = 0;
+          show_message("Please answer Y or N");
+        }
+        if (step == Step::kAsk && save_path[0] == '\0') step = Step::kName;
+        break;
+      }
+      case Step::kWrite: {
+        copy_path(save_path, name);
+        clear_message();
+        int error = store_game_file(save_path);
+        // Still here: nothing was saved and the game goes on.
+        show_message("%s", strerror(error));
+        if (named_game) return;
+        after_error = true;
+        step = Step::kName;
+        break;
+      }
+    }
+  }
+}
+
+void save_on_fatal_signal(int) {
+  for (int sig = 1; sig < NSIG; sig++) signal(sig, SIG_IGN);
+  if (save_path[0] != '\0') {
+    int error = store_game_file(save_path);
+    leave_curses();
+    printf("\nThe game could not be saved: %s\n", strerror(error));
+    fflush(stdout);
+    exit(1);
+  }
+  leave_curses();
+  exit(0);
+}
+
+int restore_saved_game(const char *path) {
+  if (strcmp(path, "-r") == 0) path = save_path;
+  char used_path[sizeof save_path];
+  if (strlen(path) >= sizeof used_path) {
+    errno = ENAMETOOLONG;
+    perror(path);
+    return 0;
+  }
+  copy_path(used_path, path);
+  FILE *file = fopen(used_path, "rb");
+  if (file == nullptr) {
+    if (named_game && errno == ENOENT) return 1;
+    perror(used_path);
+    return 0;
+  }
+  struct stat info {};
+  fstat(fileno(file), &info);
+  fflush(stdout);
+
+  stream_error = 0;
+  char version[sizeof save_version_text] = {};
+  read_scrambled_bytes(version, sizeof version, file);
+  if (stream_error != 0 || memcmp(version, save_version_text, sizeof version) != 0) {
+    stream_error = 0;
+    return fail_restore(file, "Sorry, saved game is out of date.\n");
+  }
+  char size_line[kSizeLineLength + 1] = {};
+  read_scrambled_bytes(size_line, kSizeLineLength, file);
+  int saved_lines = 0, saved_cols = 0;
+  if (stream_error != 0 || sscanf(size_line, "%d x %d\n", &saved_lines, &saved_cols) != 2 ||
+      saved_lines <= 0 || saved_cols <= 0) {
+    stream_error = 0;
+    return fail_restore(file, "Sorry, saved game is damaged.\n");
+  }
+
+  if (stdscr == nullptr) initscr();
+  keypad(stdscr, TRUE);
+  if (saved_lines > LINES)
+    return fail_restore(file,
+                        "Sorry, original game was played on a screen with %d lines.\n"
+                        "Current screen only has %d lines. Unable to restore game\n",
+                        saved_lines, LINES);
+  if (saved_cols > COLS)
+    return fail_restore(file,
+                        "Sorry, original game was played on a screen with %d columns.\n"
+                        "Current screen only has %d columns. Unable to restore game\n",
+                        saved_cols, COLS);
+  if (help_window == nullptr) help_window = newwin(LINES, COLS, 0, 0);
+
+  int error = load_game_state(file);
+  if (error == kStreamNoMemory)
+    return fail_restore(file, "Sorry, not enough memory to restore the game.\n");
+  if (error == kStreamBadData || error == EIO)
+    return fail_restore(file, "Sorry, saved game is damaged.\n");
+  if (error != 0)
+    return fail_restore(file, "Sorry, saved game could not be read: %s\n", strerror(error));
+  fclose(file);
+
+  chmod(used_path, 0600);
+  if (unlink(used_path) != 0) return fail_restore(nullptr, "Cannot unlink file\n");
+  message_pos = 0;
+  clearok(stdscr, TRUE);
+  if (info.st_nlink > 1) return fail_restore(nullptr, "\nCannot restore from a linked file\n");
+  if (hero.c.stats.hp <= 0) return fail_restore(nullptr, "\n\"He's dead, Dobbo\"\n");
+
+  copy_path(save_path, used_path);
+  // Only a game that came back whole saves itself on a signal.
+  install_signal_handlers();
+  clearok(curscr, TRUE);
+  show_message("file name: %s", used_path);
+  start_play();
+}

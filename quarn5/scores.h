@@ -1,0 +1,57 @@
+// The score list, the log, death and victory.
+#pragma once
+
+#include <records.h>
+
+#include <cstddef>
+#include <cstdint>
+
+// Ending codes.
+constexpr int kEndListOnly = -1;
+constexpr int kEndKilled = 0;
+constexpr int kEndQuit = 1;
+constexpr int kEndWinner = 2;
+constexpr int kEndKilledWithAmulet = 3;
+
+constexpr int kScoreEntries = 10;
+constexpr int kScoreNameSize = 1024;
+constexpr int kScoreTextSize = 100;
+
+struct ScoreEntry {
+  uint32_t uid;   // 42 for entries this game writes
+  int32_t score;  // gold at the end; 0 marks an empty entry
+  uint32_t end_type;
+  uint32_t cause;  // killer code: a monster letter or one of "abdhs"
+  char name[kScoreNameSize];
+  int32_t level;
+  uint32_t time;  // carried through the file
+};
+
+// Shows the score list and, for a real ending (end type 0 or more) that is
+// scored, enters the game in it.
+void update_top_ten(int gold, int end_type, int cause);
+// Reads the list from the score file over `list`; entries that cannot be read
+// are dropped and the readable ones kept in order. Nothing without a file.
+void read_score_table(ScoreEntry *list);
+void write_score_table(const ScoreEntry *list);
+// Puts a new entry into the list before the first lower score; the rank from
+// 0, or -1 when the gold beats no entry.
+int insert_score_entry(ScoreEntry *list, int gold, int end_type, int cause, int level);
+
+// Formats the log line of an ending into `line`.
+void format_log_line(char *line, size_t size, uint32_t now, int end_type, int cause);
+// Writes the game's log line and closes the log.
+void write_log_line(int end_type, int cause);
+
+// The killer's name, with "a " or "an " in front when `with_article` is set
+// and the name takes one.
+const char *describe_killer(int cause, int with_article);
+
+// What the pack is worth at victory; the items become known. Each item's
+// worth is handed to `report`, when given.
+int value_pack_items(void (*report)(const EntityRec *item, int worth));
+
+[[noreturn]] void show_death_screen(int cause);
+[[noreturn]] void show_victory_screen();
+// A random cause of death for the death test.
+int pick_death_cause();

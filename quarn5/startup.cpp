@@ -1,0 +1,295 @@
+#include <chance.h>
+#include <chase.h>
+#include <command.h>
+#include <curses.h>
+#include <keys.h>
+#include <kinds.h>
+#include <levels.h>
+#include <messages.h>
+#include <options.h>
+#include <platform/platform.h>
+#include <pwd.h>
+#include <save.h>
+#include <scores.h>
+#include <signals.h>
+#include <startup.h>
+#include <sys/stat.h>
+#include <timers.h>
+#include <unistd.h>
+#include <world.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+char player_name[1024];
+char save_path[1024];
+char home_folder[1024];
+int named_game;
+FILE *score_file;
+FILE *log_file;
+int score_count;
+const char *score_count_word;
+int list_all_scores;
+int no_score;
+WINDOW *help_window;
+GridPos old_position;
+RoomRec *old_room;
+
+constexpr int kMinLines = 24;
+constexpr int kMinCols = 80;
+constexpr const char kScoreFileName[] = "quarn5.scr";
+constexpr const char kLogFileName[] = "quarn5.log";
+
+// Copies `source` into `destination` of `size` bytes, always terminated.
+static void copy_bounded(char *destination, const char *source, size_t size) {
+  snprintf(destination, size, "%s", source);
+}
+
+void end_curses() {
+  if (stdscr != nullptr && !isendwin()) endwin();
+}
+
+void make_named_save_path(const char *name, char *path, size_t size) {
+  char clean[81];
+  size_t n = 0;
+  for (; n < sizeof clean - 1 && name[n] != '\0'; n++) {
+    unsigned char c = static_cast<unsigned char>(name[n]);
+    clean[n] = (c == '/' || c == '\\' || c < ' ' || c == 127) ? '_' : static_cast<char>(c);
+  }
+  clean[n] = '\0';
+  snprintf(path, size, "%s/%d-%.80s.q5sav", ".", 42, clean);
+}
+
+int32_t read_seed_text(const char *text) {
+  long value = strtol(text, nullptr, 10);
+  if (value > INT32_MAX) return INT32_MAX;
+  if (value < INT32_MIN) return INT32_MIN;
+  return static_cast<int32_t>(value);
+}
+
+const char *lookup_user_name() {
+  static char name[80];
+  const passwd *entry = getpwuid(geteuid());
+  const char *candidates[] = {getenv("LOGNAME"), entry != nullptr ? entry->pw_name : nullptr,
+                              getenv("USERNAME"), getenv("LOGNAME"), getenv("USER")};
+  const char *chosen = "nobody";
+  for (const char *candidate : candidates) {
+    if (candidate != nullptr && candidate[0] != '\0') {
+      chosen = candidate;
+      break;
+    }
+  }
+  copy_bounded(name, chosen, sizeof name);
+  return name;
+}
+
+void prepare_score_file() {
+  score_count = 10;
+  score_count_word = "Ten";
+  list_all_scores = 1;
+  if (score_file != nullptr) {
+    rewind(score_file);
+    return;
+  }
+  score_file = fopen(kScoreFileName, "r+");
+  if (score_file == nullptr && errno == ENOENT) {
+    score_file = fopen(kScoreFileName, "w+");
+    if (score_file != nullptr) {
+      mode_t mask = umask(0);
+      umask(mask);
+      fchmod(fileno(score_file), 0664 & ~mask);
+    }
+  }
+  if (score_file == nullptr) {
+    fprintf(stderr, "Could not open %s for writing: %s\n", kScoreFileName, strerror(errno));
+    fflush(stderr);
+  }
+}
+
+void prepare_log_file() {
+  log_file = fopen(kLogFileName, "a");
+  if (log_file == nullptr) {
+    fprintf(stderr, "Could not open %s for appending: %s\n", kLogFileName, strerror(errno));
+    fflush(stderr);
+  }
+}
+
+void install_signal_handlers() {
+  route_game_signals();
+  raw();
+  noecho();
+  nonl();
+  keypad(stdscr, TRUE);
+  // A lone escape costs a tenth of a second; the key reader decodes the rest.
+  set_escdelay(100);
+}
+
+// The death test: random gold, depth and cause.
+[[noreturn]] static void run_death_test() {
+  int skip = random_below(100);
+  for (int i = 1; i < skip; i++) random_below(100);
+  purse = random_below(100) + 1;
+  depth = random_below(100) + 1;
+  initscr();
+  show_death_screen(pick_death_cause());
+}
+
+[[noreturn]] static void start_new_game() {
+  printf("Hello %s, just a moment while I dig the dungeon...\n", player_name);
+  fflush(stdout);
+  initscr();
+  accumulate_kind_odds();
+  set_up_hero();
+  make_scroll_titles();
+  shuffle_potion_colours();
+  shuffle_ring_stones();
+  assign_stick_materials();
+  install_signal_handlers();
+  if (LINES < kMinLines || COLS < kMinCols) {
+    // Curses ends first so the text stays on the player's screen.
+    end_curses();
+    printf("\nSorry, the screen must be at least %dx%d\n", kMinLines, kMinCols);
+    fflush(stdout);
+    exit(1);
+  }
+  help_window = newwin(LINES, COLS, 0, 0);
+  idlok(stdscr, TRUE);
+  idlok(help_window, TRUE);
+  build_level();
+  register_daemon(run_monster_turns, 0, PHASE_AFTER);
+  register_daemon(regenerate_hp, 0, PHASE_AFTER);
+  register_fuse(start_wanderer_daemon, 0, spread_value(70), PHASE_AFTER);
+  register_daemon(digest_food, 0, PHASE_AFTER);
+  start_play();
+}
+
+void start_game(int argc, char **argv) {
+  route_early_signals();
+  if (argc >= 3 && strcmp(argv[1], "-n") == 0) {
+    named_game = 1;
+    copy_bounded(player_name, argv[2], sizeof player_name);
+    make_named_save_path(player_name, save_path, sizeof save_path);
+  }
+  prepare_score_file();
+  prepare_log_file();
+  const char *home = platform::lookup_home_folder();
+  if (strlen(home) >= 1013) home = "";
+  copy_bounded(home_folder, home, sizeof home_folder);
+  if (!named_game) {
+    copy_bounded(save_path, home_folder, sizeof save_path);
+    size_t used = strlen(save_path);
+    copy_bounded(save_path + used, "quarn5.save", sizeof save_path - used);
+  }
+  if (const char *options = getenv("QUARNOPTS")) parse_option_string(options);
+  if (!named_game && player_name[0] == '\0')
+    copy_printable_text(player_name, lookup_user_name(), sizeof player_name);
+  if (const char *fixed = getenv("SEED")) {
+    seed = static_cast<uint32_t>(read_seed_text(fixed));
+    no_score = 1;
+  } else {
+    seed = static_cast<uint32_t>(time(nullptr)) + static_cast<uint32_t>(getpid());
+  }
+  if (argc == 2 && strcmp(argv[1], "-s") == 0) {
+    no_score = 1;
+    update_top_ten(0, kEndListOnly, 0);
+    exit(0);
+  }
+  if (argc == 2 && strcmp(argv[1], "-d") == 0) run_death_test();
+  if (named_game) {
+    if (restore_saved_game(save_path) == 0) exit(1);
+  } else if (argc == 2) {
+    const char *path = strcmp(argv[1], "-r") == 0 ? save_path : argv[1];
+    if (restore_saved_game(path) == 0) exit(1);
+  }
+  start_new_game();
+}
+
+void start_play() {
+  if (baudrate() <= 1200) {
+    terse = 1;
+    jump = 1;
+    see_floor = 0;
+  }
+  inventory_style = 2;
+  if (const char *options = getenv("QUARNOPTS")) parse_option_string(options);
+  old_position = hero.c.pos;
+  old_room = find_room_at(&hero.c.pos);
+  for (;;) run_command_turn();
+}
+
+// Waits for one character on standard input; an interrupt leaves at once.
+static void wait_for_one_character() {
+  for (;;) {
+    char c;
+    ssize_t n = read(STDIN_FILENO, &c, 1);
+    if (n >= 0 || errno != EINTR) return;
+    if (take_pending_interrupt()) leave_on_signal(SIGINT);
+    if (pending_termination != 0) leave_on_signal(pending_termination);
+  }
+}
+
+[[noreturn]] static void quit_game() {
+  clear();
+  mvprintw(LINES - 2, 0, "You quit with %d gold pieces", purse);
+  move(LINES - 1, 0);
+  refresh();
+  write_log_line(kEndQuit, 0);
+  update_top_ten(purse, kEndQuit, 0);
+  printf("[Press return to exit]\n");
+  fflush(nullptr);
+  wait_for_one_character();
+  end_curses();
+  exit(0);
+}
+
+void confirm_quit(int) {
+  if (!quit_in_command) message_pos = 0;
+  int old_y, old_x;
+  getyx(stdscr, old_y, old_x);
+  // A message being collected waits while the prompt has the line.
+  char collected[kMessageSize];
+  memcpy(collected, message_buffer, sizeof collected);
+  int collected_length = message_length;
+  message_buffer[0] = '\0';
+  message_length = 0;
+  show_message("really quit?");
+  if (read_key_or_quit() == 'y') quit_game();
+  move(0, 0);
+  clrtoeol();
+  draw_status_line();
+  move(old_y, old_x);
+  refresh();
+  message_pos = 0;
+  count = 0;
+  to_death = 0;
+  memcpy(message_buffer, collected, sizeof message_buffer);
+  message_length = collected_length;
+}
+
+void leave_on_signal(int) {
+  if (stdscr != nullptr && !isendwin()) {
+    mvcur(0, COLS - 1, LINES - 1, 0);
+    endwin();
+  }
+  putchar('\n');
+  fflush(stdout);
+  exit(0);
+}
+
+void escape_to_shell() {
+  move(LINES - 1, 0);
+  refresh();
+  endwin();
+  putchar('\n');
+  after = 0;
+  fflush(stdout);
+  platform::spawn_shell();
+  noecho();
+  raw();
+  nonl();
+  keypad(stdscr, TRUE);
+  clearok(stdscr, TRUE);
+}

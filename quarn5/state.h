@@ -1,0 +1,97 @@
+// The game state as a stream of scrambled pieces: 32-bit integers, byte
+// blocks, texts and tagged sections, and the order in which a whole game is
+// written and read back. Pointers are stored as indexes into the lists and
+// tables they point into.
+#pragma once
+
+#include <curses.h>
+#include <kinds.h>
+#include <records.h>
+
+#include <cstdint>
+#include <cstdio>
+
+// Section markers.
+enum SaveBlockKind : uint32_t {
+  kBlockStats = 0xABCD0001,
+  kBlockCreature = 0xABCD0002,
+  kBlockObject = 0xABCD0003,
+  kBlockKindTable = 0xABCD0004,
+  kBlockObjectList = 0xABCD0007,
+  kBlockMonsterList = 0xABCD0009,
+  kBlockMonsterKinds = 0xABCD000B,
+  kBlockScreen = 0xABCD000D,
+  kBlockTimers = 0xABCD000E,
+};
+
+// Bounds a reader puts on what a file may claim.
+constexpr int32_t kMaxSavedText = 1024;     // a text's size with its terminator
+constexpr int32_t kMaxSavedObjects = 2560;  // objects on a level or monsters on it
+constexpr int32_t kMaxSavedPack = 26;       // items a creature carries
+constexpr int32_t kMaxSavedScreen = 512;    // lines or columns of the saved screen
+
+// A creature's goal as the file holds it.
+struct GoalRef {
+  int32_t kind;  // 0 hero (index 1) or none, 1 monster, 2 floor object, 3 room gold
+  int32_t index;
+};
+
+// Writers; each writes one piece or record as the file lays it out.
+void store_int_field(FILE *file, int32_t value);
+void store_char_block(FILE *file, const void *data, int32_t length);
+void store_string_field(FILE *file, const char *text);
+// The position of `text` in `table` of `count` entries, -1 when not there.
+void store_table_index(FILE *file, const char *const *table, int count, const char *text);
+void store_coord_field(FILE *file, GridPos pos);
+void store_stats_block(FILE *file, const StatBlock &stats);
+void store_item_record(FILE *file, const EntityRec *item);
+void store_item_list(FILE *file, const EntityRec *head);
+// The position of `item` in `list` from 0, -1 for none or not found.
+void store_item_index(FILE *file, const EntityRec *list, const EntityRec *item);
+void store_creature_record(FILE *file, const EntityRec *creature);
+void store_monster_list(FILE *file, const EntityRec *head);
+void store_monster_index(FILE *file, const EntityRec *monster);
+void store_room_record(FILE *file, const RoomRec &room);
+void store_room_array(FILE *file, const RoomRec *rooms, int count);
+void store_room_index(FILE *file, const RoomRec *room);
+void store_kind_table(FILE *file, const ItemKind *table, int count);
+void store_monster_kinds(FILE *file);
+void store_timer_block(FILE *file);
+void store_pack_letters(FILE *file);
+void store_level_map(FILE *file);
+void store_window_block(FILE *file, WINDOW *win);
+void store_stone_index(FILE *file);
+void store_stick_materials(FILE *file);
+
+// Readers. Each checks what it reads and sets stream_error on the first fault;
+// after an error nothing more is stored.
+void load_int_field(FILE *file, int32_t *out);
+void load_random_state(FILE *file);
+// A text of at most kMaxSavedText bytes into a new block; null for size 0.
+void load_string_field(FILE *file, char **out);
+// A byte block of exactly `length` bytes whose last byte is the terminator.
+void load_text_block(FILE *file, char *out, int32_t length);
+void load_stats_block(FILE *file, StatBlock *out);
+void load_item_record(FILE *file, EntityRec *out);
+void load_item_list(FILE *file, EntityRec **head, int32_t maximum);
+// Reads a creature; `goal` receives its goal as stored, to be resolved once
+// the lists are read. False for an absent creature.
+bool load_creature_record(FILE *file, EntityRec *out, GoalRef *goal);
+void load_room_record(FILE *file, RoomRec *out);
+void load_room_array(FILE *file, RoomRec *rooms, int32_t count);
+void load_kind_table(FILE *file, ItemKind *table, int32_t count);
+void load_timer_block(FILE *file, TimerSlot *slots);
+void load_pack_letters(FILE *file, int32_t *letters);
+
+// Frees a list of objects with their labels.
+void free_object_records(EntityRec *head);
+// Frees a list of creatures with what they carry.
+void free_creature_records(EntityRec *head);
+
+// Writes the whole game after the file header; the stream error met (0 for
+// none). stream_error is clear at the start and on return.
+int store_game_state(FILE *file);
+// Reads the whole game into fresh state and, only when all of it is good,
+// makes it the current game (the saved screen included). The stream error
+// met, 0 for none.
+int load_game_state(FILE *file);

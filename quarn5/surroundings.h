@@ -1,0 +1,17 @@
+// What the hero sees around him: the redraw after every action (declared as
+// look_around in movement.h), the characters shown for squares, the
+// lamp-lit floor of dark rooms, and the monsters of a room noticing him.
+#pragma once
+
+#include <records.h>
+
+// Every monster shown in the room notices the hero.
+void rouse_room_monsters(RoomRec *room);
+// The character to show at line y, column x for the map character `glyph`.
+int choose_shown_glyph(int y, int x, int glyph);
+// Blanks the lamp-lit floor around `pos` in the dark room `room`.
+void erase_lit_floor(GridPos pos, RoomRec *room);
+// Whether the floor of the hero's room is drawn.
+int check_floor_visible();
+// Marks the hero's square where a run turned.
+void mark_turn_point();

@@ -1,0 +1,21 @@
+// The eight traps, the random step of a confused creature, and rust.
+#pragma once
+
+#include <records.h>
+
+constexpr int kTrapDoor = 0;
+constexpr int kTrapArrow = 1;
+constexpr int kTrapSleep = 2;
+constexpr int kTrapBear = 3;
+constexpr int kTrapTeleport = 4;
+constexpr int kTrapDart = 5;
+constexpr int kTrapRust = 6;
+constexpr int kTrapMystery = 7;
+
+// The hero steps on the trap at `pos`; returns its kind (rust when he
+// floats over it, and then nothing happens).
+int spring_trap(GridPos pos);
+// A random neighbour square the creature may take, or its own square.
+GridPos pick_random_step(const EntityRec *creature);
+// Rust on the hero's worn armour.
+void corrode_worn_armour();

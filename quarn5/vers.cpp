@@ -1,0 +1,3 @@
+#include <vers.h>
+
+const char release_text[] = "5.4.5";

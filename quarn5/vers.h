@@ -1,0 +1,4 @@
+// The game's version text, shown by the "v" command.
+#pragma once
+
+extern const char release_text[];

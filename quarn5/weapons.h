@@ -1,0 +1,34 @@
+// Weapons, throwing, armour and eating, and the small helpers many item
+// commands share: the refusal of an item in use, the direction prompt, and
+// the freeing of a used-up item.
+#pragma once
+
+#include <records.h>
+
+// The "t" command with the direction chosen.
+void throw_command(int dy, int dx);
+// Moves `item` from the hero's square by (dx, dy) until something stops it;
+// the item's position is the square where it stopped.
+void fly_thrown_object(EntityRec *item, int dy, int dx);
+// Puts an item down on a free square near its position, or destroys it
+// (with a message when `report` is set).
+void drop_object_near(EntityRec *item, int report);
+// A random square around and including `pos` whose map glyph is "." or
+// "#", other than the hero's; 0 when there is none.
+int find_free_spot(const GridPos *pos, GridPos *result);
+
+// Asks for a direction: 1 with `delta` and `dir_char` set, 0 when cancelled.
+int ask_direction();
+// The "w", "W", "T" and "e" commands.
+void wield_command();
+void wear_command();
+void remove_worn_command();
+void eat_command();
+// Refuses an item that is worn, wielded or on a hand: 1 with a message.
+int is_item_in_use(const EntityRec *item);
+
+// What a flying thing meets at `at`: a monster's shown glyph, else the map
+// glyph; squares off the dungeon's lines are rock.
+int glyph_met_at(const GridPos &at);
+// Frees an item that has left the pack and every list for good.
+void discard_used_item(EntityRec *item);
