@@ -1,15 +1,18 @@
 #include <chance.h>
 #include <chase.h>
+#include <combat.h>
 #include <command.h>
 #include <curses.h>
 #include <daemons.h>
 #include <item_creation.h>
-#include <level_stubs.h>
 #include <messages.h>
+#include <monsters.h>
 #include <options.h>
+#include <potions.h>
 #include <rooms.h>
 #include <scores.h>
 #include <sight.h>
+#include <weapons.h>
 #include <world.h>
 
 #include <algorithm>

@@ -1,12 +1,15 @@
 #include <chance.h>
+#include <combat.h>
 #include <curses.h>
 #include <daemons.h>
-#include <level_stubs.h>
 #include <levels.h>
 #include <messages.h>
+#include <monsters.h>
 #include <passages.h>
+#include <potions.h>
 #include <rooms.h>
 #include <sight.h>
+#include <weapons.h>
 #include <world.h>
 
 #include <cstdlib>

@@ -1,16 +1,19 @@
 #include <chance.h>
+#include <combat.h>
 #include <command.h>
 #include <curses.h>
 #include <inventory.h>
-#include <level_stubs.h>
 #include <messages.h>
+#include <monsters.h>
 #include <movement.h>
 #include <options.h>
+#include <potions.h>
 #include <rooms.h>
 #include <sight.h>
 #include <startup.h>
 #include <surroundings.h>
 #include <traps.h>
+#include <weapons.h>
 #include <world.h>
 
 #include <cctype>

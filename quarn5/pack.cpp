@@ -1,3 +1,4 @@
+#include <combat.h>
 #include <command.h>
 #include <curses.h>
 #include <daemons.h>
@@ -5,13 +6,15 @@
 #include <item_kinds.h>
 #include <items.h>
 #include <keys.h>
-#include <level_stubs.h>
 #include <lists.h>
 #include <messages.h>
+#include <monsters.h>
 #include <options.h>
 #include <pack.h>
+#include <potions.h>
 #include <startup.h>
 #include <timers.h>
+#include <weapons.h>
 #include <world.h>
 
 #include <cstdio>

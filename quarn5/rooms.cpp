@@ -1,13 +1,16 @@
 #include <chance.h>
+#include <combat.h>
 #include <curses.h>
 #include <item_creation.h>
-#include <level_stubs.h>
 #include <lists.h>
 #include <messages.h>
+#include <monsters.h>
 #include <passages.h>
+#include <potions.h>
 #include <rooms.h>
 #include <sight.h>
 #include <surroundings.h>
+#include <weapons.h>
 #include <world.h>
 
 #include <cctype>

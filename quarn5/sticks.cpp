@@ -305,7 +305,8 @@ void zap_drain_life() {
   RoomRec *corridor = nullptr;
   const MapCellRec &here = cell_at(hero.c.pos);
   if (here.glyph == '+') corridor = &passage_table[here.flags & CELL_PASSAGE_NUMBER];
-  bool in_passage = room >= passage_table && room < passage_table + kPassageCount;
+  bool in_passage = false;
+  for (const RoomRec &passage : passage_table) in_passage = in_passage || room == &passage;
 
   EntityRec *victims[kDrainVictims];
   int count_drained = 0;

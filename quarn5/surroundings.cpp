@@ -1,14 +1,17 @@
 #include <chance.h>
+#include <combat.h>
 #include <command.h>
 #include <curses.h>
 #include <item_creation.h>
-#include <level_stubs.h>
 #include <messages.h>
+#include <monsters.h>
 #include <movement.h>
 #include <options.h>
+#include <potions.h>
 #include <sight.h>
 #include <startup.h>
 #include <surroundings.h>
+#include <weapons.h>
 #include <world.h>
 
 #include <cctype>

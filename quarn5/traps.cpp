@@ -1,18 +1,21 @@
 #include <chance.h>
+#include <combat.h>
 #include <command.h>
 #include <curses.h>
 #include <daemons.h>
 #include <item_kinds.h>
 #include <item_stats.h>
-#include <level_stubs.h>
 #include <levels.h>
 #include <lists.h>
 #include <messages.h>
+#include <monsters.h>
 #include <options.h>
+#include <potions.h>
 #include <scores.h>
 #include <scrolls.h>
 #include <sight.h>
 #include <traps.h>
+#include <weapons.h>
 #include <world.h>
 
 constexpr int kRingSustainStrength = 2;

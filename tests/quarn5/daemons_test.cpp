@@ -1,6 +1,9 @@
 #include <chase.h>
+#include <combat.h>
 #include <daemons.h>
-#include <level_stubs.h>
+#include <monsters.h>
+#include <potions.h>
+#include <weapons.h>
 
 #include <vector>
 

@@ -153,7 +153,8 @@ TEST_F(Playing, ACountRepeatsAStep) {
     int dx, dy;
   } ways[] = {{'h', -1, 0}, {'l', 1, 0}, {'k', 0, -1}, {'j', 0, 1}};
   for (const auto &way : ways) {
-    if (at(hx + way.dx, hy + way.dy) != '.' || at(hx + 2 * way.dx, hy + 2 * way.dy) != '.') continue;
+    if (at(hx + way.dx, hy + way.dy) != '.' || at(hx + 2 * way.dx, hy + 2 * way.dy) != '.')
+      continue;
     t.send(std::string("2") + way.letter);
     t.wait_quiet();
     EXPECT_EQ(at(hx + 2 * way.dx, hy + 2 * way.dy), '@') << t.screen();

@@ -123,6 +123,36 @@ TEST_F(Potions, AnUnknownPotionOffersAName) {
   EXPECT_TRUE(keys_used_up());
 }
 
+TEST_F(Potions, RestoreStrengthCountsWornRings) {
+  name_all(potion_kinds, kPotionKinds);
+  EntityRec ring{};
+  ring.o.item_class = '=';
+  ring.o.kind = kRingAddStrength;
+  ring.o.armour = 2;
+  cur_ring[1] = &ring;
+  hero.c.stats.str = 10;  // 8 of his own and 2 of the ring
+  quaff(11);
+  EXPECT_EQ(hero.c.stats.str, 18);
+  EXPECT_EQ(max_stats.str, 16);
+  EXPECT_EQ(row(0), "Hey, this tastes great.  It make you feel warm all over");
+  cur_ring[1] = nullptr;
+}
+
+TEST_F(Potions, HallucinationStartsItsRedrawOnce) {
+  name_all(potion_kinds, kPotionKinds);
+  quaff(1);
+  EXPECT_TRUE(has_flag(hero.c.flags, CF_HALLUCINATING));
+  EXPECT_EQ(slots_of(redraw_hallucinations), 1);
+  EXPECT_EQ(slot_of(redraw_hallucinations)->phase, PHASE_BEFORE);
+  int turns = slot_of(end_hallucination)->turns;
+  clear_message();
+  quaff(1);
+  EXPECT_EQ(slots_of(redraw_hallucinations), 1);
+  EXPECT_EQ(slots_of(end_hallucination), 1);
+  EXPECT_GT(slot_of(end_hallucination)->turns, turns);
+  EXPECT_EQ(row(0), "Oh, wow!  Everything seems so cosmic!");
+}
+
 TEST_F(Potions, AKnownKindLosesItsPlayerName) {
   potion_kinds[5].called = strdup("red one");
   quaff(5);

@@ -121,6 +121,38 @@ TEST_F(Sticks, DrainLifeSharesTheHalvedHitPoints) {
   EXPECT_EQ(row(0), "You have a tingling feeling");
 }
 
+TEST_F(Sticks, DrainLifeInAPassageReachesItsDoors) {
+  // The hero in passage 2, which leads to a door of the room; one monster
+  // in the passage, one on the door, one inside the room.
+  RoomRec &passage = passage_table[2];
+  passage.exit_count = 1;
+  passage.exits[0] = GridPos{30, 10};
+  level_map[30][10] = MapCellRec{'+', CELL_REAL | 2, nullptr};
+  for (int x = 31; x <= 35; x++)
+    level_map[x][10] = MapCellRec{'#', CELL_REAL | CELL_PASSAGE | 2, nullptr};
+  hero.c.pos = GridPos{33, 10};
+  hero.c.room = &passage;
+  EntityRec *in_passage = monster('K', GridPos{35, 10});
+  EntityRec *on_door = monster('E', GridPos{30, 10});
+  EntityRec *in_room = monster('B', GridPos{25, 10});
+  in_passage->c.stats.hp = on_door->c.stats.hp = in_room->c.stats.hp = 50;
+  hero.c.stats.hp = 40;
+  zap(9, 1, 0);
+  EXPECT_EQ(hero.c.stats.hp, 20);
+  EXPECT_EQ(in_passage->c.stats.hp, 40);
+  EXPECT_EQ(on_door->c.stats.hp, 40);
+  EXPECT_EQ(in_room->c.stats.hp, 50);
+}
+
+TEST_F(Sticks, DrainLifeKillsTheWeak) {
+  EntityRec *weak = monster('K', GridPos{25, 12});
+  weak->c.stats.hp = 3;
+  hero.c.stats.hp = 20;
+  zap(9, 1, 0);
+  EXPECT_FALSE(on_level(weak));
+  EXPECT_EQ(row(0), "You have defeated the kestrel");
+}
+
 TEST_F(Sticks, DrainLifeReachesAtMostItsListOfMonsters) {
   int made = 0;
   for (int y = 6; y <= 14 && made < kDrainVictims + 6; y++)
@@ -155,6 +187,21 @@ TEST_F(Sticks, HasteAndSlowUndoEachOther) {
   EXPECT_EQ(m->c.turn, 1);
   zap(8, 1, 0);
   EXPECT_TRUE(has_flag(m->c.flags, CF_SLOWED));
+}
+
+TEST_F(Sticks, SearchesAndBoltsStayOnTheMap) {
+  // An open passage from the hero to the left edge of the map.
+  for (int x = 0; x <= 10; x++)
+    level_map[x][10] = MapCellRec{'#', CELL_REAL | CELL_PASSAGE, nullptr};
+  hero.c.pos = GridPos{1, 10};
+  hero.c.room = &passage_table[0];
+  EntityRec *slow = zap(8, -1, 0);
+  EXPECT_EQ(slow->o.armour, 4);
+  seed = seed_giving(20, 19);  // the hero saves against his own bolt
+  keys("   ");
+  zap(2, -1, 0);
+  EXPECT_EQ(row(0), "The bolt whizzes by you");
+  flushinp();
 }
 
 TEST_F(Sticks, TeleportToBringsTheMonsterNextToTheHero) {

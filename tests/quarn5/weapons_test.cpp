@@ -128,7 +128,8 @@ TEST_F(Weapons, ThrowingTheWieldedWeaponLetsGoOfIt) {
 }
 
 TEST_F(Weapons, FlightStopsAtTheEdgeOfTheMap) {
-  for (int x = 0; x <= 10; x++) level_map[x][10] = MapCellRec{'#', CELL_REAL | CELL_PASSAGE, nullptr};
+  for (int x = 0; x <= 10; x++)
+    level_map[x][10] = MapCellRec{'#', CELL_REAL | CELL_PASSAGE, nullptr};
   EntityRec *dart = weapon(6);
   throw_item(dart, -1, 0);
   ASSERT_NE(level_objects, nullptr);
