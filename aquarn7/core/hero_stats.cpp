@@ -5,6 +5,7 @@
 #include <levels.h>
 #include <lists.h>
 #include <map_helpers.h>
+#include <map_placeholders.h>
 #include <messages.h>
 #include <placeholders.h>
 #include <random.h>

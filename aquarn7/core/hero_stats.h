@@ -5,7 +5,7 @@
 // declares them.
 #pragma once
 
-#include <map_placeholders.h>
+#include <equipment.h>
 #include <records.h>
 
 #include <cstdint>

@@ -61,33 +61,31 @@ constexpr const char *title_syllables[kTitleSyllables] = {
 };
 static_assert(title_syllables[kTitleSyllables - 1] != nullptr, "every name is listed");
 
-void shuffle_potion_colours() {
-  bool used[kColourNames] = {};
-  for (int i = 0; i < kPotionKinds; i++) {
+// Gives each of `kinds` kinds a different look drawn from `names` and
+// forgets what the player knew or guessed of it.
+template <int N>
+static void deal_looks(const char *const (&names)[N], const char **looks, bool *known, char **guess,
+                       int kinds) {
+  bool used[N] = {};
+  for (int i = 0; i < kinds; i++) {
     int j;
     do {
-      j = random_below(kColourNames);
+      j = random_below(N);
     } while (used[j]);
     used[j] = true;
-    potion_colours[i] = colour_names[j];
-    potion_known[i] = false;
-    potion_guess[i] = nullptr;
+    looks[i] = names[j];
+    known[i] = false;
+    guess[i] = nullptr;
   }
+}
+
+void shuffle_potion_colours() {
+  deal_looks(colour_names, potion_colours, potion_known, potion_guess, kPotionKinds);
   accumulate_kind_chances(potion_kind_table, potion_chances, kPotionKinds, "potions");
 }
 
 void shuffle_ring_stones() {
-  bool used[kStoneNames] = {};
-  for (int i = 0; i < kRingKinds; i++) {
-    int j;
-    do {
-      j = random_below(kStoneNames);
-    } while (used[j]);
-    used[j] = true;
-    ring_stones[i] = stone_names[j];
-    ring_known[i] = false;
-    ring_guess[i] = nullptr;
-  }
+  deal_looks(stone_names, ring_stones, ring_known, ring_guess, kRingKinds);
   accumulate_kind_chances(ring_kind_table, ring_chances, kRingKinds, "rings");
 }
 

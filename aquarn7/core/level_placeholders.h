@@ -7,9 +7,6 @@
 
 #include <cstdint>
 
-#include "placeholders.h"
-#include "world_placeholders.h"
-
 // Item maker counters: levels built since food was last made, food made here.
 extern int32_t levels_without_food;
 extern int32_t food_this_level;

@@ -10,13 +10,14 @@
 #include "hero_stats.h"
 #include "level_placeholders.h"
 #include "map_helpers.h"
-#include "map_placeholders.h"
 #include "messages.h"
 #include "movement.h"
 #include "passages.h"
+#include "placeholders.h"
 #include "startup.h"
 #include "timers.h"
 #include "turns.h"
+#include "world_placeholders.h"
 
 int32_t depth;
 int32_t level_type;
@@ -47,7 +48,6 @@ constexpr int32_t kSurfaceDepth = 0;
 // Worn things that set every monster of a new level on the hero.
 constexpr int32_t kRingAggravateMonster = 6;
 constexpr int32_t kJewelOfAttacks = 14;
-constexpr int kAmuletSlot = 4;
 
 char map_char(int32_t y, int32_t x) { return static_cast<char>(mvinch(y, x) & A_CHARTEXT); }
 
@@ -113,32 +113,25 @@ void free_creature_node(ListNode *node) {
   free(node);
 }
 
-void free_creature_list(ListNode *&head) {
-  while (head != nullptr) {
-    ListNode *node = head;
-    unlink_node(head, node);
-    free_creature_node(node);
-  }
+// Frees a node that owns its record (a room's exit).
+void free_owning_node(ListNode *node) {
+  alloc_count -= 2;
+  free(node->data);
+  free(node);
 }
 
-// Frees a list of nodes that own their records (a room's exits).
-void free_position_list(ListNode *&head) {
-  while (head != nullptr) {
-    ListNode *node = head;
-    unlink_node(head, node);
-    alloc_count -= 2;
-    free(node->data);
-    free(node);
-  }
+// Frees a bare node (a room's light, whose monster lives elsewhere).
+void free_bare_node(ListNode *node) {
+  alloc_count -= 1;
+  free(node);
 }
 
-// Frees a list of bare nodes (a room's lights, whose monsters live elsewhere).
-void free_bare_list(ListNode *&head) {
+// Empties the list at `head`, freeing each node with `free_node`.
+void free_list(ListNode *&head, void (*free_node)(ListNode *)) {
   while (head != nullptr) {
     ListNode *node = head;
     unlink_node(head, node);
-    alloc_count -= 1;
-    free(node);
+    free_node(node);
   }
 }
 
@@ -147,14 +140,6 @@ bool hero_draws_monsters() {
   const ItemRec *amulet = worn_misc[kAmuletSlot];
   return amulet != nullptr && amulet->class_char == MISC_MAGIC &&
          amulet->kind_index == kJewelOfAttacks;
-}
-
-void set_on_hero(CreatureRec *monster) {
-  if (monster->destination != nullptr && !(*monster->destination == hero.pos))
-    monster->was_shot = false;
-  monster->destination = &hero.pos;
-  clear_flag(*monster, CF_DISGUISED);
-  set_flag(*monster, CF_AWAKE);
 }
 
 // What build_level learns from the outdoor sector change.
@@ -412,16 +397,12 @@ void release_level() {
     const CreatureRec *monster = static_cast<const CreatureRec *>(node->data);
     if (has_flag(*monster, CF_UNIQUE)) allow_monster_kind_again(monster->kind_index);
   }
-  free_creature_list(discard_list);
-  free_creature_list(monster_list);
-  while (level_items != nullptr) {
-    ListNode *node = level_items;
-    unlink_node(level_items, node);
-    free_item_node(node);
-  }
+  free_list(discard_list, free_creature_node);
+  free_list(monster_list, free_creature_node);
+  free_list(level_items, free_item_node);
   for (RoomRec &room : rooms) {
-    free_position_list(room.exits);
-    free_bare_list(room.lights);
+    free_list(room.exits, free_owning_node);
+    free_list(room.lights, free_bare_node);
   }
 }
 
@@ -571,19 +552,10 @@ void build_level(int32_t type) {
   }
   hero.prev_pos = hero.pos;
 
-  if (hero_draws_monsters()) {
-    for (ListNode *node = monster_list; node != nullptr; node = node->next) {
-      CreatureRec *monster = static_cast<CreatureRec *>(node->data);
-      if (!has_flag(*monster, CF_PETRIFIED)) set_on_hero(monster);
-    }
-  } else if (depth < stocked_depth) {
-    for (ListNode *node = monster_list; node != nullptr; node = node->next) {
-      CreatureRec *monster = static_cast<CreatureRec *>(node->data);
-      if (has_flag(*monster, CF_AGGRESSIVE) && !has_flag(*monster, CF_UNIQUE) &&
-          !has_flag(*monster, CF_PETRIFIED))
-        set_on_hero(monster);
-    }
-  }
+  if (hero_draws_monsters())
+    rouse_all_monsters(true, true);
+  else if (depth < stocked_depth)
+    rouse_all_monsters(false, false);
 
   reveal_room_at(hero.pos);
   mvwaddch(view_window, hero.pos.y, hero.pos.x, static_cast<chtype>(hero_glyph));

@@ -9,11 +9,8 @@
 
 constexpr int kMaxTraps = 25;
 
-// Level types, the argument of build_level.
-constexpr int32_t LEVEL_NORMAL = 0;
-constexpr int32_t LEVEL_TRADING_POST = 1;
-constexpr int32_t LEVEL_MAZE = 2;
-constexpr int32_t LEVEL_OUTDOOR = 3;
+// The argument of build_level: a level type (rooms.h), or the first level of
+// a new game.
 constexpr int32_t LEVEL_START = 4;
 
 extern int8_t bottom_level;    // lowest level of the dungeon, -1 until drawn

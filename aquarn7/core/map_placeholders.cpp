@@ -5,6 +5,7 @@
 #include <lists.h>
 #include <map_helpers.h>
 #include <map_placeholders.h>
+#include <mazes.h>
 #include <messages.h>
 #include <placeholders.h>
 #include <startup.h>

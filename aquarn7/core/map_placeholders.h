@@ -1,7 +1,9 @@
 // Routines and state of modules not written yet that hero movement, sight,
-// the hero's attributes and the map helpers call: the worn equipment, the item
-// kind tables, traps, mazes, monster waking and moving, encumbrance. Each
-// stands as a plain placeholder; its module replaces it.
+// the hero's attributes and the map helpers call: the item kind tables,
+// traps, monster waking and moving, encumbrance. Each stands as a plain
+// placeholder; its module replaces it. The worn slots (equipment.h) and the
+// maze sight (mazes.h) are declared in their own headers, which shared files
+// include; their placeholder definitions are in map_placeholders.cpp.
 #pragma once
 
 #include <records.h>
@@ -9,14 +11,7 @@
 #include <cstdint>
 
 // --- worn equipment ---
-constexpr int kRingSlots = 8;
-constexpr int kMiscSlots = 6;  // boots, bracers, cloak, gauntlets, amulet, necklace
-constexpr int kBracersSlot = 1;
-constexpr int kCloakSlot = 2;
-constexpr int kGauntletsSlot = 3;
-extern ItemRec *worn_armour;
-extern ItemRec *worn_misc[kMiscSlots];
-extern ItemRec *worn_rings[kRingSlots];
+#include <equipment.h>
 
 // --- item kinds ---
 // The base armour class of an armour kind.
@@ -41,9 +36,6 @@ extern bool trap_moved_hero;  // a trap or pool has moved the hero
 bool is_trap_char(int ch);
 TrapRec *find_trap_at(int32_t y, int32_t x);
 int spring_trap(CreatureRec *creature, GridPos position);
-
-// --- mazes ---
-bool can_see_in_maze(int32_t y, int32_t x);
 
 // --- monsters ---
 // The monster standing on a square after its chance to notice the hero.

@@ -1,4 +1,6 @@
 // The message line and the status lines.
+#include <hero_stats.h>
+#include <levels.h>
 #include <lists.h>
 #include <messages.h>
 #include <placeholders.h>

@@ -2,11 +2,11 @@
 #include <curses.h>
 #include <hero_stats.h>
 #include <kinds.h>
-#include <level_placeholders.h>
 #include <levels.h>
 #include <lists.h>
 #include <map_helpers.h>
 #include <map_placeholders.h>
+#include <mazes.h>
 #include <messages.h>
 #include <movement.h>
 #include <placeholders.h>

@@ -8,13 +8,10 @@
 #include <startup.h>
 #include <turns.h>
 
-// The level type of an outdoor sector, lit by day whatever its flags.
-constexpr int32_t kOutdoorLevel = 3;
-
 bool set_room_light(bool bright, bool darken) {
   RoomRec *room = find_room_at(&hero.pos);
-  const bool outdoor_day = level_type == kOutdoorLevel && in_daylight;
-  const char *area = level_type == kOutdoorLevel ? "area" : "room";
+  const bool outdoor_day = level_type == LEVEL_OUTDOOR && in_daylight;
+  const char *area = level_type == LEVEL_OUTDOOR ? "area" : "room";
   bool showed = false;
   if (darken) {
     if (room == nullptr || !is_room_lit(room)) {

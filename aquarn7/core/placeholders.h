@@ -1,22 +1,12 @@
 // Routines and state of modules that are not built yet. Each stands here as
 // a plain placeholder doing the least sensible thing; when its module is
 // built, its declaration moves to that module's header and its definition
-// leaves placeholders.cpp. Callers need not change.
+// leaves placeholders.cpp.
 #pragma once
 
 #include <records.h>
 
 #include <cstdint>
-
-// --- options ---
-#include <options.h>
-
-// --- item-kind tables ---
-#include <kinds.h>
-#include <kinds_setup.h>
-
-// --- character creation ---
-#include <character.h>
 
 // --- simple commands ---
 void confirm_quit();
@@ -32,9 +22,6 @@ void name_or_mark_item(ListNode *node, bool mark);
 void tally_purse_gold();
 void steal_command();
 
-// --- hero attributes ---
-#include <hero_stats.h>
-
 // --- timed effect routines ---
 extern int32_t hunger_state;  // 0 satiated .. 4 fainting
 void regenerate_hp(void *creature);
@@ -45,25 +32,6 @@ void regain_prayer_points(void *);
 void digest_food(void *);
 void search_as_thief(void *);
 void regain_lost_strength(void *amount);  // integer fuse
-
-// --- level building, rooms and map helpers ---
-constexpr int32_t kLevelNormal = 0;
-constexpr int32_t kLevelTradingPost = 1;
-constexpr int32_t kLevelMaze = 2;
-constexpr int32_t kLevelOutdoor = 3;
-constexpr int32_t kLevelStart = 4;
-constexpr int kRooms = 9;
-extern int32_t depth;
-extern int32_t level_type;
-extern RoomRec rooms[kRooms];
-extern RoomRec *hero_room;
-void build_level(int32_t type);
-int char_at(int32_t y, int32_t x);  // monster layer, else the map
-#include <map_helpers.h>
-
-// --- hero movement and sight ---
-#include <movement.h>
-#include <sight.h>
 
 // --- traps and pools ---
 void plant_trap(CreatureRec *creature, int32_t y, int32_t x);
@@ -80,5 +48,3 @@ extern int32_t score_seed;
 [[noreturn]] void show_death_screen(int16_t cause);
 [[noreturn]] void leave_on_signal(int ignored);
 void update_top_ten(uint32_t score, int32_t reason, int32_t cause);
-
-#include <world_placeholders.h>

@@ -12,7 +12,12 @@
 constexpr int kRoomCount = 9;
 
 extern RoomRec rooms[kRoomCount];
-extern int32_t level_type;  // 0 normal, 1 trading post, 2 maze, 3 outdoor sector
+// Level types, the values of level_type.
+constexpr int32_t LEVEL_NORMAL = 0;
+constexpr int32_t LEVEL_TRADING_POST = 1;
+constexpr int32_t LEVEL_MAZE = 2;
+constexpr int32_t LEVEL_OUTDOOR = 3;
+extern int32_t level_type;
 extern int32_t depth;
 
 inline bool room_is_absent(const RoomRec &room) { return (room.flags & ROOM_ABSENT) != 0; }

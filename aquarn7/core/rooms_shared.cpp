@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 int32_t pick_random_room() {
-  if (level_type != 0) return 0;
+  if (level_type != LEVEL_NORMAL) return 0;
   // A normal level always keeps at least six rooms, so this ends at once in
   // practice; the scan guards against a table with every room absent.
   for (int tries = 0; tries < 1000; ++tries) {

@@ -5,7 +5,6 @@
 #include <map_helpers.h>
 #include <map_placeholders.h>
 #include <movement.h>
-#include <placeholders.h>
 #include <rooms.h>
 #include <sight.h>
 #include <startup.h>

@@ -4,15 +4,11 @@
 #include <platform/platform.h>
 #include <signals.h>
 
-#include <chrono>
-
 volatile sig_atomic_t pending_signal = 0;
 
-// A failed read comes back from the key reader as an escape at once, while a
-// real escape costs a tenth of a second; this many quick escapes in a row
-// mean the input is gone.
+// This many failed reads in a row, with no signal behind them, mean the
+// input is gone. Each one on its own comes back as an escape.
 constexpr int kFailedReadLimit = 100;
-constexpr auto kQuickRead = std::chrono::milliseconds(40);
 static int failed_reads = 0;
 
 static void record_signal(int signal_number) { pending_signal = signal_number; }
@@ -45,23 +41,21 @@ void act_on_pending_signal() {
 int read_key(WINDOW *win) {
   for (;;) {
     act_on_pending_signal();
-    auto start = std::chrono::steady_clock::now();
     int key = platform::read_game_key(win);
-    bool quick = std::chrono::steady_clock::now() - start < kQuickRead;
+    if (!platform::game_key_read_failed()) {
+      failed_reads = 0;
+      return key;
+    }
     if (pending_signal != 0) {
       // The read was cut short by the signal: act on it and read again.
-      act_on_pending_signal();
-      if (key == 27 && quick) continue;
-    }
-    if (key == 27 && quick) {
-      if (++failed_reads >= kFailedReadLimit) {
-        failed_reads = 0;
-        save_on_fatal_signal(SIGHUP);
-      }
-    } else {
       failed_reads = 0;
+      continue;
     }
-    return key;
+    if (++failed_reads >= kFailedReadLimit) {
+      failed_reads = 0;
+      save_on_fatal_signal(SIGTERM);
+    }
+    return key;  // escape, as the key reader gives it
   }
 }
 

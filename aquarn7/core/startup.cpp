@@ -1,13 +1,18 @@
 // Program start: file names, the command line, the first level and the
 // hand-over to the turn loop.
+#include <character.h>
 #include <exits.h>
 #include <fcntl.h>
+#include <kinds_setup.h>
+#include <levels.h>
 #include <lists.h>
 #include <messages.h>
+#include <options.h>
 #include <placeholders.h>
 #include <platform/platform.h>
 #include <printable.h>
 #include <random.h>
+#include <rooms.h>
 #include <signals.h>
 #include <startup.h>
 #include <sys/stat.h>
@@ -179,7 +184,7 @@ void run_program(int argc, char **argv, char **environment) {
 
   create_character();
   no_record = wizard;
-  build_level(kLevelStart);
+  build_level(LEVEL_START);
   register_start_timers();
   if (hero.class_index == kAssassin) potion_known[17] = 1;
 
@@ -194,14 +199,7 @@ void run_program(int argc, char **argv, char **environment) {
 void start_play() {
   if (const char *options = getenv("QUARNOPTS")) parse_option_string(options);
   hero.prev_pos = hero.pos;
-  hero_room = nullptr;
-  for (RoomRec &room : rooms) {
-    if (hero.pos.x >= room.x && hero.pos.x <= room.x + room.width - 1 && hero.pos.y >= room.y &&
-        hero.pos.y <= room.y + room.height - 1) {
-      hero_room = &room;
-      break;
-    }
-  }
+  hero_room = find_room_at(&hero.pos);
   took_time = true;
   run_command_turn();
   exit_with_message("Ok, if you want to exit that badly, I'll have to allow it\n");

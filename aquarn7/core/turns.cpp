@@ -1,13 +1,19 @@
 // The tick-driven turn loop and the command dispatcher.
 #include <curses.h>
+#include <levels.h>
 #include <lists.h>
+#include <map_helpers.h>
 #include <messages.h>
+#include <movement.h>
+#include <options.h>
 #include <placeholders.h>
+#include <sight.h>
 #include <signals.h>
 #include <startup.h>
 #include <timers.h>
 #include <turns.h>
 #include <vers.h>
+#include <world_placeholders.h>
 
 #include <cstdlib>
 
@@ -60,7 +66,7 @@ static void advance_turn() {
   turn_counter++;
   if (turn_counter % 400 != 0) return;
   in_daylight = !in_daylight;
-  if (level_type == kLevelOutdoor)
+  if (level_type == LEVEL_OUTDOOR)
     show_message(in_daylight ? "The sun rises above the horizon"
                              : "The sun sinks below the horizon");
   reveal_room_at(hero.pos);
@@ -98,7 +104,7 @@ static void hero_acts(TurnLoopState &state) {
     c = hero.action;
   } else if (running) {
     int under = char_at(hero.pos.y, hero.pos.x);
-    if ((under == '#' || under == '+' || level_type == kLevelMaze) && !has_flag(hero, CF_BLIND) &&
+    if ((under == '#' || under == '+' || level_type == LEVEL_MAZE) && !has_flag(hero, CF_BLIND) &&
         !has_flag(hero, CF_CONFUSED)) {
       static const char kKeySquare[] = "ykuh.lbjn";
       for (int i = 0; i < 9; i++) {
@@ -172,7 +178,7 @@ void run_turn_pass(TurnLoopState &state) {
     took_time = true;
     if (hero.delay <= 0) {
       hero_acts(state);
-      if (opt_pickup && stepped_on_items && level_type != kLevelTradingPost) {
+      if (opt_pickup && stepped_on_items && level_type != LEVEL_TRADING_POST) {
         hero.action = kActionPickUp;
         hero.delay += 2 * movement(&hero);
       }
@@ -350,7 +356,7 @@ void dispatch_command(int c) {
       drop_command(nullptr);
       break;
     case 'P':
-      if (level_type == kLevelTradingPost) {
+      if (level_type == LEVEL_TRADING_POST) {
         buy_item_command();
         took_time = false;
       } else {
@@ -465,15 +471,15 @@ void dispatch_command(int c) {
       took_time = false;
       break;
     case '#':
-      if (level_type == kLevelTradingPost) buy_item_command();
+      if (level_type == LEVEL_TRADING_POST) buy_item_command();
       took_time = false;
       break;
     case '$':
-      if (level_type == kLevelTradingPost) price_item_command();
+      if (level_type == LEVEL_TRADING_POST) price_item_command();
       took_time = false;
       break;
     case '%':
-      if (level_type == kLevelTradingPost) sell_item_command();
+      if (level_type == LEVEL_TRADING_POST) sell_item_command();
       took_time = false;
       break;
     case kActionAttack: {

@@ -2,9 +2,9 @@
 // daemons, fuses and monsters run from it.
 #pragma once
 
-#include <cstdint>
+#include <kinds.h>  // kRelicKinds
 
-constexpr int kRelicKinds = 16;
+#include <cstdint>
 
 extern int32_t turn_counter;  // turns played
 extern bool in_daylight;      // day or night; flips every 400 turns

@@ -3,8 +3,6 @@
 // Every game that compiles the shared kind routines has a header of this name.
 #pragma once
 
-#include <turns.h>  // kRelicKinds
-
 #include <cstdint>
 
 // One row of an item-kind table. `chance` is per mille; the running totals
@@ -24,6 +22,7 @@ constexpr int kRingKinds = 26;
 constexpr int kStickKinds = 20;
 constexpr int kMiscMagicKinds = 22;
 constexpr int kFoodKinds = 21;
+constexpr int kRelicKinds = 16;
 
 extern const ItemKind item_class_table[kItemClasses];  // worth = default weight
 extern const ItemKind potion_kind_table[kPotionKinds];

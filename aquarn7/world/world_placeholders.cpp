@@ -1,8 +1,10 @@
 // Placeholders for the creature and item modules that are not built yet (see
 // world_placeholders.h). Commands that cannot work yet take no time.
 #include <messages.h>
+#include <options.h>
 #include <placeholders.h>
 #include <turns.h>
+#include <world_placeholders.h>
 
 static void no_time() { took_time = false; }
 

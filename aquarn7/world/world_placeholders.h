@@ -4,6 +4,7 @@
 // world_placeholders.cpp.
 #pragma once
 
+#include <equipment.h>
 #include <records.h>
 
 #include <cstdint>
@@ -21,7 +22,6 @@ bool attack_monster_at(GridPos position, ItemRec *weapon, bool thrown);
 
 // --- pack, items and magic ---
 constexpr int32_t kAnyKind = 0;  // choose_pack_item filter: every item
-extern ItemRec *wielded_weapon;
 bool add_item_to_pack(ListNode *node, bool quiet, ListNode **taken);
 bool list_pack_items(ListNode *list);
 void show_one_pack_item();

@@ -2,8 +2,10 @@
 // tests of code that draws and reads keys.
 #pragma once
 
+#include <levels.h>
 #include <lists.h>
 #include <messages.h>
+#include <options.h>
 #include <placeholders.h>
 #include <startup.h>
 #include <timers.h>
@@ -31,7 +33,7 @@ class GameScreen {
     clear_timers();
     make_hero();
     hero.pos = GridPos{40, 10};
-    level_type = kLevelNormal;
+    level_type = LEVEL_NORMAL;
     depth = 1;
     turn_counter = 0;
     running = run_mode = fight_mode = false;

@@ -7,6 +7,7 @@
 #include <levels.h>
 #include <lists.h>
 #include <map_placeholders.h>
+#include <movement.h>
 #include <random.h>
 #include <records.h>
 #include <rooms.h>

@@ -5,6 +5,7 @@
 #include <level_placeholders.h>
 #include <map_helpers.h>
 #include <movement.h>
+#include <options.h>
 #include <timers.h>
 
 #include <set>

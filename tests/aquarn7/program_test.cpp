@@ -10,6 +10,7 @@
 #include <string>
 #include <thread>
 
+#include "play_helpers.h"
 #include "support/terminal.h"
 
 namespace {
@@ -23,25 +24,6 @@ TerminalOptions sized(int rows, int cols, std::vector<std::string> args = {}) {
   options.rows = rows;
   options.cols = cols;
   return options;
-}
-
-// Answers the character creation (a fighter, the most points in order) and
-// waits for the first screen of play.
-void wait_for_play(Terminal &t) {
-  for (int round = 0; round < 100; round++) {
-    t.wait_quiet();
-    std::string screen = t.screen();
-    if (screen.find("You have been quested to retrieve the") != std::string::npos) return;
-    if (screen.find("What character class") != std::string::npos ||
-        screen.find("Please enter a character type") != std::string::npos) {
-      t.send("1");
-    } else if (screen.find("Is this character okay?") != std::string::npos) {
-      t.send("y");
-    } else if (screen.find("Minimum:") != std::string::npos) {
-      t.send("\x1b");
-    }
-  }
-  ADD_FAILURE() << "no play screen:\n" << t.screen();
 }
 
 TEST(Program, ScoresOptionShowsTheListWithoutAGame) {

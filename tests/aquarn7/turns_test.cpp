@@ -81,7 +81,7 @@ TEST_F(TurnLoop, ASearchTakesFiveMovementsAndThenItsSecondPhase) {
   run_until('h');
   ASSERT_EQ(dispatched.size(), 3u);
   EXPECT_EQ(action_before[1], 's');  // the second phase ran before the next key
-  EXPECT_EQ(hero.action, 'h');         // a step has two phases of its own
+  EXPECT_EQ(hero.action, 'h');       // a step has two phases of its own
 }
 
 TEST_F(TurnLoop, CommandsThatTakeNoTimeDoNotAdvanceTheTick) {
@@ -150,7 +150,7 @@ TEST_F(TurnLoop, TheTurnTickRunsTheAfterPhaseAndCountsTheTurn) {
 }
 
 TEST_F(TurnLoop, NightFallsOutdoorsAtTurn400) {
-  level_type = kLevelOutdoor;
+  level_type = LEVEL_OUTDOOR;
   in_daylight = true;
   turn_counter = 399;
   state.tick = 10;

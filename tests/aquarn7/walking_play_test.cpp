@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "play_helpers.h"
 #include "support/terminal.h"
 
 namespace {
@@ -11,22 +12,6 @@ namespace {
 using testsupport::Key;
 using testsupport::Terminal;
 using testsupport::TerminalOptions;
-
-void wait_for_play(Terminal &t) {
-  for (int round = 0; round < 100; round++) {
-    t.wait_quiet();
-    const std::string screen = t.screen();
-    if (screen.find("You have been quested to retrieve the") != std::string::npos) return;
-    if (screen.find("What character class") != std::string::npos) {
-      t.send("1");
-    } else if (screen.find("Is this character okay?") != std::string::npos) {
-      t.send("y");
-    } else if (screen.find("Minimum:") != std::string::npos) {
-      t.send("\x1b");
-    }
-  }
-  ADD_FAILURE() << "no play screen:\n" << t.screen();
-}
 
 char at(Terminal &t, int row, int col) {
   const std::string line = t.line(row);
