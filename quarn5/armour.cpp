@@ -22,8 +22,12 @@ void wear_command() {
     show_message("you can't wear that");
     return;
   }
-  // Putting armour on costs a turn of its own.
+  // Putting armour on costs a turn of its own, in which a nymph may steal it.
   pass_idle_turn();
+  bool still_carried = false;
+  for (EntityRec *held = hero.c.pack; held != nullptr && !still_carried; held = held->next)
+    still_carried = held == item;
+  if (!still_carried) return;
   set_flag(item->o.flags, OF_KNOWN);
   const char *name = describe_item(item, 1);
   cur_armor = item;

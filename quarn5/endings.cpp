@@ -13,6 +13,7 @@
 #include <world.h>
 
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -87,19 +88,22 @@ bool bonus_ring(int kind) {
 // The worth of one pack item at victory; the item and its kind become known.
 int item_worth(EntityRec *item) {
   ObjectView &o = item->o;
-  int worth = 0;
+  // Wide: the bonuses, counts and worths may come from a saved game.
+  int64_t worth = 0;
   switch (o.item_class) {
     case ':':
-      worth = 2 * o.count;
+      worth = 2 * static_cast<int64_t>(o.count);
       break;
     case ')':
       if (o.kind >= 0 && o.kind < kWeaponRows)
-        worth = weapon_kinds[o.kind].worth * (3 * (o.hit_bonus + o.damage_bonus) + o.count);
+        worth = weapon_kinds[o.kind].worth *
+                (3 * (static_cast<int64_t>(o.hit_bonus) + o.damage_bonus) + o.count);
       set_flag(o.flags, OF_KNOWN);
       break;
     case ']':
       if (o.kind >= 0 && o.kind < kArmourKinds)
-        worth = armour_kinds[o.kind].worth + 900 + 10 * armour_class_table[o.kind] - 110 * o.armour;
+        worth = static_cast<int64_t>(armour_kinds[o.kind].worth) + 900 +
+                10 * armour_class_table[o.kind] - 110 * static_cast<int64_t>(o.armour);
       set_flag(o.flags, OF_KNOWN);
       break;
     case '?':
@@ -108,7 +112,7 @@ int item_worth(EntityRec *item) {
       int rows = scroll ? kScrollKinds : kPotionKinds;
       if (o.kind < 0 || o.kind >= rows) break;
       ItemKind &kind = scroll ? scroll_kinds[o.kind] : potion_kinds[o.kind];
-      worth = kind.worth * o.count;
+      worth = static_cast<int64_t>(kind.worth) * o.count;
       if (!kind.known) worth /= 2;
       kind.known = 1;
       break;
@@ -118,7 +122,7 @@ int item_worth(EntityRec *item) {
       worth = ring_kinds[o.kind].worth;
       if (bonus_ring(o.kind)) {
         if (o.armour > 0)
-          worth += 100 * o.armour;
+          worth += 100 * static_cast<int64_t>(o.armour);
         else
           worth = 10;
       }
@@ -129,7 +133,7 @@ int item_worth(EntityRec *item) {
     }
     case '/':
       if (o.kind < 0 || o.kind >= kStickKinds) break;
-      worth = stick_kinds[o.kind].worth + 20 * o.armour;
+      worth = stick_kinds[o.kind].worth + 20 * static_cast<int64_t>(o.armour);
       if (!has_flag(o.flags, OF_KNOWN)) worth /= 2;
       set_flag(o.flags, OF_KNOWN);
       stick_kinds[o.kind].known = 1;
@@ -140,7 +144,7 @@ int item_worth(EntityRec *item) {
     default:
       break;
   }
-  return worth < 0 ? 0 : worth;
+  return worth < 0 ? 0 : worth > INT32_MAX ? INT32_MAX : static_cast<int>(worth);
 }
 
 void list_item_worth(const EntityRec *item, int worth) {
@@ -150,13 +154,13 @@ void list_item_worth(const EntityRec *item, int worth) {
 }  // namespace
 
 int value_pack_items(void (*report)(const EntityRec *item, int worth)) {
-  int total = 0;
+  int64_t total = 0;
   for (EntityRec *item = hero.c.pack; item != nullptr; item = item->next) {
     int worth = item_worth(item);
     if (report != nullptr) report(item, worth);
     total += worth;
   }
-  return total;
+  return total > INT32_MAX ? INT32_MAX : static_cast<int>(total);
 }
 
 void show_death_screen(int cause) {
@@ -221,7 +225,8 @@ void show_victory_screen() {
   clear();
   mvaddstr(0, 0, "   Worth  Item\n");
   int old_purse = purse;
-  purse += value_pack_items(list_item_worth);
+  int64_t sum = static_cast<int64_t>(purse) + value_pack_items(list_item_worth);
+  purse = sum > INT32_MAX ? INT32_MAX : static_cast<int>(sum);
   printw("   %5d  Gold Pieces          ", old_purse);
   refresh();
   write_log_line(kEndWinner, ' ');

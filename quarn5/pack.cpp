@@ -17,6 +17,7 @@
 #include <weapons.h>
 #include <world.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -304,7 +305,9 @@ EntityRec *take_from_pack(EntityRec *item, int new_record, int whole) {
 }
 
 void collect_gold(int amount) {
-  purse += amount;
+  // Kept within an int: the amounts may come from a saved game.
+  int64_t sum = static_cast<int64_t>(purse) + amount;
+  purse = sum > INT32_MAX ? INT32_MAX : sum < 0 ? 0 : static_cast<int>(sum);
   clear_floor_under_hero();
   if (amount > 0) {
     if (!terse) append_message("you found ");

@@ -9,6 +9,7 @@
 #include <monsters.h>
 #include <options.h>
 #include <save.h>
+#include <sight.h>
 #include <startup.h>
 #include <state.h>
 #include <timers.h>
@@ -57,6 +58,13 @@ void check(bool ok) {
   if (!ok) mark_bad();
 }
 
+bool within(int32_t value, int32_t low, int32_t high) { return value >= low && value <= high; }
+
+// Creatures, floor objects and the stairs lie on the dungeon's lines.
+bool in_play_area(const GridPos &pos) {
+  return on_map(pos) && pos.y >= kTopMapRow && pos.y <= kBottomMapRow;
+}
+
 int list_length(const EntityRec *head) {
   int n = 0;
   for (; head != nullptr; head = head->next) n++;
@@ -99,7 +107,19 @@ int kind_rows(int item_class) {
 }
 
 bool is_item_class(int item_class) {
-  return item_class != 0 && strchr("!?=/)]:*,", item_class) != nullptr;
+  // strchr looks at the low byte only: a class past a byte must not pass.
+  return item_class > 0 && item_class < 128 && strchr("!?=/)]:*,", item_class) != nullptr;
+}
+
+// Whether an object's count and group are ones play can take into the pack
+// and out of it again: potions, scrolls and food stack by count (outside the
+// pack one at a time), missiles by their group, anything else is single.
+bool stack_is_sound(const ObjectView &o, bool in_pack) {
+  if (o.item_class == '*') return true;  // gold goes to the purse
+  if (o.count < 1) return false;
+  if (o.item_class == '!' || o.item_class == '?' || o.item_class == ':')
+    return o.group == 0 && (in_pack || o.count == 1);
+  return o.group != 0 || o.count == 1;
 }
 
 void store_goal(FILE *file, const GridPos *goal) {
@@ -376,6 +396,9 @@ void load_stats_block(FILE *file, StatBlock *out) {
   stats.hp = read_int(file);
   load_text_block(file, stats.damage, kStatsDamage);
   stats.max_hp = read_int(file);
+  if (stream_error != 0) return;
+  for (int32_t value : {stats.str, stats.level, stats.ac, stats.hp, stats.max_hp})
+    check(within(value, -kMaxSavedNumber, kMaxSavedNumber));
   if (stream_error == 0) *out = stats;
 }
 
@@ -400,6 +423,10 @@ void load_item_record(FILE *file, EntityRec *out) {
   int rows = kind_rows(o.item_class);
   check(rows < 0 || (o.kind >= 0 && o.kind < rows));
   check(o.launcher >= -1 && o.launcher < kWeaponKinds);
+  check(within(o.count, 0, kMaxSavedStack));
+  check(within(o.hit_bonus, -kMaxSavedNumber, kMaxSavedNumber));
+  check(within(o.damage_bonus, -kMaxSavedNumber, kMaxSavedNumber));
+  check(within(o.armour, -kMaxSavedAmount, kMaxSavedAmount));
   load_string_field(file, &o.label);
 }
 
@@ -445,7 +472,9 @@ bool load_creature_record(FILE *file, EntityRec *out, GoalRef *goal) {
   load_stats_block(file, &c.stats);
   int32_t room = read_int(file);
   if (stream_error != 0) return true;
-  check(on_map(c.pos));
+  check(in_play_area(c.pos));
+  // Shown and compared as characters.
+  check(within(c.disguise, 0, 255) && within(c.glyph_under, 0, 255));
   switch (goal->kind) {
     case 0:
       check(goal->index == 0 || goal->index == 1);
@@ -466,7 +495,8 @@ bool load_creature_record(FILE *file, EntityRec *out, GoalRef *goal) {
   c.goal_index = -1;
   c.room = room >= 0 ? &room_table[room] : nullptr;
   c.pack = nullptr;
-  load_item_list(file, &c.pack, kMaxSavedPack);
+  // A monster may gather what lies on its level; the hero's pack has its letters.
+  load_item_list(file, &c.pack, c.type == '@' ? kMaxSavedPack : kMaxSavedObjects);
   return true;
 }
 
@@ -483,7 +513,8 @@ void load_room_record(FILE *file, RoomRec *out) {
   check(on_map(room.pos) && on_map(room.gold_spot));
   check(room.size.x >= -kMapWidth && room.size.x <= kMapWidth && room.size.y >= -kMapHeight &&
         room.size.y <= kMapHeight);
-  if (room.size.x > 0 && room.size.y > 0)
+  // Summed only once the size is known to be small.
+  if (stream_error == 0 && room.size.x > 0 && room.size.y > 0)
     check(room.pos.x + room.size.x <= kMapWidth && room.pos.y + room.size.y <= kMapHeight);
   check(room.exit_count >= 0 && room.exit_count <= kMaxExits);
   for (int i = 0; i < room.exit_count && i < kMaxExits; i++) check(on_map(room.exits[i]));
@@ -516,6 +547,7 @@ void load_timer_block(FILE *file, TimerSlot *slots) {
     int32_t turns = read_int(file);
     if (stream_error != 0) return;
     check(phase >= PHASE_FREE && phase <= PHASE_AFTER);
+    check(turns <= kMaxSavedNumber);
     TimedRoutine routine = timer_routine_for_code(code);
     if (routine == nullptr || phase == PHASE_FREE)
       slots[i] = TimerSlot{};
@@ -637,7 +669,10 @@ void load_monster_list(FILE *file, SavedGame *saved) {
     prev = monster;
     GoalRef goal{};
     if (!load_creature_record(file, monster, &goal)) mark_bad();
-    if (stream_error == 0) check(monster->c.type >= 'A' && monster->c.type <= 'Z');
+    // A monster shows its letter or, disguised, an object's character.
+    if (stream_error == 0)
+      check(monster->c.type >= 'A' && monster->c.type <= 'Z' && monster->c.disguise > ' ' &&
+            monster->c.disguise < 127);
     saved->monster_goals.push_back(goal);
   }
 }
@@ -697,8 +732,18 @@ GridPos *resolve_goal(const GoalRef &goal, SavedGame *saved) {
 void check_whole_game(SavedGame *saved) {
   EntityRec *pack = saved->hero.c.pack;
   int pack_items = list_length(pack);
-  for (EntityRec *item = pack; item != nullptr; item = item->next)
+  // The pack's count is what it holds: a stack of one group counts once, any
+  // other stack by its count. Play adds to it and takes from it from there on.
+  int64_t held = 0;
+  for (EntityRec *item = pack; item != nullptr; item = item->next) {
     check(item->o.pack_letter >= 'a' && item->o.pack_letter < 'a' + kPackLetters);
+    check(stack_is_sound(item->o, true));
+    held += item->o.group != 0 ? 1 : item->o.count;
+  }
+  check(held == saved->pack_count);
+  for (EntityRec *o = saved->objects; o != nullptr; o = o->next) check(stack_is_sound(o->o, false));
+  for (EntityRec *m = saved->monsters; m != nullptr; m = m->next)
+    for (EntityRec *o = m->c.pack; o != nullptr; o = o->next) check(stack_is_sound(o->o, false));
   static const int wanted_class[4] = {']', '=', '=', 0};
   EntityRec *used[4] = {};
   for (int i = 0; i < 4; i++) {
@@ -713,9 +758,16 @@ void check_whole_game(SavedGame *saved) {
     for (int j = 0; j < i; j++) check(used[j] != used[i]);
   }
   check(saved->hero.c.type == '@');
-  for (EntityRec *o = saved->objects; o != nullptr; o = o->next) check(on_map(o->o.pos));
-  check(on_map(saved->stairs));
-  check(saved->depth >= 1 && saved->max_depth >= saved->depth);
+  for (EntityRec *o = saved->objects; o != nullptr; o = o->next) check(in_play_area(o->o.pos));
+  check(in_play_area(saved->stairs));
+  check(saved->depth >= 1 && saved->max_depth >= saved->depth &&
+        saved->max_depth <= kMaxSavedDepth);
+  check(within(saved->purse, 0, kMaxSavedAmount) &&
+        within(saved->food_left, -kMaxSavedNumber, kMaxSavedNumber));
+  for (int32_t counter :
+       {saved->quiet, saved->wander_between, saved->next_group, saved->levels_without_food,
+        saved->no_move, saved->flytrap_hits, saved->trap_count, saved->listed_count})
+    check(within(counter, 0, kMaxSavedNumber));
   check(saved->hunger_state >= 0 && saved->hunger_state <= 3);
   check(saved->inventory_style >= 0 && saved->inventory_style <= 2);
   check(saved->pack_count >= 0 && saved->pack_count <= kPackLetters);

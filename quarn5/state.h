@@ -27,8 +27,14 @@ enum SaveBlockKind : uint32_t {
 // Bounds a reader puts on what a file may claim.
 constexpr int32_t kMaxSavedText = 1024;     // a text's size with its terminator
 constexpr int32_t kMaxSavedObjects = 2560;  // objects on a level or monsters on it
-constexpr int32_t kMaxSavedPack = 26;       // items a creature carries
+constexpr int32_t kMaxSavedPack = 26;       // items the hero carries
 constexpr int32_t kMaxSavedScreen = 512;    // lines or columns of the saved screen
+// Far beyond what play reaches, and small enough that the sums and products
+// play makes of them stay within an int.
+constexpr int32_t kMaxSavedDepth = 1 << 16;   // the deepest level
+constexpr int32_t kMaxSavedNumber = 1 << 20;  // a stat, a bonus, a counter or a timer
+constexpr int32_t kMaxSavedAmount = 1 << 24;  // an item's armour class, charges or gold
+constexpr int32_t kMaxSavedStack = 1 << 16;   // items in one stack
 
 // A creature's goal as the file holds it.
 struct GoalRef {

@@ -286,6 +286,27 @@ TEST_F(VictoryWorth, EachClassIsValued) {
   }
 }
 
+// Worths and amounts read from a saved game are summed within an int.
+TEST_F(VictoryWorth, HugeWorthsAndGoldStopAtTheIntLimit) {
+  int old_worth = potion_kinds[5].worth;
+  potion_kinds[5].worth = 1 << 30;
+  potion_kinds[5].known = 1;
+  EntityRec first{}, second{};
+  for (EntityRec *item : {&first, &second}) {
+    item->o.item_class = '!';
+    item->o.kind = 5;
+    item->o.count = 1000;
+  }
+  first.next = &second;
+  hero.c.pack = &first;
+  EXPECT_EQ(value_pack_items(nullptr), INT32_MAX);
+  hero.c.pack = nullptr;
+  potion_kinds[5].worth = old_worth;
+  purse = INT32_MAX - 5;
+  collect_gold(1 << 24);
+  EXPECT_EQ(purse, INT32_MAX);
+}
+
 TEST_F(VictoryWorth, UnidentifiedPotionsCountHalfAndBecomeKnown) {
   EntityRec item{};
   item.o.item_class = '!';

@@ -261,17 +261,38 @@ TEST_F(SavedGameTest, ADamagedStateChangesNothing) {
 
 // Each case damages one field of a good state; the reader refuses it.
 TEST_F(SavedGameTest, DamagedFieldsAreRefused) {
+  // A potion on the floor, first of the level's objects.
+  EntityRec *potion = alloc_counted();
+  potion->o.item_class = '!';
+  potion->o.count = 1;
+  potion->o.pos = hero.c.pos;
+  push_front_node(&level_objects, potion);
+  ASSERT_EQ(hero.c.pack->o.item_class, ':');
   std::string good = saved_state();
   size_t hero_at = good.find(scrambled_int(kBlockCreature));
+  ASSERT_NE(hero_at, std::string::npos);
+  // The level's objects follow the hero's own list, which starts at 93.
+  size_t floor_at = good.find(scrambled_int(kBlockObjectList), hero_at + 97);
+  ASSERT_NE(floor_at, std::string::npos);
+  size_t first_object = floor_at + 8;
   size_t monsters_at = good.find(scrambled_int(kBlockMonsterList));
   size_t kinds_at = good.find(scrambled_int(kBlockMonsterKinds));
-  ASSERT_NE(hero_at, std::string::npos);
   ASSERT_NE(monsters_at, std::string::npos);
   ASSERT_NE(kinds_at, std::string::npos);
-  // Offsets within a creature record and the room arrays.
-  constexpr size_t kGoalKind = 32, kGoalIndex = 36, kRoomIndex = 89;
+  size_t screen_at = good.find(scrambled_int(kBlockScreen));
+  ASSERT_NE(screen_at, std::string::npos);
+  // Offsets within a creature record (its stats block at 44, its pack's first
+  // object at 101) and an object record; the room arrays, the map before the
+  // hero's maxima, the counters before the stairs, the timers before the
+  // last two ints.
+  constexpr size_t kDisguise = 24, kGlyphUnder = 28, kGoalKind = 32, kGoalIndex = 36;
+  constexpr size_t kLevel = 44 + 12, kHp = 44 + 20, kRoomIndex = 89, kFirstItem = 101;
+  constexpr size_t kCount = 48, kHitBonus = 56, kArmour = 64, kGroup = 72;
   size_t passages_at = kinds_at - 4 * (1 + 13 * 33);
   size_t rooms_at = passages_at - 4 * (1 + 9 * 33);
+  size_t map_at = rooms_at - 45 - 2560 * 12;
+  size_t counters_at = hero_at - 8 - 15 * 4;
+  size_t timers_at = screen_at - 8 - 4 * (2 + 20 * 4);
   size_t first_monster = monsters_at + 8;
 
   struct Case {
@@ -287,10 +308,29 @@ TEST_F(SavedGameTest, DamagedFieldsAreRefused) {
       {"creature marker", hero_at, kBlockObject},
       {"monster count past the end", monsters_at + 4, 5000},
       {"hero's x off the map", hero_at + 8, 80},
+      {"monster on the status line", first_monster + 12, 23},
       {"exit count 13", rooms_at + 4 + 32, 13},
       {"room wider than the map", rooms_at + 4 + 8, 90},
+      {"room as wide as an int", rooms_at + 4 + 8, 0x7fffffff},
       {"passage count", passages_at, 12},
       {"monster-kind count", kinds_at + 4, 25},
+      {"map cell's passage number 13", map_at + 4, CELL_REAL | CELL_PASSAGE | 13},
+      {"monster disguised as no character", first_monster + kDisguise, 0x10000},
+      {"hero's glyph under past a byte", hero_at + kGlyphUnder, 300},
+      {"hero's level at the int limit", hero_at + kLevel, 0x7fffffff},
+      {"monster's hit points at the int limit", first_monster + kHp, 0x80000000},
+      {"pack item's hit bonus at the int limit", hero_at + kFirstItem + kHitBonus, 0x7fffffff},
+      {"pack item's class past a byte", hero_at + kFirstItem + 4, 0x800000 | ':'},
+      {"food in a group", hero_at + kFirstItem + kGroup, 3},
+      {"floor potion counted 1000", first_object + kCount, 1000},
+      {"pack item's count below zero", hero_at + kFirstItem + kCount, static_cast<uint32_t>(-3)},
+      {"pack item's armour past reason", hero_at + kFirstItem + kArmour, 0x80000000},
+      {"deepest level past reason", counters_at + 4 * 6, 0x7fffffff},
+      {"pack count not what the pack holds", counters_at + 4 * 3,
+       static_cast<uint32_t>(pack_count + 1)},
+      {"purse below zero", counters_at + 4 * 11, static_cast<uint32_t>(-5)},
+      {"turns since a fight at the int limit", counters_at + 4 * 12, 0x7fffffff},
+      {"timer's turns at the int limit", timers_at + 8 + 12, 0x7fffffff},
   };
   for (const Case &c : cases) {
     std::string bad = good;
@@ -302,6 +342,21 @@ TEST_F(SavedGameTest, DamagedFieldsAreRefused) {
   fine.replace(hero_at + kGoalKind, 8, scrambled_int(1) + scrambled_int(0));
   EXPECT_EQ(load_state(fine), 0);
   EXPECT_EQ(hero.c.goal, &monster_list->c.pos);
+}
+
+TEST_F(SavedGameTest, AMonsterMayCarryMoreThanThePackHolds) {
+  for (int i = 0; i < kMaxSavedPack + 4; i++) {
+    EntityRec *item = alloc_counted();
+    item->o.item_class = ':';
+    item->o.count = 1;
+    push_front_node(&monster_list->c.pack, item);
+  }
+  int carried = 0;
+  for (EntityRec *item = monster_list->c.pack; item != nullptr; item = item->next) carried++;
+  EXPECT_EQ(load_state(saved_state()), 0);
+  int back = 0;
+  for (EntityRec *item = monster_list->c.pack; item != nullptr; item = item->next) back++;
+  EXPECT_EQ(back, carried);
 }
 
 TEST_F(SavedGameTest, EquipmentReferencesAreChecked) {
