@@ -75,6 +75,15 @@ static void step_hero_to(GridPos to) {
   hero.c.pos = to;
 }
 
+// A step that cannot be taken costs no time and ends a run. It also ends a
+// fight to the death: with no monster in the way (the hero was teleported or
+// stumbled away) the same refused step would come round again for ever.
+static void refuse_step() {
+  running = 0;
+  to_death = kamikaze = 0;
+  after = 0;
+}
+
 void move_hero(int dy, int dx) {
   firstmove = 0;
   if (no_move > 0) {
@@ -102,8 +111,7 @@ void move_hero(int dy, int dx) {
       c = ' ';
     } else {
       if (!check_diagonal_step(hero.c.pos, to)) {
-        running = 0;
-        after = 0;
+        refuse_step();
         return;
       }
       if (running && same_pos(to, hero.c.pos)) {
@@ -134,8 +142,7 @@ void move_hero(int dy, int dx) {
           to = GridPos{hero.c.pos.x + dx, hero.c.pos.y + dy};
           continue;
         }
-        running = 0;
-        after = 0;
+        refuse_step();
         return;
       }
       case '#':

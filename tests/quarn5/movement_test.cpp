@@ -287,6 +287,37 @@ TEST_F(Moving, ConfusedHeroWalksAtRandomMostOfTheTime) {
   EXPECT_NEAR(stayed / double(tries), 0.8 / 9, 0.04);
 }
 
+// A fight to the death whose direction meets no monster (the hero was
+// teleported away) walks on; a wall or a closed corner ends the fight, so the
+// turn loop does not repeat the same refused step for ever.
+TEST_F(Moving, RefusedStepEndsAFightToTheDeath) {
+  lay_passage(40, 3, 45, 3);
+  lay_passage(44, 4, 45, 6);
+  level_map[44][4].glyph = ' ';
+  level_map[44][4].flags = CELL_REAL;
+  struct Case {
+    GridPos from;
+    int dy, dx;
+  };
+  for (const Case &c : {Case{{29, 10}, 0, 1}, Case{{44, 3}, 1, 1}}) {
+    hero.c.pos = old_position = c.from;
+    to_death = kamikaze = 1;
+    run_char = 'l';
+    after = 1;
+    move_hero(c.dy, c.dx);
+    EXPECT_TRUE(same_pos(hero.c.pos, c.from)) << c.from.x;
+    EXPECT_EQ(after, 0) << c.from.x;
+    EXPECT_EQ(to_death, 0) << c.from.x;
+    EXPECT_EQ(kamikaze, 0) << c.from.x;
+  }
+  hero.c.pos = old_position = GridPos{20, 10};
+  to_death = 1;
+  run_command_turn();  // open floor: the hero walks on, still fighting
+  EXPECT_EQ(to_death, 1);
+  EXPECT_TRUE(same_pos(hero.c.pos, GridPos{21, 10}));
+  to_death = 0;
+}
+
 TEST_F(Moving, DiagonalStepsNeedBothCornersOpen) {
   lay_passage(40, 3, 45, 3);
   lay_passage(44, 4, 45, 6);
