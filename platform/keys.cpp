@@ -142,7 +142,10 @@ int decode(WINDOW *win) {
         [[fallthrough]];
       case State::normal:
         if (c == 27) {
-          halfdelay(1);
+          // A tenth of a second for the rest of a sequence. A read timeout
+          // keeps the terminal raw; half-delay mode would switch the signal
+          // keys back on and let a control-\ typed now kill the game.
+          wtimeout(win, 100);
           state = State::after_escape;
           continue;
         }
@@ -161,6 +164,7 @@ int read_game_key(WINDOW *win) {
   // is settled by the half-delay below, a tenth of a second.
   set_escdelay(0);
   int key = decode(win);
+  wtimeout(win, -1);
   nocbreak();
   raw();
   return key & 0x7f;

@@ -93,6 +93,18 @@ TEST_F(KeyReader, TranslatesNamedKeys) {
   }
 }
 
+TEST_F(KeyReader, SignalKeysAfterAnEscapeAreKeys) {
+  // The terminal stays raw while the reader waits for the rest of a
+  // sequence: control-backslash and control-C typed then are plain keys.
+  for (int key : {0x1c, 0x03}) {
+    term.send("\x1b");
+    term.wait_quiet(30, 60);
+    term.send(std::string(1, static_cast<char>(key)));
+    EXPECT_EQ(next_key(), key);
+  }
+  EXPECT_TRUE(term.running());
+}
+
 TEST_F(KeyReader, LoneEscapeReturnsAfterATenthOfASecond) {
   auto start = std::chrono::steady_clock::now();
   term.send("\x1b");
