@@ -11,7 +11,15 @@ volatile sig_atomic_t pending_signal = 0;
 constexpr int kFailedReadLimit = 100;
 static int failed_reads = 0;
 
-static void record_signal(int signal_number) { pending_signal = signal_number; }
+// Set when the terminal changed its size since the screen was last repainted.
+static volatile sig_atomic_t terminal_resized = 0;
+
+// An interrupt never takes the place of a termination still to be acted on.
+static void record_signal(int signal_number) {
+  if (pending_signal != SIGTERM && pending_signal != SIGHUP) pending_signal = signal_number;
+}
+
+static void record_resize(int) { terminal_resized = 1; }
 
 void install_signal_handlers() {
   struct sigaction action {};
@@ -21,6 +29,11 @@ void install_signal_handlers() {
   sigaction(SIGTERM, &action, nullptr);
   sigaction(SIGHUP, &action, nullptr);
   sigaction(SIGINT, &action, nullptr);
+  // The map is kept in the curses screens, so they keep the size the game
+  // started with: curses must not cut them to a smaller terminal. A change
+  // of size only has the screen repainted at the next key read.
+  action.sa_handler = record_resize;
+  sigaction(SIGWINCH, &action, nullptr);
   raw();
   noecho();
   nonl();
@@ -38,18 +51,41 @@ void act_on_pending_signal() {
   save_on_fatal_signal(signal_number);
 }
 
+// Curses queues the failure of a read cut short by a signal and hands it to
+// the next read at once, which would then answer a prompt without a key.
+// Takes it out; a real key read in its place is put back.
+static void drop_interrupted_read(WINDOW *win) {
+  nodelay(win, TRUE);
+  int key = wgetch(win);
+  nodelay(win, FALSE);
+  if (key != ERR) ungetch(key);
+}
+
+// Repaints the whole screen after the terminal changed its size.
+static void repaint_after_resize(WINDOW *win) {
+  if (terminal_resized == 0) return;
+  terminal_resized = 0;
+  clearok(curscr, TRUE);
+  wrefresh(win);
+}
+
 int read_key(WINDOW *win) {
   for (;;) {
     act_on_pending_signal();
+    repaint_after_resize(win);
     int key = platform::read_game_key(win);
-    if (!platform::game_key_read_failed()) {
+    bool failed = platform::game_key_read_failed();
+    if (pending_signal != 0 || terminal_resized != 0) {
+      drop_interrupted_read(win);
+      if (failed) {
+        // The read was cut short by the signal: act on it and read again.
+        failed_reads = 0;
+        continue;
+      }
+    }
+    if (!failed) {
       failed_reads = 0;
       return key;
-    }
-    if (pending_signal != 0) {
-      // The read was cut short by the signal: act on it and read again.
-      failed_reads = 0;
-      continue;
     }
     if (++failed_reads >= kFailedReadLimit) {
       failed_reads = 0;

@@ -9,7 +9,8 @@
 extern volatile sig_atomic_t pending_signal;
 
 // The interrupt asks to quit; termination and a hang-up of the terminal save
-// and end the game. Then the terminal goes into raw mode without echo.
+// and end the game; a change of the terminal's size repaints the screen,
+// which keeps its size. Then the terminal goes into raw mode without echo.
 void install_signal_handlers();
 // Runs what a recorded signal asks for.
 void act_on_pending_signal();

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 #include <pty.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 
@@ -129,6 +132,81 @@ TEST(Program, QuitEndsWithStatusZero) {
   ASSERT_TRUE(t.wait_for("Really quit?"));
   t.send("y");
   EXPECT_EQ(t.wait_exit(), 0);
+}
+
+// The process id of this test's child, the program in the terminal; -1 when
+// there is none.
+pid_t program_pid() {
+  for (const auto &entry : std::filesystem::directory_iterator("/proc")) {
+    const std::string name = entry.path().filename().string();
+    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+    std::ifstream stat(entry.path() / "stat");
+    std::string text;
+    std::getline(stat, text);
+    // "pid (command) state ppid ...": the command may hold blanks.
+    size_t close = text.rfind(')');
+    if (close == std::string::npos) continue;
+    char state = 0;
+    long parent = 0;
+    if (sscanf(text.c_str() + close + 1, " %c %ld", &state, &parent) == 2 &&
+        parent == static_cast<long>(getpid()))
+      return static_cast<pid_t>(std::stol(name));
+  }
+  return -1;
+}
+
+TEST(Program, AnInterruptSignalAsksToQuitAndWaitsForTheAnswer) {
+  Terminal t(GAME_PROGRAM, sized(24, 80));
+  wait_for_play(t);
+  pid_t pid = program_pid();
+  ASSERT_GT(pid, 0);
+  // Refused, the game goes on; the prompt stays up until its key comes.
+  ASSERT_EQ(kill(pid, SIGINT), 0);
+  t.wait_quiet(300);
+  ASSERT_EQ(t.line(0), "Really quit?") << t.screen();
+  t.send("n");
+  t.send("v");
+  ASSERT_TRUE(t.wait_for("Advanced Quarn Version 7.7.1."));
+  ASSERT_TRUE(t.running());
+  // Accepted, the game ends.
+  ASSERT_EQ(kill(pid, SIGINT), 0);
+  t.wait_quiet(300);
+  ASSERT_EQ(t.line(0), "Really quit?") << t.screen();
+  t.send("y");
+  EXPECT_EQ(t.wait_exit(), 0);
+}
+
+// Gives the program's terminal a new size from outside, as a window would.
+void resize_terminal(pid_t pid, int rows, int cols) {
+  const std::string path = "/proc/" + std::to_string(pid) + "/fd/0";
+  int fd = open(path.c_str(), O_RDWR | O_NOCTTY);
+  ASSERT_GE(fd, 0) << path;
+  struct winsize size {};
+  size.ws_row = static_cast<unsigned short>(rows);
+  size.ws_col = static_cast<unsigned short>(cols);
+  EXPECT_EQ(ioctl(fd, TIOCSWINSZ, &size), 0);
+  close(fd);
+}
+
+TEST(Program, ATerminalShrunkAndGrownAgainKeepsTheMap) {
+  Terminal t(GAME_PROGRAM, sized(24, 80));
+  wait_for_play(t);
+  t.wait_quiet();
+  std::vector<std::string> before;
+  for (int row = 0; row < 24; row++) before.push_back(t.line(row));
+  pid_t pid = program_pid();
+  ASSERT_GT(pid, 0);
+  resize_terminal(pid, 10, 20);
+  t.send(" ");  // a key read while small
+  t.wait_quiet(300);
+  resize_terminal(pid, 24, 80);
+  t.wait_quiet(300);
+  // All but the message line, which the key cleared, is back as it was.
+  for (int row = 1; row < 24; row++) EXPECT_EQ(t.line(row), before[row]) << "row " << row;
+  t.send("\x0c");
+  t.wait_quiet(300);
+  for (int row = 1; row < 24; row++) EXPECT_EQ(t.line(row), before[row]) << "row " << row;
+  EXPECT_TRUE(t.running());
 }
 
 // Runs the program with its input closed and its output on a terminal of its

@@ -1,0 +1,78 @@
+// A long fixed pseudo-random play of the real program: it must keep running
+// and keep a sane screen.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "play_helpers.h"
+#include "support/terminal.h"
+
+namespace {
+
+using testsupport::Terminal;
+using testsupport::TerminalOptions;
+
+// One pseudo-random burst of keys: moves weighted high, runs, counts, the
+// forward prefix, the option screen with edits, escapes, control keys, bytes
+// above 127 and cursor sequences. Nothing that asks to quit or starts a shell.
+std::string random_keys(std::mt19937 &rng) {
+  static const std::vector<std::string> kSequences = {
+      "\x1b[A",  "\x1b[B",  "\x1b[C",  "\x1b[D",   "\x1bOA",    "\x1b[H",    "\x1b[F",
+      "\x1b[5~", "\x1b[6~", "\x1bOq",  "\x1bOu",   "\x1b[1;5C", "\x1b[1;2D", "\x1b[",
+      "\x1bO",   "\x1b[E",  "\x1b[2~", "\x1b[99A", "\x1b\x1b",  "\x1b"};
+  static const std::string kMoves = "hjklubn";
+  static const std::string kRuns = "HJKLUBN";
+  static const std::string kCommands = "tz><s.iIqrewWTdPmcCpaG^D*vS?/=#$% \x12\x0c\x01\x0e\x14";
+  auto pick = [&](const std::string &from) {
+    return from[std::uniform_int_distribution<size_t>(0, from.size() - 1)(rng)];
+  };
+  int roll = std::uniform_int_distribution<int>(0, 99)(rng);
+  if (roll < 45) return std::string(1, pick(kMoves));
+  if (roll < 55) return std::string(1, pick(kRuns));
+  if (roll < 60) return std::to_string(rng() % 300) + pick(kMoves + ".s");
+  if (roll < 65) return std::string("f") + pick(kMoves + kRuns + "i");
+  if (roll < 68) {
+    // The option screen: flips, text with the home mark and erasures, a
+    // step back, then the rest of the rows and the space that closes it.
+    return std::string("o") + pick("tTfF\r") + "-" + pick("tf\r") + "\r\r\r\r\r\r" + "~x\x08yz\r" +
+           "\r\r\r\r\r\r\r  ";
+  }
+  if (roll < 78) return kSequences[rng() % kSequences.size()];
+  if (roll < 85) return std::string(1, pick(kCommands));
+  if (roll < 90) return std::string(1, static_cast<char>(0xa0 + rng() % 0x5f));
+  return std::string(1 + rng() % 3, ' ');
+}
+
+TEST(Soak, AThousandRandomKeysLeaveTheGameRunningAndSane) {
+  TerminalOptions options;
+  options.rows = 24;
+  options.cols = 80;
+  Terminal t(GAME_PROGRAM, options);
+  wait_for_play(t);
+  std::mt19937 rng(20261221);
+  for (int burst = 0; burst < 50; burst++) {
+    std::string keys;
+    for (int i = 0; i < 20; i++) keys += random_keys(rng);
+    t.send(keys);
+    t.wait_quiet(50, 3000);
+    ASSERT_TRUE(t.running()) << "after burst " << burst << "\n" << t.screen();
+  }
+  // Whatever the keys left open is closed; then the game still answers.
+  for (const char *key : {"\x1b", " ", "\x1b", " ", "\r", " ", "\x1b"}) {
+    t.send(key);
+    t.wait_quiet(150);
+  }
+  t.send("v");
+  ASSERT_TRUE(t.wait_for("Advanced Quarn Version 7.7.1.")) << t.screen();
+  EXPECT_EQ(t.line(22).rfind("Int:", 0), 0u) << t.screen();
+  EXPECT_EQ(t.line(23).rfind("Lvl:", 0), 0u) << t.screen();
+  int heroes = 0;
+  for (int row = 1; row < 22; row++)
+    for (char c : t.line(row)) heroes += c == '@';
+  EXPECT_EQ(heroes, 1) << t.screen();
+  EXPECT_TRUE(t.running());
+}
+
+}  // namespace
