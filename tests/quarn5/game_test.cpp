@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "play_helpers.h"
 #include "support/terminal.h"
 
 namespace {
@@ -11,17 +12,14 @@ using testsupport::Terminal;
 using testsupport::TerminalOptions;
 
 TerminalOptions seeded(std::vector<std::string> args = {}, int rows = 24, int cols = 80) {
-  TerminalOptions opts;
-  opts.args = std::move(args);
-  opts.env = {{"SEED", "7"}, {"LOGNAME", "tester"}};
-  opts.rows = rows;
-  opts.cols = cols;
-  return opts;
+  return q5test::seeded_play("7", std::move(args), {}, rows, cols);
 }
 
 TEST(Game, GreetsAndShowsTheStatusLine) {
   Terminal t(GAME_PROGRAM, seeded());
+  // The status line may arrive in pieces: wait for its end too.
   ASSERT_TRUE(t.wait_for("Level: 1  Gold: 0"));
+  ASSERT_TRUE(t.wait_for("Exp: 1/0"));
   EXPECT_NE(t.output().find("Hello tester, just a moment while I dig the dungeon...\r\n"),
             std::string::npos);
   EXPECT_EQ(t.line(23), "Level: 1  Gold: 0      Hp: 12(12)  Str: 16(16)  Arm: 4   Exp: 1/0");
@@ -138,16 +136,9 @@ TEST_F(Playing, ControlCAsksToQuit) {
 
 TEST_F(Playing, ACountRepeatsAStep) {
   // Finds the hero and a direction with two floor squares ahead of him.
-  int hx = -1, hy = -1;
-  for (int y = 1; y <= 22 && hx < 0; y++) {
-    size_t x = t.line(y).find('@');
-    if (x != std::string::npos) hx = static_cast<int>(x), hy = y;
-  }
-  ASSERT_GE(hx, 0) << t.screen();
-  auto at = [&](int x, int y) {
-    std::string line = t.line(y);
-    return x >= 0 && x < static_cast<int>(line.size()) ? line[x] : ' ';
-  };
+  auto [hx, hy] = q5test::find_hero(t);
+  ASSERT_GE(hx, 0);
+  auto at = [&](int x, int y) { return q5test::shown_at(t, x, y); };
   const struct {
     char letter;
     int dx, dy;

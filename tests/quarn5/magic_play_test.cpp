@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "play_helpers.h"
 #include "support/terminal.h"
 
 namespace {
@@ -13,11 +14,7 @@ namespace {
 using testsupport::Terminal;
 using testsupport::TerminalOptions;
 
-TerminalOptions seeded(int seed) {
-  TerminalOptions opts;
-  opts.env = {{"SEED", std::to_string(seed)}, {"LOGNAME", "tester"}};
-  return opts;
-}
+TerminalOptions seeded(int seed) { return q5test::seeded_play(std::to_string(seed)); }
 
 struct Spot {
   int row = -1, col = -1;

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "play_helpers.h"
 #include "support/terminal.h"
 
 namespace {
@@ -11,10 +12,7 @@ using testsupport::Terminal;
 using testsupport::TerminalOptions;
 
 TerminalOptions seeded(std::vector<std::pair<std::string, std::string>> more = {}) {
-  TerminalOptions opts;
-  opts.env = {{"SEED", "7"}, {"LOGNAME", "tester"}};
-  for (auto &pair : more) opts.env.push_back(pair);
-  return opts;
+  return q5test::seeded_play("7", {}, std::move(more));
 }
 
 TEST(PackPlay, InventoryListsTheStartingPack) {

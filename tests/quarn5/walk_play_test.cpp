@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "play_helpers.h"
 #include "support/terminal.h"
 
 namespace {
@@ -14,26 +15,10 @@ using testsupport::Key;
 using testsupport::Terminal;
 using testsupport::TerminalOptions;
 
-TerminalOptions with_seed(const char *seed) {
-  TerminalOptions opts;
-  opts.env = {{"SEED", seed}, {"LOGNAME", "tester"}};
-  return opts;
-}
+TerminalOptions with_seed(const char *seed) { return q5test::seeded_play(seed); }
 
-// The hero's square on the screen: (column, line).
-std::pair<int, int> find_hero(Terminal &t) {
-  for (int y = 1; y <= 22; y++) {
-    size_t x = t.line(y).find('@');
-    if (x != std::string::npos) return {static_cast<int>(x), y};
-  }
-  ADD_FAILURE() << "no hero on the screen:\n" << t.screen();
-  return {-1, -1};
-}
-
-char shown_at(Terminal &t, int x, int y) {
-  std::string line = t.line(y);
-  return x >= 0 && x < static_cast<int>(line.size()) ? line[x] : ' ';
-}
+using q5test::find_hero;
+using q5test::shown_at;
 
 class Walking : public ::testing::Test {
  protected:
