@@ -5,9 +5,9 @@
 #include <hero_stats.h>
 #include <lists.h>
 #include <options.h>
-#include <placeholders.h>
 #include <signals.h>
 #include <startup.h>
+#include <timed_effects.h>
 
 #include <cstdio>
 

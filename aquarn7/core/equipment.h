@@ -1,8 +1,7 @@
 // What the hero has in use: the worn armour, the worn miscellaneous-magic
-// slots, the ring slots and the wielded weapon, kept by the equipment code.
-// Every game that compiles the shared ability routines has a header of this
-// name. Until the equipment code is built the slots are defined in
-// map_placeholders.cpp and the wielded weapon in world_placeholders.cpp.
+// slots, the ring slots and the wielded weapon, and the commands that change
+// them. Every game that compiles the shared ability routines has a header of
+// this name.
 #pragma once
 
 #include <records.h>
@@ -17,3 +16,7 @@ extern ItemRec *worn_armour;
 extern ItemRec *worn_misc[kMiscSlots];
 extern ItemRec *worn_rings[kRingSlots];
 extern ItemRec *wielded_weapon;
+
+void wield_command();
+void wear_command();
+void remove_worn_command();

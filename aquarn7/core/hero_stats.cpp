@@ -1,16 +1,20 @@
 // The hero's abilities and progress, and the step test creatures share.
 #include <character.h>
 #include <curses.h>
+#include <encumbrance.h>
+#include <endings.h>
+#include <equipment.h>
 #include <hero_stats.h>
 #include <levels.h>
 #include <lists.h>
 #include <map_helpers.h>
-#include <map_placeholders.h>
 #include <messages.h>
-#include <placeholders.h>
 #include <random.h>
+#include <rings.h>
+#include <timed_effects.h>
 #include <timers.h>
 #include <turns.h>
+#include <wizard.h>
 
 #include <algorithm>
 #include <cstdint>

@@ -7,17 +7,24 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "combat.h"
+#include "equipment.h"
 #include "hero_stats.h"
-#include "level_placeholders.h"
+#include "item_creation.h"
 #include "map_helpers.h"
+#include "mazes.h"
 #include "messages.h"
+#include "monsters.h"
 #include "movement.h"
+#include "outdoors.h"
 #include "passages.h"
-#include "placeholders.h"
+#include "potions.h"
 #include "startup.h"
+#include "timed_effects.h"
 #include "timers.h"
+#include "trading_post.h"
 #include "turns.h"
-#include "world_placeholders.h"
+#include "wizard.h"
 
 int32_t depth;
 int32_t level_type;

@@ -1,21 +1,23 @@
 // Map services many modules share, and the hero's teleport.
 #include <curses.h>
+#include <encumbrance.h>
 #include <hero_stats.h>
-#include <level_placeholders.h>
 #include <levels.h>
 #include <lists.h>
 #include <map_helpers.h>
-#include <map_placeholders.h>
 #include <messages.h>
+#include <monster_turns.h>
+#include <monsters.h>
 #include <movement.h>
 #include <options.h>
-#include <placeholders.h>
 #include <random.h>
 #include <rooms.h>
 #include <signals.h>
 #include <startup.h>
+#include <timed_effects.h>
 #include <timers.h>
 #include <turns.h>
+#include <wizard.h>
 
 #include <cstdio>
 #include <cstring>

@@ -3,9 +3,9 @@
 #include <levels.h>
 #include <lists.h>
 #include <messages.h>
-#include <placeholders.h>
 #include <signals.h>
 #include <startup.h>
+#include <timed_effects.h>
 
 #include <cstdio>
 #include <cstring>

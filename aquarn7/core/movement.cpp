@@ -1,20 +1,25 @@
 // The hero's steps and runs, action costs, and the drawing of rooms.
+#include <chase.h>
 #include <curses.h>
+#include <equipment.h>
 #include <hero_stats.h>
+#include <item_creation.h>
 #include <kinds.h>
 #include <levels.h>
 #include <lists.h>
 #include <map_helpers.h>
-#include <map_placeholders.h>
 #include <mazes.h>
 #include <messages.h>
 #include <movement.h>
-#include <placeholders.h>
 #include <random.h>
 #include <rooms.h>
 #include <sight.h>
 #include <startup.h>
+#include <trading_post.h>
+#include <traps.h>
 #include <turns.h>
+#include <waking.h>
+#include <wizard.h>
 
 #include <cstdlib>
 #include <cstring>

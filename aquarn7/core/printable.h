@@ -9,4 +9,3 @@
 // character whose whole printable form would not fit; a size of 0 writes
 // nothing.
 void copy_printable_text(char *destination, size_t size, const char *source, size_t length);
-

@@ -6,9 +6,10 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "level_placeholders.h"
+#include "item_creation.h"
 #include "levels.h"
 #include "map_helpers.h"
+#include "monsters.h"
 #include "movement.h"
 #include "startup.h"
 #include "turns.h"
@@ -116,4 +117,13 @@ void build_level_rooms() {
     const int32_t n = std::max(turn_counter / 600 + 1, depth);
     if (next_random() % 100 < (gold ? 80 : 25) + n / 2) place_room_monsters(&room);
   }
+}
+
+void make_single_room_level() {
+  for (RoomRec &room : rooms) {
+    room.flags = ROOM_ABSENT;
+    room.lights = nullptr;
+  }
+  rooms[0] = RoomRec{(screen_cols - 40) / 2, 1, 40, 10, 0, nullptr, nullptr};
+  paint_room_walls(&rooms[0]);
 }

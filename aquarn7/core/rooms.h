@@ -33,6 +33,8 @@ void place_room_door(RoomRec *room, const GridPos *pos);
 
 // Lays out and draws the nine rooms of a normal level, with their gold and monsters.
 void build_level_rooms();
+// A single lit room in the middle of the map, for the level builders not built yet.
+void make_single_room_level();
 // A random square inside the room, walls excluded.
 void pick_room_square(const RoomRec *room, GridPos *out);
 // The square one step inside the room from a square of its wall line, or null.

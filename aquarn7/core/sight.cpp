@@ -3,12 +3,13 @@
 #include <levels.h>
 #include <lists.h>
 #include <map_helpers.h>
-#include <map_placeholders.h>
 #include <movement.h>
 #include <rooms.h>
 #include <sight.h>
 #include <startup.h>
+#include <traps.h>
 #include <turns.h>
+#include <waking.h>
 
 #include <cstdlib>
 #include <cstring>

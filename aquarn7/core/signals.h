@@ -8,6 +8,10 @@
 
 extern volatile sig_atomic_t pending_signal;
 
+// The code a letter's control key reads as: ctrl('R') is 18.
+constexpr int ctrl(char letter) { return letter & 0x1f; }
+constexpr int kEscape = 27;
+
 // The interrupt asks to quit; termination and a hang-up of the terminal save
 // and end the game; a change of the terminal's size repaints the screen,
 // which keeps its size. Then the terminal goes into raw mode without echo.

@@ -1,6 +1,7 @@
 // Program start: file names, the command line, the first level and the
 // hand-over to the turn loop.
 #include <character.h>
+#include <endings.h>
 #include <exits.h>
 #include <fcntl.h>
 #include <kinds_setup.h>
@@ -8,17 +9,20 @@
 #include <lists.h>
 #include <messages.h>
 #include <options.h>
-#include <placeholders.h>
 #include <platform/platform.h>
 #include <printable.h>
 #include <random.h>
 #include <rooms.h>
+#include <save.h>
+#include <scores.h>
 #include <signals.h>
 #include <startup.h>
 #include <sys/stat.h>
+#include <timed_effects.h>
 #include <timers.h>
 #include <turns.h>
 #include <unistd.h>
+#include <wizard.h>
 
 #include <cstdlib>
 #include <cstring>

@@ -1,7 +1,7 @@
 // Fuse registration and the running of both tables on the turn tick.
-#include <placeholders.h>
+#include <misc_magic.h>
+#include <timed_effects.h>
 #include <timers.h>
-#include <world_placeholders.h>
 
 TimerSlot daemon_table[kDaemonSlots];
 int32_t daemon_count = 0;

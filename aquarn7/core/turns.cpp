@@ -1,19 +1,34 @@
 // The tick-driven turn loop and the command dispatcher.
+#include <combat.h>
 #include <curses.h>
+#include <dropping.h>
+#include <encumbrance.h>
+#include <endings.h>
+#include <equipment.h>
 #include <levels.h>
 #include <lists.h>
 #include <map_helpers.h>
 #include <messages.h>
+#include <misc_magic.h>
+#include <monster_turns.h>
 #include <movement.h>
 #include <options.h>
-#include <placeholders.h>
+#include <pack.h>
+#include <potions.h>
+#include <powers.h>
+#include <save.h>
+#include <scrolls.h>
 #include <sight.h>
 #include <signals.h>
+#include <simple_commands.h>
 #include <startup.h>
+#include <sticks.h>
+#include <throwing.h>
 #include <timers.h>
+#include <trading_post.h>
+#include <traps.h>
 #include <turns.h>
 #include <vers.h>
-#include <world_placeholders.h>
 
 #include <cstdlib>
 
@@ -364,7 +379,7 @@ void dispatch_command(int c) {
         hero.delay = static_cast<int16_t>(2 * taken * movement(&hero));
       }
       break;
-    case 14:
+    case ctrl('N'):
       ask_name_target();
       break;
     case 'm':
@@ -410,27 +425,27 @@ void dispatch_command(int c) {
     case '*':
       tally_purse_gold();
       break;
-    case 20:
-      if (hero.action != 20) {
-        begin_aimed(20);
+    case ctrl('T'):
+      if (hero.action != ctrl('T')) {
+        begin_aimed(ctrl('T'));
       } else {
         steal_command();
         hero.action = kActionNone;
       }
       break;
-    case 21:
+    case ctrl('U'):
       activate_misc_magic();
       break;
-    case 12:
+    case ctrl('L'):
       clearok(curscr, TRUE);
       touchwin(view_window);
       took_time = false;
       break;
-    case 18:
+    case ctrl('R'):
       show_message("%s", last_message);
       took_time = false;
       break;
-    case 27:
+    case kEscape:
       fight_mode = false;
       repeat_count = 0;
       took_time = false;

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 #include <lists.h>
 #include <options.h>
-#include <placeholders.h>
 #include <startup.h>
+#include <timed_effects.h>
 
 #include <ostream>
 #include <string>

@@ -6,7 +6,6 @@
 #include <lists.h>
 #include <messages.h>
 #include <options.h>
-#include <placeholders.h>
 #include <startup.h>
 #include <timers.h>
 #include <turns.h>

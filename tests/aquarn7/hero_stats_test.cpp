@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <hero_stats.h>
 #include <printable.h>
+#include <timed_effects.h>
 #include <timers.h>
 
 #include <cstring>

@@ -1,10 +1,10 @@
 // Level building: invariants of ordinary levels over many seeds, the room
 // lookups, stocking, followers, freeing, and exact layouts for fixed seeds.
 #include <curses.h>
+#include <equipment.h>
 #include <gtest/gtest.h>
 #include <levels.h>
 #include <lists.h>
-#include <map_placeholders.h>
 #include <messages.h>
 #include <passages.h>
 #include <random.h>

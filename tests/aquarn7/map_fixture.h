@@ -3,14 +3,15 @@
 #pragma once
 
 #include <curses.h>
+#include <equipment.h>
 #include <gtest/gtest.h>
 #include <levels.h>
 #include <lists.h>
-#include <map_placeholders.h>
 #include <movement.h>
 #include <random.h>
 #include <records.h>
 #include <rooms.h>
+#include <wizard.h>
 
 #include <cstdlib>
 #include <string>

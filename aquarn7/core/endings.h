@@ -1,0 +1,7 @@
+// The ways a game ends: the death screen and leaving on a signal.
+#pragma once
+
+#include <cstdint>
+
+[[noreturn]] void show_death_screen(int16_t cause);
+[[noreturn]] void leave_on_signal(int ignored);

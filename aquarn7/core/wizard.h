@@ -1,0 +1,4 @@
+// The wizard tools and the flag that opens them.
+#pragma once
+
+extern bool wizard;

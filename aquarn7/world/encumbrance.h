@@ -1,0 +1,10 @@
+// Encumbrance and eating: the weight carried and the idle-turn lock, and the
+// eat command.
+#pragma once
+
+// Set while a turn passed for the timed effects alone must not pass again.
+extern bool idle_turn_lock;
+
+// Weight carried against capacity, after a change of strength or load.
+void update_encumbrance();
+void eat_command();

@@ -1,0 +1,8 @@
+// Potions. Not built yet: no potion has an effect.
+#include <potions.h>
+#include <turns.h>
+
+// Not yet built: no effect; the quaff command (a negative kind) takes no time.
+void apply_potion_effect(int32_t kind, int32_t, uint32_t, int32_t) {
+  if (kind < 0) took_time = false;
+}

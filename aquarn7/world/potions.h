@@ -1,0 +1,6 @@
+// Potions and their effects.
+#pragma once
+
+#include <cstdint>
+
+void apply_potion_effect(int32_t kind, int32_t ability, uint32_t flags, int32_t identify);

@@ -1,0 +1,10 @@
+// Class powers. Not built yet: no chants, spells or prayers.
+#include <powers.h>
+#include <turns.h>
+
+// Not yet built: no power is used; takes no time.
+void chant_command() { took_time = false; }
+void cast_spell_command() { took_time = false; }
+void pray_command() { took_time = false; }
+// Not yet built: nothing is turned.
+void repel_undead() {}

@@ -1,0 +1,11 @@
+// The trading post: its stock, prices and the trade commands.
+#pragma once
+
+#include <cstdint>
+
+extern int32_t priced_cost;  // the price last quoted, -1 for none
+
+void stock_trading_post(bool full);
+void buy_item_command();
+bool price_item_command();
+void sell_item_command();
