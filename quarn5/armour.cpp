@@ -1,10 +1,10 @@
-#include <command.h>
 #include <inventory.h>
 #include <items.h>
 #include <messages.h>
 #include <options.h>
 #include <pack.h>
 #include <timers.h>
+#include <turn_state.h>
 #include <weapons.h>
 #include <world.h>
 

@@ -1,7 +1,6 @@
 #include <chance.h>
 #include <chase.h>
 #include <combat.h>
-#include <command.h>
 #include <curses.h>
 #include <item_kinds.h>
 #include <lists.h>
@@ -11,6 +10,7 @@
 #include <sight.h>
 #include <sticks.h>
 #include <traps.h>
+#include <turn_state.h>
 #include <world.h>
 
 #include <cstdlib>

@@ -1,9 +1,9 @@
 #include <chance.h>
 #include <chase.h>
 #include <combat.h>
-#include <command.h>
 #include <curses.h>
 #include <daemons.h>
+#include <death.h>
 #include <inventory.h>
 #include <item_kinds.h>
 #include <items.h>
@@ -12,8 +12,8 @@
 #include <monsters.h>
 #include <options.h>
 #include <potions.h>
-#include <scores.h>
 #include <traps.h>
+#include <turn_state.h>
 #include <weapons.h>
 #include <world.h>
 

@@ -1,6 +1,7 @@
 #include <chance.h>
 #include <chase.h>
 #include <command.h>
+#include <commands.h>
 #include <curses.h>
 #include <items.h>
 #include <keys.h>
@@ -11,11 +12,13 @@
 #include <options.h>
 #include <pack.h>
 #include <potions.h>
+#include <quit_prompt.h>
 #include <save.h>
 #include <scrolls.h>
 #include <startup.h>
 #include <sticks.h>
 #include <timers.h>
+#include <turn_state.h>
 #include <vers.h>
 #include <weapons.h>
 #include <world.h>
@@ -23,30 +26,6 @@
 #include <cctype>
 #include <cstdlib>
 
-int after;
-int count;
-int count_char;
-int count_typed;
-int running;
-int run_char;
-int door_stop;
-int firstmove;
-int to_death;
-int kamikaze;
-int max_hit;
-int move_on;
-int take;
-int again;
-int last_command;
-int last_dir;
-EntityRec *last_pick;
-int prev_last_command;
-int prev_last_dir;
-EntityRec *prev_last_pick;
-int dir_char;
-int has_hit;
-int quit_in_command;
-int status_on_request;
 
 constexpr int kMaxCount = 255;
 

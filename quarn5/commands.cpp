@@ -1,7 +1,7 @@
 // The small commands beside the dispatcher: search, help, identify a screen
 // character, climb stairs, name an item kind, show what is in use.
 #include <chance.h>
-#include <command.h>
+#include <commands.h>
 #include <curses.h>
 #include <items.h>
 #include <keys.h>
@@ -12,8 +12,10 @@
 #include <movement.h>
 #include <options.h>
 #include <pack.h>
+#include <quit_prompt.h>
 #include <scores.h>
-#include <startup.h>
+#include <turn_state.h>
+#include <windows.h>
 #include <world.h>
 
 #include <cstdlib>

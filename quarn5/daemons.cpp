@@ -1,17 +1,17 @@
 #include <chance.h>
 #include <chase.h>
 #include <combat.h>
-#include <command.h>
 #include <curses.h>
 #include <daemons.h>
+#include <death.h>
 #include <item_creation.h>
 #include <messages.h>
 #include <monsters.h>
 #include <options.h>
 #include <potions.h>
 #include <rooms.h>
-#include <scores.h>
 #include <sight.h>
+#include <turn_state.h>
 #include <weapons.h>
 #include <world.h>
 

@@ -1,6 +1,5 @@
 #include <chance.h>
 #include <combat.h>
-#include <command.h>
 #include <inventory.h>
 #include <item_kinds.h>
 #include <messages.h>

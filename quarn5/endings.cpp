@@ -7,6 +7,8 @@
 #include <keys.h>
 #include <options.h>
 #include <scores.h>
+#include <files.h>
+#include <quit_prompt.h>
 #include <signals.h>
 #include <startup.h>
 #include <unistd.h>

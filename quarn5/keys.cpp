@@ -1,7 +1,8 @@
+#include <emergency_save.h>
 #include <keys.h>
-#include <save.h>
+#include <records.h>
+#include <quit_prompt.h>
 #include <signals.h>
-#include <startup.h>
 #include <term.h>
 
 #include <cctype>

@@ -1,9 +1,10 @@
-#include <command.h>
 #include <curses.h>
 #include <keys.h>
 #include <messages.h>
 #include <movement.h>
-#include <startup.h>
+#include <quit_prompt.h>
+#include <turn_state.h>
+#include <windows.h>
 #include <world.h>
 
 #include <cctype>

@@ -1,6 +1,5 @@
 #include <chance.h>
 #include <combat.h>
-#include <command.h>
 #include <curses.h>
 #include <inventory.h>
 #include <messages.h>
@@ -10,9 +9,9 @@
 #include <potions.h>
 #include <rooms.h>
 #include <sight.h>
-#include <startup.h>
 #include <surroundings.h>
 #include <traps.h>
+#include <turn_state.h>
 #include <weapons.h>
 #include <world.h>
 

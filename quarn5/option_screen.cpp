@@ -1,11 +1,13 @@
-#include <command.h>
+#include <files.h>
 #include <keys.h>
 #include <messages.h>
 #include <movement.h>
 #include <option_table.h>
 #include <options.h>
-#include <startup.h>
+#include <quit_prompt.h>
 #include <surroundings.h>
+#include <turn_state.h>
+#include <windows.h>
 #include <world.h>
 
 #include <cctype>

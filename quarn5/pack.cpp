@@ -1,5 +1,4 @@
 #include <combat.h>
-#include <command.h>
 #include <curses.h>
 #include <daemons.h>
 #include <inventory.h>
@@ -12,9 +11,11 @@
 #include <options.h>
 #include <pack.h>
 #include <potions.h>
-#include <startup.h>
+#include <quit_prompt.h>
 #include <timers.h>
+#include <turn_state.h>
 #include <weapons.h>
+#include <windows.h>
 #include <world.h>
 
 #include <cstdint>

@@ -1,7 +1,6 @@
 #include <chance.h>
 #include <chase.h>
 #include <combat.h>
-#include <command.h>
 #include <curses.h>
 #include <daemons.h>
 #include <inventory.h>
@@ -14,9 +13,10 @@
 #include <pack.h>
 #include <potions.h>
 #include <sight.h>
-#include <startup.h>
 #include <timers.h>
+#include <turn_state.h>
 #include <weapons.h>
+#include <windows.h>
 #include <world.h>
 
 #include <cstdio>

@@ -1,4 +1,3 @@
-#include <command.h>
 #include <inventory.h>
 #include <item_kinds.h>
 #include <items.h>
@@ -8,6 +7,7 @@
 #include <options.h>
 #include <pack.h>
 #include <potions.h>
+#include <turn_state.h>
 #include <weapons.h>
 #include <world.h>
 

@@ -1,6 +1,7 @@
-#include <command.h>
 #include <curses.h>
+#include <emergency_save.h>
 #include <errno.h>
+#include <files.h>
 #include <keys.h>
 #include <messages.h>
 #include <options.h>
@@ -8,7 +9,9 @@
 #include <startup.h>
 #include <state.h>
 #include <sys/stat.h>
+#include <turn_state.h>
 #include <unistd.h>
+#include <windows.h>
 #include <world.h>
 
 #include <csignal>

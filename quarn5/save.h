@@ -26,8 +26,6 @@ size_t read_scrambled_bytes(void *buffer, size_t length, FILE *file);
 // The "S" command; returns only when the player gives up saving or the save
 // failed.
 void save_command();
-// Saves the game on a fatal signal or a lost terminal and ends the program.
-[[noreturn]] void save_on_fatal_signal(int);
 // Writes the whole save file to `path` through a temporary file beside it
 // that replaces the target only when everything was written. 0 on success,
 // else the errno of the failure; the older file is then kept.

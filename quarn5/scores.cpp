@@ -1,5 +1,6 @@
 #include <chance.h>
 #include <curses.h>
+#include <files.h>
 #include <item_creation.h>
 #include <monsters.h>
 #include <save.h>
@@ -7,6 +8,7 @@
 #include <startup.h>
 #include <term.h>
 #include <unistd.h>
+#include <windows.h>
 #include <world.h>
 
 #include <cctype>

@@ -51,7 +51,6 @@ const char *describe_killer(int cause, int with_article);
 // worth is handed to `report`, when given.
 int value_pack_items(void (*report)(const EntityRec *item, int worth));
 
-[[noreturn]] void show_death_screen(int cause);
 [[noreturn]] void show_victory_screen();
 // A random cause of death for the death test.
 int pick_death_cause();

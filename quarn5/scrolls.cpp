@@ -1,6 +1,5 @@
 #include <chance.h>
 #include <chase.h>
-#include <command.h>
 #include <curses.h>
 #include <inventory.h>
 #include <item_creation.h>
@@ -16,8 +15,9 @@
 #include <rooms.h>
 #include <scrolls.h>
 #include <sight.h>
-#include <startup.h>
+#include <turn_state.h>
 #include <weapons.h>
+#include <windows.h>
 #include <world.h>
 
 #include <cctype>

@@ -1,4 +1,4 @@
-#include <save.h>
+#include <emergency_save.h>
 #include <signals.h>
 #include <unistd.h>
 

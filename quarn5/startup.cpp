@@ -2,6 +2,8 @@
 #include <chase.h>
 #include <command.h>
 #include <curses.h>
+#include <death.h>
+#include <files.h>
 #include <keys.h>
 #include <kinds.h>
 #include <levels.h>
@@ -9,13 +11,16 @@
 #include <options.h>
 #include <platform/platform.h>
 #include <pwd.h>
+#include <quit_prompt.h>
 #include <save.h>
 #include <scores.h>
 #include <signals.h>
 #include <startup.h>
 #include <sys/stat.h>
 #include <timers.h>
+#include <turn_state.h>
 #include <unistd.h>
+#include <windows.h>
 #include <world.h>
 
 #include <cerrno>
@@ -24,19 +29,6 @@
 #include <cstring>
 #include <ctime>
 
-char player_name[1024];
-char save_path[1024];
-char home_folder[1024];
-int named_game;
-FILE *score_file;
-FILE *log_file;
-int score_count;
-const char *score_count_word;
-int list_all_scores;
-int no_score;
-WINDOW *help_window;
-GridPos old_position;
-RoomRec *old_room;
 
 constexpr int kMinLines = 24;
 constexpr int kMinCols = 80;

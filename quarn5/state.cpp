@@ -2,6 +2,7 @@
 #include <chase.h>
 #include <curses.h>
 #include <daemons.h>
+#include <files.h>
 #include <inventory.h>
 #include <item_kinds.h>
 #include <lists.h>
@@ -10,7 +11,6 @@
 #include <options.h>
 #include <save.h>
 #include <sight.h>
-#include <startup.h>
 #include <state.h>
 #include <timers.h>
 #include <world.h>

@@ -1,8 +1,8 @@
 #include <chance.h>
 #include <chase.h>
 #include <combat.h>
-#include <command.h>
 #include <curses.h>
+#include <death.h>
 #include <inventory.h>
 #include <item_kinds.h>
 #include <lists.h>
@@ -11,9 +11,9 @@
 #include <options.h>
 #include <pack.h>
 #include <rooms.h>
-#include <scores.h>
 #include <sight.h>
 #include <sticks.h>
+#include <turn_state.h>
 #include <weapons.h>
 #include <world.h>
 

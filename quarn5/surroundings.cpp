@@ -1,6 +1,5 @@
 #include <chance.h>
 #include <combat.h>
-#include <command.h>
 #include <curses.h>
 #include <item_creation.h>
 #include <messages.h>
@@ -9,8 +8,8 @@
 #include <options.h>
 #include <potions.h>
 #include <sight.h>
-#include <startup.h>
 #include <surroundings.h>
+#include <turn_state.h>
 #include <weapons.h>
 #include <world.h>
 

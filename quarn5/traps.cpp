@@ -1,8 +1,8 @@
 #include <chance.h>
 #include <combat.h>
-#include <command.h>
 #include <curses.h>
 #include <daemons.h>
+#include <death.h>
 #include <item_kinds.h>
 #include <item_stats.h>
 #include <levels.h>
@@ -11,10 +11,10 @@
 #include <monsters.h>
 #include <options.h>
 #include <potions.h>
-#include <scores.h>
 #include <scrolls.h>
 #include <sight.h>
 #include <traps.h>
+#include <turn_state.h>
 #include <weapons.h>
 #include <world.h>
 

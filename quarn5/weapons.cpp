@@ -1,7 +1,6 @@
 #include <chance.h>
 #include <chase.h>
 #include <combat.h>
-#include <command.h>
 #include <curses.h>
 #include <inventory.h>
 #include <item_creation.h>
@@ -14,6 +13,7 @@
 #include <pack.h>
 #include <sight.h>
 #include <surroundings.h>
+#include <turn_state.h>
 #include <weapons.h>
 #include <world.h>
 

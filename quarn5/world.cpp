@@ -43,3 +43,5 @@ int next_group = 1;
 int last_purse;
 
 GridPos delta;
+GridPos old_position;
+RoomRec *old_room;

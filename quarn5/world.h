@@ -40,6 +40,8 @@ extern int next_group;
 extern int last_purse;
 
 extern GridPos delta;  // the direction last asked
+extern GridPos old_position;  // the hero's position and room as last looked at
+extern RoomRec *old_room;
 
 // Map cell at a position; the position must lie on the map.
 inline MapCellRec &cell_at(const GridPos &p) { return level_map[p.x][p.y]; }

@@ -2,6 +2,7 @@
 // kills and experience levels.
 #include <inventory.h>
 #include <item_stats.h>
+#include <turn_state.h>
 
 #include <set>
 

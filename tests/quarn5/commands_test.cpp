@@ -1,3 +1,7 @@
+#include <command.h>
+#include <commands.h>
+#include <turn_state.h>
+#include <windows.h>
 #include <string>
 
 #include "fixture.h"

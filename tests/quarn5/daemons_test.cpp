@@ -3,6 +3,7 @@
 #include <daemons.h>
 #include <monsters.h>
 #include <potions.h>
+#include <turn_state.h>
 #include <weapons.h>
 
 #include <vector>

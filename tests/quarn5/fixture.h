@@ -2,15 +2,15 @@
 #pragma once
 
 #include <chance.h>
-#include <command.h>
 #include <curses.h>
 #include <gtest/gtest.h>
 #include <keys.h>
 #include <levels.h>
 #include <messages.h>
 #include <options.h>
-#include <startup.h>
 #include <timers.h>
+#include <turn_state.h>
+#include <windows.h>
 #include <world.h>
 
 #include <string>

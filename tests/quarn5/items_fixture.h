@@ -2,6 +2,7 @@
 // game has them, an empty pack and floor, and every record freed afterwards.
 #pragma once
 
+#include <files.h>
 #include <inventory.h>
 #include <item_kinds.h>
 #include <items.h>

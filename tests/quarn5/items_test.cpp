@@ -2,6 +2,7 @@
 // list of discoveries.
 #include <item_creation.h>
 #include <item_stats.h>
+#include <windows.h>
 
 #include <cstdint>
 #include <functional>

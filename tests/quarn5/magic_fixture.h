@@ -8,6 +8,7 @@
 #include <potions.h>
 #include <scrolls.h>
 #include <sticks.h>
+#include <turn_state.h>
 #include <weapons.h>
 
 #include <cstring>

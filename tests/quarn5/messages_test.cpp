@@ -1,3 +1,4 @@
+#include <turn_state.h>
 #include <cstring>
 #include <string>
 

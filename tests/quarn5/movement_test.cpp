@@ -1,6 +1,8 @@
+#include <command.h>
 #include <movement.h>
 #include <surroundings.h>
 #include <traps.h>
+#include <turn_state.h>
 
 #include <cstring>
 #include <deque>

@@ -1,6 +1,7 @@
 // The option string, the option screen and the line editor.
+#include <files.h>
 #include <option_table.h>
-#include <startup.h>
+#include <windows.h>
 
 #include <string>
 #include <vector>

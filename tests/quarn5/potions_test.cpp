@@ -1,6 +1,8 @@
 // Potions, timed effects and rings.
 #include <daemons.h>
 #include <item_stats.h>
+#include <turn_state.h>
+#include <windows.h>
 
 #include <functional>
 

@@ -5,6 +5,7 @@
 #include <chance.h>
 #include <chase.h>
 #include <daemons.h>
+#include <files.h>
 #include <inventory.h>
 #include <item_kinds.h>
 #include <kinds.h>
@@ -12,7 +13,6 @@
 #include <lists.h>
 #include <monsters.h>
 #include <rooms.h>
-#include <save.h>
 #include <state.h>
 #include <timers.h>
 #include <world.h>

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
+#include <files.h>
 #include <inventory.h>
 #include <item_kinds.h>
 #include <item_stats.h>
 #include <save.h>
 #include <scores.h>
-#include <startup.h>
 #include <unistd.h>
 #include <world.h>
 

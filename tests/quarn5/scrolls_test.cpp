@@ -1,6 +1,8 @@
 // Scrolls, identification and teleporting.
 #include <daemons.h>
 #include <item_stats.h>
+#include <turn_state.h>
+#include <windows.h>
 
 #include <functional>
 

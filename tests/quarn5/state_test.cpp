@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <files.h>
 #include <options.h>
 #include <save.h>
 #include <state.h>

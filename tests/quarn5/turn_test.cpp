@@ -1,4 +1,6 @@
+#include <command.h>
 #include <lists.h>
+#include <turn_state.h>
 
 #include <cstdlib>
 #include <string>
