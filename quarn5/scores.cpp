@@ -3,8 +3,8 @@
 #include <files.h>
 #include <item_creation.h>
 #include <monsters.h>
-#include <save.h>
 #include <scores.h>
+#include <scrambler.h>
 #include <startup.h>
 #include <term.h>
 #include <unistd.h>

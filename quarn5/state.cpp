@@ -9,7 +9,7 @@
 #include <messages.h>
 #include <monsters.h>
 #include <options.h>
-#include <save.h>
+#include <scrambler.h>
 #include <sight.h>
 #include <state.h>
 #include <timers.h>
@@ -26,36 +26,20 @@ constexpr int32_t kSavedTextBlock = 1024;  // the name, path, message and fruit 
 constexpr int kStatsDamage = sizeof(StatBlock::damage);
 constexpr int kItemDamage = sizeof(ObjectView::damage);
 
-void mark_bad() {
-  if (stream_error == 0) stream_error = kStreamBadData;
-}
-
-int32_t read_int(FILE *file) {
-  int32_t value = 0;
-  load_int_field(file, &value);
-  return value;
-}
-
 void expect_marker(FILE *file, uint32_t marker) {
-  int32_t value = read_int(file);
-  if (stream_error == 0 && static_cast<uint32_t>(value) != marker) mark_bad();
-}
-
-// Reads an int that must equal `expected`.
-void expect_int(FILE *file, int32_t expected) {
-  int32_t value = read_int(file);
-  if (stream_error == 0 && value != expected) mark_bad();
+  int32_t value = read_int_field(file);
+  if (stream_error == 0 && static_cast<uint32_t>(value) != marker) mark_stream_bad();
 }
 
 GridPos read_coord(FILE *file) {
   GridPos pos{};
-  pos.x = read_int(file);
-  pos.y = read_int(file);
+  pos.x = read_int_field(file);
+  pos.y = read_int_field(file);
   return pos;
 }
 
 void check(bool ok) {
-  if (!ok) mark_bad();
+  if (!ok) mark_stream_bad();
 }
 
 bool within(int32_t value, int32_t low, int32_t high) { return value >= low && value <= high; }
@@ -146,25 +130,6 @@ void store_goal(FILE *file, const GridPos *goal) {
 }  // namespace
 
 // ---- writers ----
-
-void store_int_field(FILE *file, int32_t value) {
-  uint32_t bits = static_cast<uint32_t>(value);
-  unsigned char bytes[4] = {static_cast<unsigned char>(bits), static_cast<unsigned char>(bits >> 8),
-                            static_cast<unsigned char>(bits >> 16),
-                            static_cast<unsigned char>(bits >> 24)};
-  write_scrambled_bytes(bytes, sizeof bytes, file);
-}
-
-void store_char_block(FILE *file, const void *data, int32_t length) {
-  store_int_field(file, length);
-  if (length > 0) write_scrambled_bytes(data, static_cast<size_t>(length), file);
-}
-
-void store_string_field(FILE *file, const char *text) {
-  int32_t length = text != nullptr ? static_cast<int32_t>(strlen(text)) + 1 : 0;
-  store_int_field(file, length);
-  store_char_block(file, text, length);
-}
 
 void store_table_index(FILE *file, const char *const *table, int count, const char *text) {
   int32_t index = -1;
@@ -341,61 +306,22 @@ void store_stick_materials(FILE *file) {
 
 // ---- readers ----
 
-void load_int_field(FILE *file, int32_t *out) {
-  unsigned char bytes[4];
-  if (read_scrambled_bytes(bytes, sizeof bytes, file) != sizeof bytes || stream_error != 0) return;
-  *out = static_cast<int32_t>(
-      static_cast<uint32_t>(bytes[0]) | static_cast<uint32_t>(bytes[1]) << 8 |
-      static_cast<uint32_t>(bytes[2]) << 16 | static_cast<uint32_t>(bytes[3]) << 24);
-}
-
 void load_random_state(FILE *file) {
   int32_t value = 0;
   load_int_field(file, &value);
   if (stream_error == 0) seed = static_cast<uint32_t>(value);
 }
 
-void load_string_field(FILE *file, char **out) {
-  int32_t size = read_int(file);
-  if (stream_error != 0) return;
-  if (size < 0 || size > kMaxSavedText) return mark_bad();
-  expect_int(file, size);
-  if (stream_error != 0) return;
-  if (size == 0) {
-    *out = nullptr;
-    return;
-  }
-  char *text = static_cast<char *>(malloc(static_cast<size_t>(size)));
-  if (text == nullptr) {
-    stream_error = kStreamNoMemory;
-    return;
-  }
-  read_scrambled_bytes(text, static_cast<size_t>(size), file);
-  if (stream_error == 0 && text[size - 1] != '\0') mark_bad();
-  if (stream_error != 0) {
-    free(text);
-    return;
-  }
-  *out = text;
-}
-
-void load_text_block(FILE *file, char *out, int32_t length) {
-  expect_int(file, length);
-  if (stream_error != 0) return;
-  read_scrambled_bytes(out, static_cast<size_t>(length), file);
-  if (stream_error == 0 && out[length - 1] != '\0') mark_bad();
-}
-
 void load_stats_block(FILE *file, StatBlock *out) {
   expect_marker(file, kBlockStats);
   StatBlock stats{};
-  stats.str = read_int(file);
-  stats.exp = read_int(file);
-  stats.level = read_int(file);
-  stats.ac = read_int(file);
-  stats.hp = read_int(file);
+  stats.str = read_int_field(file);
+  stats.exp = read_int_field(file);
+  stats.level = read_int_field(file);
+  stats.ac = read_int_field(file);
+  stats.hp = read_int_field(file);
   load_text_block(file, stats.damage, kStatsDamage);
-  stats.max_hp = read_int(file);
+  stats.max_hp = read_int_field(file);
   if (stream_error != 0) return;
   for (int32_t value : {stats.str, stats.level, stats.ac, stats.hp, stats.max_hp})
     check(within(value, -kMaxSavedNumber, kMaxSavedNumber));
@@ -405,19 +331,19 @@ void load_stats_block(FILE *file, StatBlock *out) {
 void load_item_record(FILE *file, EntityRec *out) {
   expect_marker(file, kBlockObject);
   ObjectView &o = out->o;
-  o.item_class = read_int(file);
+  o.item_class = read_int_field(file);
   o.pos = read_coord(file);
-  o.launcher = read_int(file);
-  o.pack_letter = read_int(file);
+  o.launcher = read_int_field(file);
+  o.pack_letter = read_int_field(file);
   load_text_block(file, o.damage, kItemDamage);
   load_text_block(file, o.thrown_damage, kItemDamage);
-  o.count = read_int(file);
-  o.kind = read_int(file);
-  o.hit_bonus = read_int(file);
-  o.damage_bonus = read_int(file);
-  o.armour = read_int(file);
-  o.flags = static_cast<uint32_t>(read_int(file));
-  o.group = read_int(file);
+  o.count = read_int_field(file);
+  o.kind = read_int_field(file);
+  o.hit_bonus = read_int_field(file);
+  o.damage_bonus = read_int_field(file);
+  o.armour = read_int_field(file);
+  o.flags = static_cast<uint32_t>(read_int_field(file));
+  o.group = read_int_field(file);
   if (stream_error != 0) return;
   check(is_item_class(o.item_class));
   int rows = kind_rows(o.item_class);
@@ -432,9 +358,9 @@ void load_item_record(FILE *file, EntityRec *out) {
 
 void load_item_list(FILE *file, EntityRec **head, int32_t maximum) {
   expect_marker(file, kBlockObjectList);
-  int32_t count = read_int(file);
+  int32_t count = read_int_field(file);
   if (stream_error != 0) return;
-  if (count < 0 || count > maximum) return mark_bad();
+  if (count < 0 || count > maximum) return mark_stream_bad();
   *head = nullptr;
   EntityRec **tail = head;
   EntityRec *prev = nullptr;
@@ -454,7 +380,7 @@ void load_item_list(FILE *file, EntityRec **head, int32_t maximum) {
 
 bool load_creature_record(FILE *file, EntityRec *out, GoalRef *goal) {
   expect_marker(file, kBlockCreature);
-  int32_t present = read_int(file);
+  int32_t present = read_int_field(file);
   if (stream_error != 0) return false;
   if (present != 1) {
     check(present == 0);
@@ -462,15 +388,15 @@ bool load_creature_record(FILE *file, EntityRec *out, GoalRef *goal) {
   }
   CreatureView &c = out->c;
   c.pos = read_coord(file);
-  c.turn = read_int(file);
-  c.type = read_int(file);
-  c.disguise = read_int(file);
-  c.glyph_under = read_int(file);
-  goal->kind = read_int(file);
-  goal->index = read_int(file);
-  c.flags = static_cast<uint32_t>(read_int(file));
+  c.turn = read_int_field(file);
+  c.type = read_int_field(file);
+  c.disguise = read_int_field(file);
+  c.glyph_under = read_int_field(file);
+  goal->kind = read_int_field(file);
+  goal->index = read_int_field(file);
+  c.flags = static_cast<uint32_t>(read_int_field(file));
   load_stats_block(file, &c.stats);
-  int32_t room = read_int(file);
+  int32_t room = read_int_field(file);
   if (stream_error != 0) return true;
   check(in_play_area(c.pos));
   // Shown and compared as characters.
@@ -487,7 +413,7 @@ bool load_creature_record(FILE *file, EntityRec *out, GoalRef *goal) {
       check(goal->index >= 0 && goal->index < kRoomCount);
       break;
     default:
-      mark_bad();
+      mark_stream_bad();
   }
   check(room >= -1 && room < kRoomCount);
   if (stream_error != 0) return true;
@@ -505,9 +431,9 @@ void load_room_record(FILE *file, RoomRec *out) {
   room.pos = read_coord(file);
   room.size = read_coord(file);
   room.gold_spot = read_coord(file);
-  room.gold_value = read_int(file);
-  room.flags = static_cast<uint32_t>(read_int(file));
-  room.exit_count = read_int(file);
+  room.gold_value = read_int_field(file);
+  room.flags = static_cast<uint32_t>(read_int_field(file));
+  room.exit_count = read_int_field(file);
   for (GridPos &exit : room.exits) exit = read_coord(file);
   if (stream_error != 0) return;
   check(on_map(room.pos) && on_map(room.gold_spot));
@@ -522,29 +448,29 @@ void load_room_record(FILE *file, RoomRec *out) {
 }
 
 void load_room_array(FILE *file, RoomRec *rooms, int32_t count) {
-  expect_int(file, count);
+  expect_int_field(file, count);
   for (int32_t i = 0; i < count && stream_error == 0; i++) load_room_record(file, &rooms[i]);
 }
 
 void load_kind_table(FILE *file, ItemKind *table, int32_t count) {
   expect_marker(file, kBlockKindTable);
-  expect_int(file, count);
+  expect_int_field(file, count);
   for (int32_t i = 0; i < count && stream_error == 0; i++) {
-    table[i].probability = read_int(file);
-    table[i].worth = read_int(file);
+    table[i].probability = read_int_field(file);
+    table[i].worth = read_int_field(file);
     load_string_field(file, &table[i].called);
-    table[i].known = read_int(file);
+    table[i].known = read_int_field(file);
   }
 }
 
 void load_timer_block(FILE *file, TimerSlot *slots) {
   expect_marker(file, kBlockTimers);
-  expect_int(file, kTimerSlots);
+  expect_int_field(file, kTimerSlots);
   for (int i = 0; i < kTimerSlots && stream_error == 0; i++) {
-    int32_t phase = read_int(file);
-    int32_t code = read_int(file);
-    int32_t argument = read_int(file);
-    int32_t turns = read_int(file);
+    int32_t phase = read_int_field(file);
+    int32_t code = read_int_field(file);
+    int32_t argument = read_int_field(file);
+    int32_t turns = read_int_field(file);
     if (stream_error != 0) return;
     check(phase >= PHASE_FREE && phase <= PHASE_AFTER);
     check(turns <= kMaxSavedNumber);
@@ -557,8 +483,8 @@ void load_timer_block(FILE *file, TimerSlot *slots) {
 }
 
 void load_pack_letters(FILE *file, int32_t *letters) {
-  expect_int(file, kPackLetters);
-  for (int i = 0; i < kPackLetters; i++) letters[i] = read_int(file);
+  expect_int_field(file, kPackLetters);
+  for (int i = 0; i < kPackLetters; i++) letters[i] = read_int_field(file);
 }
 
 void free_object_records(EntityRec *head) {
@@ -641,10 +567,10 @@ void store_text_block(FILE *file, const char *text, size_t size) {
 
 // Reads a table index of 0..count-1 and gives that entry.
 const char *read_table_entry(FILE *file, const char *const *table, int count) {
-  int32_t index = read_int(file);
+  int32_t index = read_int_field(file);
   if (stream_error != 0) return nullptr;
   if (index < 0 || index >= count) {
-    mark_bad();
+    mark_stream_bad();
     return nullptr;
   }
   return table[index];
@@ -652,9 +578,9 @@ const char *read_table_entry(FILE *file, const char *const *table, int count) {
 
 void load_monster_list(FILE *file, SavedGame *saved) {
   expect_marker(file, kBlockMonsterList);
-  int32_t count = read_int(file);
+  int32_t count = read_int_field(file);
   if (stream_error != 0) return;
-  if (count < 0 || count > kMaxSavedObjects) return mark_bad();
+  if (count < 0 || count > kMaxSavedObjects) return mark_stream_bad();
   EntityRec **tail = &saved->monsters;
   EntityRec *prev = nullptr;
   for (int32_t i = 0; i < count && stream_error == 0; i++) {
@@ -668,7 +594,7 @@ void load_monster_list(FILE *file, SavedGame *saved) {
     tail = &monster->next;
     prev = monster;
     GoalRef goal{};
-    if (!load_creature_record(file, monster, &goal)) mark_bad();
+    if (!load_creature_record(file, monster, &goal)) mark_stream_bad();
     // A monster shows its letter or, disguised, an object's character.
     if (stream_error == 0)
       check(monster->c.type >= 'A' && monster->c.type <= 'Z' && monster->c.disguise > ' ' &&
@@ -681,9 +607,9 @@ void load_level_map(FILE *file, SavedGame *saved) {
   int monsters = list_length(saved->monsters);
   for (auto &column : saved->map)
     for (MapCellRec &cell : column) {
-      cell.glyph = read_int(file);
-      cell.flags = static_cast<uint32_t>(read_int(file));
-      int32_t ref = read_int(file);
+      cell.glyph = read_int_field(file);
+      cell.flags = static_cast<uint32_t>(read_int_field(file));
+      int32_t ref = read_int_field(file);
       if (stream_error != 0) return;
       check(cell.glyph >= ' ' && cell.glyph < 127);
       check((cell.flags & CELL_PASSAGE_NUMBER) < kPassageCount);
@@ -694,15 +620,15 @@ void load_level_map(FILE *file, SavedGame *saved) {
 
 void load_window_block(FILE *file, SavedGame *saved) {
   expect_marker(file, kBlockScreen);
-  saved->screen_lines = read_int(file);
-  saved->screen_cols = read_int(file);
+  saved->screen_lines = read_int_field(file);
+  saved->screen_cols = read_int_field(file);
   if (stream_error != 0) return;
   if (saved->screen_lines < 0 || saved->screen_lines > kMaxSavedScreen || saved->screen_cols < 0 ||
       saved->screen_cols > kMaxSavedScreen)
-    return mark_bad();
+    return mark_stream_bad();
   size_t cells = static_cast<size_t>(saved->screen_lines) * static_cast<size_t>(saved->screen_cols);
   saved->screen.resize(cells);
-  for (size_t i = 0; i < cells && stream_error == 0; i++) saved->screen[i] = read_int(file);
+  for (size_t i = 0; i < cells && stream_error == 0; i++) saved->screen[i] = read_int_field(file);
 }
 
 // The position a stored goal names, once the lists are read; null for none.
@@ -789,7 +715,7 @@ void read_saved_game(FILE *file, SavedGame *saved) {
   load_pack_letters(file, saved->pack_used);
   // The path the game is restored from is the one it saves to next.
   char discarded_path[kSavedTextBlock];
-  expect_int(file, kSavedTextBlock);
+  expect_int_field(file, kSavedTextBlock);
   read_scrambled_bytes(discarded_path, sizeof discarded_path, file);
   load_text_block(file, saved->last_message, kSavedTextBlock);
   for (const char *&colour : saved->potion_colours)
@@ -803,10 +729,10 @@ void read_saved_game(FILE *file, SavedGame *saved) {
   }
   load_text_block(file, saved->player_name, kSavedTextBlock);
   for (int k = 0; k < kStickKinds; k++) {
-    int32_t wand = read_int(file);
+    int32_t wand = read_int_field(file);
     if (stream_error != 0) break;
     if (wand != 0 && wand != 1) {
-      mark_bad();
+      mark_stream_bad();
       break;
     }
     saved->stick_types[k] = wand ? "wand" : "staff";
@@ -820,10 +746,10 @@ void read_saved_game(FILE *file, SavedGame *saved) {
         &saved->food_left, &saved->last_purse, &saved->no_move, &saved->purse, &saved->quiet,
         &saved->flytrap_hits})
     load_int_field(file, counter);
-  saved->seed = static_cast<uint32_t>(read_int(file));
+  saved->seed = static_cast<uint32_t>(read_int_field(file));
   GridPos stairs = read_coord(file);
   if (stream_error == 0) saved->stairs = stairs;
-  if (!load_creature_record(file, &saved->hero, &saved->hero_goal)) mark_bad();
+  if (!load_creature_record(file, &saved->hero, &saved->hero_goal)) mark_stream_bad();
   for (int32_t &ref : saved->equipment) load_int_field(file, &ref);
   load_item_list(file, &saved->objects, kMaxSavedObjects);
   load_monster_list(file, saved);
@@ -832,7 +758,7 @@ void read_saved_game(FILE *file, SavedGame *saved) {
   load_room_array(file, saved->rooms, kRoomCount);
   load_room_array(file, saved->passages, kPassageCount);
   expect_marker(file, kBlockMonsterKinds);
-  expect_int(file, kMonsterKinds);
+  expect_int_field(file, kMonsterKinds);
   for (int i = 0; i < kMonsterKinds && stream_error == 0; i++)
     load_stats_block(file, &saved->monster_kinds[i]);
   for_each_kind_table(

@@ -25,7 +25,6 @@ enum SaveBlockKind : uint32_t {
 };
 
 // Bounds a reader puts on what a file may claim.
-constexpr int32_t kMaxSavedText = 1024;     // a text's size with its terminator
 constexpr int32_t kMaxSavedObjects = 2560;  // objects on a level or monsters on it
 constexpr int32_t kMaxSavedPack = 26;       // items the hero carries
 constexpr int32_t kMaxSavedScreen = 512;    // lines or columns of the saved screen
@@ -43,9 +42,6 @@ struct GoalRef {
 };
 
 // Writers; each writes one piece or record as the file lays it out.
-void store_int_field(FILE *file, int32_t value);
-void store_char_block(FILE *file, const void *data, int32_t length);
-void store_string_field(FILE *file, const char *text);
 // The position of `text` in `table` of `count` entries, -1 when not there.
 void store_table_index(FILE *file, const char *const *table, int count, const char *text);
 void store_coord_field(FILE *file, GridPos pos);
@@ -71,12 +67,7 @@ void store_stick_materials(FILE *file);
 
 // Readers. Each checks what it reads and sets stream_error on the first fault;
 // after an error nothing more is stored.
-void load_int_field(FILE *file, int32_t *out);
 void load_random_state(FILE *file);
-// A text of at most kMaxSavedText bytes into a new block; null for size 0.
-void load_string_field(FILE *file, char **out);
-// A byte block of exactly `length` bytes whose last byte is the terminator.
-void load_text_block(FILE *file, char *out, int32_t length);
 void load_stats_block(FILE *file, StatBlock *out);
 void load_item_record(FILE *file, EntityRec *out);
 void load_item_list(FILE *file, EntityRec **head, int32_t maximum);

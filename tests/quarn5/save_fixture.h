@@ -13,6 +13,7 @@
 #include <lists.h>
 #include <monsters.h>
 #include <rooms.h>
+#include <scrambler.h>
 #include <state.h>
 #include <timers.h>
 #include <world.h>

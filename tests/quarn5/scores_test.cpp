@@ -3,8 +3,8 @@
 #include <inventory.h>
 #include <item_kinds.h>
 #include <item_stats.h>
-#include <save.h>
 #include <scores.h>
+#include <scrambler.h>
 #include <unistd.h>
 #include <world.h>
 

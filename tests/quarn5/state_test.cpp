@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <files.h>
 #include <options.h>
-#include <save.h>
+#include <scrambler.h>
 #include <state.h>
 
 #include <cerrno>
