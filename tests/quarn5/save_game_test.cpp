@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 #include <files.h>
 #include <scores.h>
-#include <state.h>
 #include <sys/stat.h>
+#include <state_records.h>
 #include <turn_state.h>
 #include <unistd.h>
 

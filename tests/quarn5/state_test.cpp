@@ -2,7 +2,7 @@
 #include <files.h>
 #include <options.h>
 #include <scrambler.h>
-#include <state.h>
+#include <state_records.h>
 
 #include <cerrno>
 #include <cstring>
