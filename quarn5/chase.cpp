@@ -25,7 +25,6 @@ static bool in_monster_pass;
 static EntityRec *departed;
 static EntityRec *pass_next;
 
-static bool hero_has(uint32_t flag) { return has_flag(hero.c.flags, flag); }
 static int distance_squared(const GridPos &a, const GridPos &b) {
   int dx = a.x - b.x, dy = a.y - b.y;
   return dx * dx + dy * dy;

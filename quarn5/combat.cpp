@@ -12,6 +12,7 @@
 #include <monsters.h>
 #include <options.h>
 #include <potions.h>
+#include <sight.h>
 #include <traps.h>
 #include <turn_state.h>
 #include <weapons.h>
@@ -59,7 +60,6 @@ static const char *const kHeroMissVerbs[4] = {" miss", " swing and miss", " bare
 static const char *const kMonsterMissVerbs[4] = {" misses", " swings and misses", " barely misses",
                                                  " doesn't hit"};
 
-static bool hero_has(uint32_t flag) { return has_flag(hero.c.flags, flag); }
 static int clamp_strength(int str) { return str < 0 ? 0 : str > 31 ? 31 : str; }
 static int32_t clamp_to_int(int64_t n) {
   return n > INT32_MAX ? INT32_MAX : n < INT32_MIN ? INT32_MIN : static_cast<int32_t>(n);

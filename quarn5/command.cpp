@@ -15,6 +15,7 @@
 #include <quit_prompt.h>
 #include <save.h>
 #include <scrolls.h>
+#include <sight.h>
 #include <startup.h>
 #include <sticks.h>
 #include <timers.h>

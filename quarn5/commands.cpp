@@ -145,18 +145,6 @@ void search_surroundings() {
   if (found) look_around(0);
 }
 
-// Waits on `win` for a space; the interrupt key runs the quit prompt.
-static void wait_for_space(WINDOW *win) {
-  for (;;) {
-    int key = read_game_key(win);
-    if (key == kInterruptKey) {
-      confirm_quit(0);
-      continue;
-    }
-    if (key == ' ') return;
-  }
-}
-
 static void show_full_help() {
   int flagged = 0;
   for (const HelpRow *row = help_table; row->text != nullptr; row++) flagged += row->in_full_list;

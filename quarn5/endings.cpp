@@ -8,7 +8,6 @@
 #include <options.h>
 #include <scores.h>
 #include <files.h>
-#include <quit_prompt.h>
 #include <signals.h>
 #include <startup.h>
 #include <unistd.h>
@@ -219,11 +218,7 @@ void show_victory_screen() {
   printw("a great profit and are admitted to the Fighters' Guild.\n");
   mvaddstr(LINES - 1, 0, "--Press space to continue--");
   refresh();
-  for (;;) {
-    int key = read_game_key(stdscr);
-    if (key == kInterruptKey) confirm_quit(0);
-    if (key == ' ') break;
-  }
+  wait_for_space(stdscr);
   clear();
   mvaddstr(0, 0, "   Worth  Item\n");
   int old_purse = purse;

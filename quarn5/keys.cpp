@@ -283,3 +283,14 @@ int read_key_or_quit() {
   }
   return key;
 }
+
+void wait_for_space(WINDOW *win) {
+  for (;;) {
+    int key = read_game_key(win);
+    if (key == kInterruptKey) {
+      confirm_quit(0);
+      continue;
+    }
+    if (key == ' ') return;
+  }
+}

@@ -100,12 +100,6 @@ int flush_message() {
   return ~kEscape;
 }
 
-int can_step_onto(int glyph) {
-  if (glyph == ' ' || glyph == '-' || glyph == '|') return 0;
-  if (glyph >= 0 && glyph < 128 && isalpha(glyph)) return 0;
-  return 1;
-}
-
 // What the status line shows now.
 static int shown_hp, shown_exp, shown_purse, shown_armour, shown_str, shown_depth;
 static int shown_hunger = -1;
@@ -157,14 +151,7 @@ void draw_status_line() {
 void hold_window_until_space(const char *text) {
   mvwaddstr(help_window, 0, 0, text);
   wrefresh(help_window);
-  for (;;) {
-    int key = read_game_key(help_window);
-    if (key == kInterruptKey) {
-      confirm_quit(0);
-      continue;
-    }
-    if (key == ' ') break;
-  }
+  wait_for_space(help_window);
   clearok(curscr, TRUE);
   touchwin(stdscr);
 }

@@ -29,9 +29,6 @@ int flush_message();
 // past its width; returns the appended piece.
 char *format_message(const char *format, va_list args) __attribute__((format(printf, 1, 0)));
 
-// 0 for rock, walls and monster letters, 1 for what a creature may step onto.
-int can_step_onto(int glyph);
-
 // Redraws the status line when one of its values changed (or on request).
 void draw_status_line();
 // Forgets what the status line shows, so the next call redraws it.

@@ -9,6 +9,7 @@
 #include <messages.h>
 #include <monsters.h>
 #include <rooms.h>
+#include <sight.h>
 #include <timers.h>
 #include <world.h>
 
@@ -77,7 +78,6 @@ const char *monster_kind_name(int letter) {
   return monster_kind_table[letter - 'A'].name;
 }
 
-static bool hero_has(uint32_t flag) { return has_flag(hero.c.flags, flag); }
 static int distance_squared(const GridPos &a, const GridPos &b) {
   int dx = a.x - b.x, dy = a.y - b.y;
   return dx * dx + dy * dy;

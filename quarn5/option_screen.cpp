@@ -60,17 +60,6 @@ int read_option_key(WINDOW *win) {
   return key;
 }
 
-void wait_for_space(WINDOW *win) {
-  for (;;) {
-    int key = read_game_key(win);
-    if (key == kInterruptKey) {
-      confirm_quit(0);
-      continue;
-    }
-    if (key == ' ') return;
-  }
-}
-
 bool is_enter(int key) { return key == '\r' || key == '\n'; }
 
 void write_option_start(const OptionRow &row, WINDOW *win) {

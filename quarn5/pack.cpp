@@ -11,7 +11,6 @@
 #include <options.h>
 #include <pack.h>
 #include <potions.h>
-#include <quit_prompt.h>
 #include <timers.h>
 #include <turn_state.h>
 #include <weapons.h>
@@ -38,18 +37,6 @@ char list_last_line[1024];
 const char *printable_key(int key) {
   const char *text = unctrl(static_cast<chtype>(key));
   return text != nullptr ? text : "?";
-}
-
-// Waits on `win` for a space; the interrupt key runs the quit prompt.
-void wait_for_space(WINDOW *win) {
-  for (;;) {
-    int key = read_game_key(win);
-    if (key == kInterruptKey) {
-      confirm_quit(0);
-      continue;
-    }
-    if (key == ' ') return;
-  }
 }
 
 bool in_gone_room() { return hero.c.room != nullptr && has_flag(hero.c.room->flags, ROOM_GONE); }
@@ -372,6 +359,15 @@ EntityRec *choose_pack_item(const char *purpose, int filter) {
   last_pick = prev_last_pick;
   after = 0;
   clear_message();
+  return nullptr;
+}
+
+EntityRec *choose_item_of_class(const char *purpose, int item_class, const char *refusal,
+                                bool refusal_is_free) {
+  EntityRec *item = choose_pack_item(purpose, item_class);
+  if (item == nullptr || item->o.item_class == item_class) return item;
+  show_message("%s", refusal);
+  if (refusal_is_free) after = 0;
   return nullptr;
 }
 

@@ -50,8 +50,6 @@ constexpr int kDetectionTurns = 20;
 // The see-invisible texts; the quaff command fills it with the fruit's name.
 char potion_taste[1100];
 
-bool hero_has(uint32_t flag) { return has_flag(hero.c.flags, flag); }
-
 int clamp_strength(int str) {
   return str < kWeakest ? kWeakest : str > kStrongest ? kStrongest : str;
 }
@@ -201,12 +199,9 @@ void apply_timed_effect(int kind, int identify) {
 }
 
 void apply_potion_effect() {
-  EntityRec *item = choose_pack_item("quaff", '!');
+  EntityRec *item = choose_item_of_class(
+      "quaff", '!', terse ? "that's undrinkable" : "yuk! Why would you want to drink that?");
   if (item == nullptr) return;
-  if (item->o.item_class != '!') {
-    show_message("%s", terse ? "that's undrinkable" : "yuk! Why would you want to drink that?");
-    return;
-  }
   if (item == cur_weapon) cur_weapon = nullptr;
   bool lone = item->o.count <= 1;
   take_from_pack(item, 0, 0);

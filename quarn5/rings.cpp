@@ -24,12 +24,9 @@ int ask_ring_hand() {
 }
 
 void put_on_ring() {
-  EntityRec *item = choose_pack_item("put on", '=');
+  EntityRec *item = choose_item_of_class(
+      "put on", '=', terse ? "not a ring" : "it would be difficult to wrap that around a finger");
   if (item == nullptr) return;
-  if (item->o.item_class != '=') {
-    show_message("%s", terse ? "not a ring" : "it would be difficult to wrap that around a finger");
-    return;
-  }
   if (is_item_in_use(item)) return;
   int hand;
   if (cur_ring[0] != nullptr) {

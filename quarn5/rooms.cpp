@@ -1,9 +1,9 @@
 #include <chance.h>
+#include <chase.h>
 #include <combat.h>
 #include <curses.h>
 #include <item_creation.h>
 #include <lists.h>
-#include <messages.h>
 #include <monsters.h>
 #include <passages.h>
 #include <potions.h>

@@ -1,5 +1,4 @@
 #include <chance.h>
-#include <chase.h>
 #include <curses.h>
 #include <inventory.h>
 #include <item_creation.h>
@@ -42,13 +41,6 @@ constexpr int kScrollProtectArmor = 17;
 
 // The class each identify scroll asks for, from identify potion on.
 constexpr int kIdentifyFilters[] = {'!', '?', ')', ']', kFilterRingOrStick};
-
-bool hero_has(uint32_t flag) { return has_flag(hero.c.flags, flag); }
-
-bool blocks_creatures(int glyph) {
-  return glyph == ' ' || glyph == '-' || glyph == '|' ||
-         (glyph >= 0 && glyph < 128 && isalpha(glyph));
-}
 
 void strange_loss() { show_message("you feel a strange sense of loss"); }
 
@@ -174,7 +166,7 @@ void create_monster() {
       GridPos at{x, y};
       if (same_pos(at, hero.c.pos) || !on_map(at) || y < kTopMapRow || y > kBottomMapRow) continue;
       const MapCellRec &cell = cell_at(at);
-      if (cell.monster != nullptr || blocks_creatures(cell.glyph) || scare_scroll_at(at)) continue;
+      if (cell.monster != nullptr || !can_step_onto(cell.glyph) || scare_scroll_at(at)) continue;
       if (random_below(++found) == 0) chosen = at;
     }
   }
@@ -197,12 +189,9 @@ void remove_curses() {
 }  // namespace
 
 void apply_scroll_effect() {
-  EntityRec *item = choose_pack_item("read", '?');
+  EntityRec *item = choose_item_of_class(
+      "read", '?', terse ? "nothing to read" : "there is nothing on it to read");
   if (item == nullptr) return;
-  if (item->o.item_class != '?') {
-    show_message("%s", terse ? "nothing to read" : "there is nothing on it to read");
-    return;
-  }
   if (item == cur_weapon) cur_weapon = nullptr;
   bool lone = item->o.count <= 1;
   take_from_pack(item, 0, 0);

@@ -14,6 +14,7 @@
 #include <quit_prompt.h>
 #include <save.h>
 #include <scores.h>
+#include <sight.h>
 #include <signals.h>
 #include <startup.h>
 #include <sys/stat.h>

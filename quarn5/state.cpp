@@ -1,7 +1,6 @@
 // The whole game in the save file's order: writing it, and reading it into
 // fresh state that is checked as a whole before it becomes the current game.
 #include <chance.h>
-#include <chase.h>
 #include <curses.h>
 #include <daemons.h>
 #include <files.h>

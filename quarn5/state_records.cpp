@@ -1,14 +1,12 @@
 // Each record of the game as the save file lays it out: writers, and readers
 // that check every field before it is kept.
 #include <chance.h>
-#include <chase.h>
 #include <curses.h>
 #include <daemons.h>
 #include <files.h>
 #include <inventory.h>
 #include <item_kinds.h>
 #include <lists.h>
-#include <messages.h>
 #include <monsters.h>
 #include <options.h>
 #include <scrambler.h>

@@ -339,13 +339,8 @@ void zap_drain_life() {
 }
 
 void zap_command() {
-  EntityRec *item = choose_pack_item("zap with", '/');
+  EntityRec *item = choose_item_of_class("zap with", '/', "you can't zap with that!", true);
   if (item == nullptr) return;
-  if (item->o.item_class != '/') {
-    show_message("you can't zap with that!");
-    after = 0;
-    return;
-  }
   if (item->o.armour <= 0) {
     show_message("nothing happens");
     return;

@@ -1,8 +1,8 @@
 #include <chance.h>
+#include <chase.h>
 #include <combat.h>
 #include <curses.h>
 #include <item_creation.h>
-#include <messages.h>
 #include <monsters.h>
 #include <movement.h>
 #include <options.h>
@@ -15,7 +15,6 @@
 
 #include <cctype>
 
-static bool hero_has(uint32_t flag) { return has_flag(hero.c.flags, flag); }
 static bool on_dungeon_rows(int y, int x) {
   return x >= 0 && x < kMapWidth && y >= kTopMapRow && y <= kBottomMapRow;
 }

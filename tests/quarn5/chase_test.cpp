@@ -1,3 +1,5 @@
+#include <chase.h>
+#include <messages.h>
 #include <turn_state.h>
 // Monster chasing: the monster daemon, chase steps through doors and
 // passages, speeds, ties, squares a monster refuses, dragon flame, item

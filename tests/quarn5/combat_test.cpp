@@ -1,7 +1,9 @@
 // Combat: to-hit and damage, hit and miss messages, every special attack,
 // kills and experience levels.
+#include <chase.h>
 #include <inventory.h>
 #include <item_stats.h>
+#include <messages.h>
 #include <turn_state.h>
 
 #include <set>

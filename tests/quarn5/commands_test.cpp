@@ -1,5 +1,6 @@
 #include <command.h>
 #include <commands.h>
+#include <messages.h>
 #include <turn_state.h>
 #include <windows.h>
 #include <string>

@@ -1,6 +1,7 @@
 #include <chase.h>
 #include <combat.h>
 #include <daemons.h>
+#include <messages.h>
 #include <monsters.h>
 #include <potions.h>
 #include <turn_state.h>

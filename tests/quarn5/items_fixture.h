@@ -7,7 +7,6 @@
 #include <item_kinds.h>
 #include <items.h>
 #include <options.h>
-#include <pack.h>
 
 #include <cstdlib>
 #include <cstring>

@@ -2,6 +2,7 @@
 // list of discoveries.
 #include <item_creation.h>
 #include <item_stats.h>
+#include <messages.h>
 #include <windows.h>
 
 #include <cstdint>

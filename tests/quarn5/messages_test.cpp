@@ -1,3 +1,5 @@
+#include <messages.h>
+#include <sight.h>
 #include <turn_state.h>
 #include <cstring>
 #include <string>

@@ -3,10 +3,10 @@
 // screen, and helpers to place monsters and pick seeds.
 #pragma once
 
-#include <chase.h>
 #include <combat.h>
 #include <daemons.h>
 #include <lists.h>
+#include <messages.h>
 #include <monsters.h>
 
 #include <string>

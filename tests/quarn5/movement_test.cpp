@@ -1,5 +1,7 @@
 #include <command.h>
+#include <messages.h>
 #include <movement.h>
+#include <sight.h>
 #include <surroundings.h>
 #include <traps.h>
 #include <turn_state.h>

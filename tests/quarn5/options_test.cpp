@@ -1,5 +1,6 @@
 // The option string, the option screen and the line editor.
 #include <files.h>
+#include <messages.h>
 #include <option_table.h>
 #include <windows.h>
 

@@ -2,6 +2,8 @@
 // full pack, dropping, the chooser and the inventory styles.
 #include <item_stats.h>
 #include <lists.h>
+#include <messages.h>
+#include <pack.h>
 #include <turn_state.h>
 #include <windows.h>
 

@@ -1,6 +1,7 @@
 // Potions, timed effects and rings.
 #include <daemons.h>
 #include <item_stats.h>
+#include <messages.h>
 #include <turn_state.h>
 #include <windows.h>
 

@@ -11,6 +11,7 @@
 #include <kinds.h>
 #include <levels.h>
 #include <lists.h>
+#include <messages.h>
 #include <monsters.h>
 #include <rooms.h>
 #include <scrambler.h>

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include <files.h>
+#include <messages.h>
 #include <options.h>
 #include <scrambler.h>
+#include <sight.h>
 #include <state_records.h>
 
 #include <cerrno>

@@ -1,5 +1,6 @@
 // Wands and staffs, bolts and drain life.
 #include <item_stats.h>
+#include <messages.h>
 #include <turn_state.h>
 
 #include "magic_fixture.h"

@@ -1,3 +1,4 @@
+#include <messages.h>
 // The short messages of the item commands when the "terse" option is on,
 // beside the long ones.
 #include <functional>

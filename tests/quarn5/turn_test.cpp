@@ -1,5 +1,6 @@
 #include <command.h>
 #include <lists.h>
+#include <messages.h>
 #include <turn_state.h>
 
 #include <cstdlib>

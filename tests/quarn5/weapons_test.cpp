@@ -1,5 +1,6 @@
 // Throwing, wielding, armour, eating and the direction prompt.
 #include <item_stats.h>
+#include <messages.h>
 #include <turn_state.h>
 
 #include <functional>
