@@ -28,9 +28,10 @@ void wear_command() {
   for (EntityRec *held = hero.c.pack; held != nullptr && !still_carried; held = held->next)
     still_carried = held == item;
   if (!still_carried) return;
+  // Worn first, so the description carries its note the way "w" and "P" do.
   set_flag(item->o.flags, OF_KNOWN);
-  const char *name = describe_item(item, 1);
   cur_armor = item;
+  const char *name = describe_item(item, 1);
   if (!terse) append_message("you are now ");
   show_message("wearing %s", name);
 }

@@ -60,6 +60,14 @@ TEST_F(TerseItems, ShortAndLongMessages) {
          cur_ring[0] = nullptr;
        },
        "In use", "That's already in use"},
+      {"putting armour on",
+       [] {
+         give(']', 0)->o.armour = 8;
+         keys("a");
+         wear_command();
+       },
+       "Wearing +0 leather armor [2] (being worn)",
+       "You are now wearing +0 leather armor [protection 2] (being worn)"},
       {"taking armour off",
        [] {
          cur_armor = give(']', 0);

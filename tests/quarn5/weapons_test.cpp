@@ -193,7 +193,7 @@ TEST_F(Weapons, WearingAndTakingOffCostATurnEach) {
   EXPECT_EQ(cur_armor, mail);
   EXPECT_EQ(idle_turns, 1);
   EXPECT_TRUE(has_flag(mail->o.flags, OF_KNOWN));
-  EXPECT_EQ(row(0), "You are now wearing +2 ring mail [protection 5]");
+  EXPECT_EQ(row(0), "You are now wearing +2 ring mail [protection 5] (being worn)");
 
   clear_message();
   give(']', 3);
