@@ -1,11 +1,10 @@
-#include <inventory.h>
+#include <armour.h>
 #include <items.h>
 #include <messages.h>
 #include <options.h>
 #include <pack.h>
 #include <timers.h>
 #include <turn_state.h>
-#include <weapons.h>
 #include <world.h>
 
 void wear_command() {

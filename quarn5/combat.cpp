@@ -4,13 +4,13 @@
 #include <curses.h>
 #include <daemons.h>
 #include <death.h>
-#include <inventory.h>
 #include <item_kinds.h>
 #include <items.h>
 #include <lists.h>
 #include <messages.h>
 #include <monsters.h>
 #include <options.h>
+#include <pack.h>
 #include <potions.h>
 #include <sight.h>
 #include <traps.h>

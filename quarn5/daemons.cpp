@@ -4,15 +4,15 @@
 #include <curses.h>
 #include <daemons.h>
 #include <death.h>
-#include <item_creation.h>
+#include <items.h>
 #include <messages.h>
 #include <monsters.h>
 #include <options.h>
 #include <potions.h>
 #include <rooms.h>
 #include <sight.h>
+#include <timers.h>
 #include <turn_state.h>
-#include <weapons.h>
 #include <world.h>
 
 #include <algorithm>

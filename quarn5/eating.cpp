@@ -1,6 +1,6 @@
 #include <chance.h>
 #include <combat.h>
-#include <inventory.h>
+#include <eating.h>
 #include <item_kinds.h>
 #include <messages.h>
 #include <options.h>

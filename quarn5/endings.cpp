@@ -1,10 +1,12 @@
 #include <curses.h>
+#include <death.h>
+#include <endings.h>
 #include <errno.h>
-#include <item_creation.h>
 #include <item_kinds.h>
 #include <item_stats.h>
 #include <items.h>
 #include <keys.h>
+#include <kinds.h>
 #include <options.h>
 #include <scores.h>
 #include <files.h>

@@ -1,5 +1,6 @@
 #include <chance.h>
 #include <item_kinds.h>
+#include <kinds.h>
 #include <world.h>
 
 #include <cstdlib>

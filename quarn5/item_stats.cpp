@@ -1,4 +1,5 @@
 #include <chance.h>
+#include <item_kinds.h>
 #include <item_stats.h>
 #include <world.h>
 

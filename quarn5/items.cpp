@@ -1,13 +1,13 @@
 #include <chance.h>
-#include <inventory.h>
-#include <item_creation.h>
 #include <item_kinds.h>
 #include <item_stats.h>
 #include <items.h>
 #include <keys.h>
+#include <kinds.h>
 #include <lists.h>
 #include <messages.h>
 #include <options.h>
+#include <pack.h>
 #include <world.h>
 
 #include <cctype>

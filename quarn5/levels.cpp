@@ -9,7 +9,6 @@
 #include <potions.h>
 #include <rooms.h>
 #include <sight.h>
-#include <weapons.h>
 #include <world.h>
 
 #include <cstdlib>

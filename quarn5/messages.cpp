@@ -1,7 +1,7 @@
 #include <curses.h>
 #include <keys.h>
+#include <look_around.h>
 #include <messages.h>
-#include <movement.h>
 #include <quit_prompt.h>
 #include <turn_state.h>
 #include <windows.h>

@@ -3,8 +3,8 @@
 #include <combat.h>
 #include <curses.h>
 #include <daemons.h>
-#include <item_creation.h>
 #include <item_kinds.h>
+#include <items.h>
 #include <lists.h>
 #include <messages.h>
 #include <monsters.h>

@@ -1,18 +1,15 @@
 #include <chance.h>
 #include <combat.h>
 #include <curses.h>
-#include <inventory.h>
 #include <messages.h>
 #include <monsters.h>
 #include <movement.h>
 #include <options.h>
-#include <potions.h>
+#include <pack.h>
 #include <rooms.h>
 #include <sight.h>
-#include <surroundings.h>
 #include <traps.h>
 #include <turn_state.h>
-#include <weapons.h>
 #include <world.h>
 
 #include <cctype>

@@ -1,7 +1,6 @@
 #include <combat.h>
 #include <curses.h>
 #include <daemons.h>
-#include <inventory.h>
 #include <item_kinds.h>
 #include <items.h>
 #include <keys.h>
@@ -13,7 +12,6 @@
 #include <potions.h>
 #include <timers.h>
 #include <turn_state.h>
-#include <weapons.h>
 #include <windows.h>
 #include <world.h>
 

@@ -3,12 +3,11 @@
 #include <combat.h>
 #include <curses.h>
 #include <daemons.h>
-#include <inventory.h>
 #include <item_kinds.h>
 #include <item_stats.h>
+#include <kinds.h>
+#include <look_around.h>
 #include <messages.h>
-#include <movement.h>
-#include <option_table.h>
 #include <options.h>
 #include <pack.h>
 #include <potions.h>

@@ -44,11 +44,6 @@ void end_monster_detection(int);
 // Whether the stairs are in view.
 int check_stairs_seen();
 
-// The "P" and "R" commands.
-void put_on_ring();
-void remove_ring();
-// Asks for a hand: 0 left, 1 right, -1 cancelled.
-int ask_ring_hand();
 // The extra food the ring on `hand` costs this turn.
 int compute_ring_food_cost(int hand);
 

@@ -1,4 +1,3 @@
-#include <inventory.h>
 #include <item_kinds.h>
 #include <items.h>
 #include <keys.h>
@@ -7,6 +6,7 @@
 #include <options.h>
 #include <pack.h>
 #include <potions.h>
+#include <rings.h>
 #include <turn_state.h>
 #include <weapons.h>
 #include <world.h>

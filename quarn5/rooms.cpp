@@ -2,15 +2,13 @@
 #include <chase.h>
 #include <combat.h>
 #include <curses.h>
-#include <item_creation.h>
+#include <items.h>
 #include <lists.h>
 #include <monsters.h>
 #include <passages.h>
-#include <potions.h>
 #include <rooms.h>
 #include <sight.h>
 #include <surroundings.h>
-#include <weapons.h>
 #include <world.h>
 
 #include <cctype>

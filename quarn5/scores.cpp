@@ -1,7 +1,7 @@
 #include <chance.h>
 #include <curses.h>
 #include <files.h>
-#include <item_creation.h>
+#include <items.h>
 #include <monsters.h>
 #include <scores.h>
 #include <scrambler.h>

@@ -1,13 +1,12 @@
 #include <chance.h>
 #include <curses.h>
-#include <inventory.h>
-#include <item_creation.h>
 #include <item_kinds.h>
 #include <items.h>
+#include <kinds.h>
 #include <lists.h>
+#include <look_around.h>
 #include <messages.h>
 #include <monsters.h>
-#include <movement.h>
 #include <options.h>
 #include <pack.h>
 #include <potions.h>

@@ -2,12 +2,15 @@
 #include <chase.h>
 #include <command.h>
 #include <curses.h>
+#include <daemons.h>
 #include <death.h>
 #include <files.h>
+#include <hero_setup.h>
+#include <item_kinds.h>
 #include <keys.h>
-#include <kinds.h>
 #include <levels.h>
 #include <messages.h>
+#include <option_screen.h>
 #include <options.h>
 #include <platform/platform.h>
 #include <pwd.h>

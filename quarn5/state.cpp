@@ -2,14 +2,14 @@
 // fresh state that is checked as a whole before it becomes the current game.
 #include <chance.h>
 #include <curses.h>
-#include <daemons.h>
 #include <files.h>
-#include <inventory.h>
 #include <item_kinds.h>
+#include <kinds.h>
 #include <lists.h>
 #include <messages.h>
 #include <monsters.h>
 #include <options.h>
+#include <pack.h>
 #include <scrambler.h>
 #include <sight.h>
 #include <state.h>

@@ -4,11 +4,11 @@
 #include <curses.h>
 #include <daemons.h>
 #include <files.h>
-#include <inventory.h>
 #include <item_kinds.h>
+#include <kinds.h>
 #include <lists.h>
 #include <monsters.h>
-#include <options.h>
+#include <pack.h>
 #include <scrambler.h>
 #include <sight.h>
 #include <state_records.h>

@@ -3,8 +3,8 @@
 #include <combat.h>
 #include <curses.h>
 #include <death.h>
-#include <inventory.h>
 #include <item_kinds.h>
+#include <kinds.h>
 #include <lists.h>
 #include <messages.h>
 #include <monsters.h>

@@ -2,15 +2,13 @@
 #include <chase.h>
 #include <combat.h>
 #include <curses.h>
-#include <item_creation.h>
+#include <items.h>
+#include <look_around.h>
 #include <monsters.h>
-#include <movement.h>
 #include <options.h>
-#include <potions.h>
 #include <sight.h>
 #include <surroundings.h>
 #include <turn_state.h>
-#include <weapons.h>
 #include <world.h>
 
 #include <cctype>

@@ -27,8 +27,3 @@ bool register_fuse(TimedRoutine routine, int argument, int turns, int phase);
 void cancel_fuse(TimedRoutine routine);
 // Adds `turns` to the first busy slot holding `routine`.
 void extend_fuse(TimedRoutine routine, int turns);
-
-// Timed routines registered at the start of a new game.
-void regenerate_hp(int);
-void digest_food(int);
-void start_wanderer_daemon(int);

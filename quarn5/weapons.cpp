@@ -2,8 +2,6 @@
 #include <chase.h>
 #include <combat.h>
 #include <curses.h>
-#include <inventory.h>
-#include <item_creation.h>
 #include <item_kinds.h>
 #include <items.h>
 #include <keys.h>

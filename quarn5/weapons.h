@@ -1,10 +1,12 @@
-// Weapons, throwing, armour and eating, and the small helpers many item
+// Weapons and throwing, and the small helpers many item
 // commands share: the refusal of an item in use, the direction prompt, and
 // the freeing of a used-up item.
 #pragma once
 
 #include <records.h>
 
+// The "w" command.
+void wield_command();
 // The "t" command with the direction chosen.
 void throw_command(int dy, int dx);
 // Moves `item` from the hero's square by (dx, dy) until something stops it;
@@ -19,11 +21,6 @@ int find_free_spot(const GridPos *pos, GridPos *result);
 
 // Asks for a direction: 1 with `delta` and `dir_char` set, 0 when cancelled.
 int ask_direction();
-// The "w", "W", "T" and "e" commands.
-void wield_command();
-void wear_command();
-void remove_worn_command();
-void eat_command();
 // Refuses an item that is worn, wielded or on a hand: 1 with a message.
 int is_item_in_use(const EntityRec *item);
 

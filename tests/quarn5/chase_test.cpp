@@ -1,4 +1,5 @@
 #include <chase.h>
+#include <item_kinds.h>
 #include <messages.h>
 #include <turn_state.h>
 // Monster chasing: the monster daemon, chase steps through doors and

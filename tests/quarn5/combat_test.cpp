@@ -1,9 +1,11 @@
 // Combat: to-hit and damage, hit and miss messages, every special attack,
 // kills and experience levels.
 #include <chase.h>
-#include <inventory.h>
+#include <item_kinds.h>
 #include <item_stats.h>
 #include <messages.h>
+#include <options.h>
+#include <pack.h>
 #include <turn_state.h>
 
 #include <set>

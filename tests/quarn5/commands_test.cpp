@@ -1,6 +1,7 @@
 #include <command.h>
 #include <commands.h>
 #include <messages.h>
+#include <options.h>
 #include <turn_state.h>
 #include <windows.h>
 #include <string>

@@ -3,9 +3,10 @@
 #include <daemons.h>
 #include <messages.h>
 #include <monsters.h>
+#include <options.h>
 #include <potions.h>
+#include <timers.h>
 #include <turn_state.h>
-#include <weapons.h>
 
 #include <vector>
 

@@ -3,10 +3,11 @@
 #pragma once
 
 #include <files.h>
-#include <inventory.h>
 #include <item_kinds.h>
 #include <items.h>
+#include <kinds.h>
 #include <options.h>
+#include <pack.h>
 
 #include <cstdlib>
 #include <cstring>

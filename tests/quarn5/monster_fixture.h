@@ -4,10 +4,10 @@
 #pragma once
 
 #include <combat.h>
-#include <daemons.h>
 #include <lists.h>
 #include <messages.h>
 #include <monsters.h>
+#include <options.h>
 
 #include <string>
 

@@ -1,8 +1,9 @@
 #include <command.h>
+#include <look_around.h>
 #include <messages.h>
 #include <movement.h>
+#include <options.h>
 #include <sight.h>
-#include <surroundings.h>
 #include <traps.h>
 #include <turn_state.h>
 

@@ -1,7 +1,8 @@
 // The option string, the option screen and the line editor.
 #include <files.h>
 #include <messages.h>
-#include <option_table.h>
+#include <option_screen.h>
+#include <options.h>
 #include <windows.h>
 
 #include <string>

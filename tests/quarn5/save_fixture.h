@@ -6,13 +6,13 @@
 #include <chase.h>
 #include <daemons.h>
 #include <files.h>
-#include <inventory.h>
+#include <hero_setup.h>
 #include <item_kinds.h>
-#include <kinds.h>
 #include <levels.h>
 #include <lists.h>
 #include <messages.h>
 #include <monsters.h>
+#include <pack.h>
 #include <rooms.h>
 #include <scrambler.h>
 #include <state.h>

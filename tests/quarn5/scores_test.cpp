@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
+#include <endings.h>
 #include <files.h>
-#include <inventory.h>
 #include <item_kinds.h>
 #include <item_stats.h>
+#include <pack.h>
 #include <scores.h>
 #include <scrambler.h>
 #include <unistd.h>

@@ -1,7 +1,8 @@
 // Scrolls, identification and teleporting.
-#include <daemons.h>
+#include <item_kinds.h>
 #include <item_stats.h>
 #include <messages.h>
+#include <pack.h>
 #include <sight.h>
 #include <turn_state.h>
 #include <windows.h>

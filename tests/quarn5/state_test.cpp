@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 #include <files.h>
+#include <item_kinds.h>
 #include <messages.h>
-#include <options.h>
 #include <scrambler.h>
 #include <sight.h>
 #include <state_records.h>
+#include <timers.h>
 
 #include <cerrno>
 #include <cstring>

@@ -1,4 +1,5 @@
 // Wands and staffs, bolts and drain life.
+#include <item_kinds.h>
 #include <item_stats.h>
 #include <messages.h>
 #include <turn_state.h>

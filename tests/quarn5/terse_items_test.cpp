@@ -1,4 +1,11 @@
+#include <armour.h>
+#include <eating.h>
 #include <messages.h>
+#include <options.h>
+#include <pack.h>
+#include <potions.h>
+#include <rings.h>
+#include <weapons.h>
 // The short messages of the item commands when the "terse" option is on,
 // beside the long ones.
 #include <functional>

@@ -1,7 +1,12 @@
 // Throwing, wielding, armour, eating and the direction prompt.
+#include <armour.h>
+#include <eating.h>
 #include <item_stats.h>
 #include <messages.h>
+#include <pack.h>
+#include <timers.h>
 #include <turn_state.h>
+#include <weapons.h>
 
 #include <functional>
 
