@@ -22,6 +22,7 @@
 #include <scrolls.h>
 #include <sight.h>
 #include <startup.h>
+#include <status_line.h>
 #include <sticks.h>
 #include <timers.h>
 #include <turn_state.h>

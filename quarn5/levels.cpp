@@ -3,12 +3,12 @@
 #include <curses.h>
 #include <daemons.h>
 #include <levels.h>
-#include <messages.h>
 #include <monsters.h>
 #include <passages.h>
 #include <potions.h>
 #include <rooms.h>
 #include <sight.h>
+#include <status_line.h>
 #include <world.h>
 
 #include <cstdlib>

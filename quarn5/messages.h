@@ -1,5 +1,4 @@
-// The message line at the top of the screen, the status line at the bottom,
-// and full-screen texts.
+// The message line at the top of the screen and full-screen texts.
 #pragma once
 
 #include <cstdarg>
@@ -28,11 +27,6 @@ int flush_message();
 // Formats one piece and appends it, flushing first when the line would grow
 // past its width; returns the appended piece.
 char *format_message(const char *format, va_list args) __attribute__((format(printf, 1, 0)));
-
-// Redraws the status line when one of its values changed (or on request).
-void draw_status_line();
-// Forgets what the status line shows, so the next call redraws it.
-void reset_status_line();
 
 // Shows `text` on the full-screen window until the player types a space.
 void hold_window_until_space(const char *text);

@@ -1,7 +1,6 @@
 #include <files.h>
 #include <keys.h>
 #include <look_around.h>
-#include <messages.h>
 #include <option_screen.h>
 #include <options.h>
 #include <quit_prompt.h>

@@ -13,6 +13,7 @@
 #include <rooms.h>
 #include <scrolls.h>
 #include <sight.h>
+#include <status_line.h>
 #include <turn_state.h>
 #include <weapons.h>
 #include <windows.h>

@@ -21,6 +21,7 @@
 #include <signals.h>
 #include <startup.h>
 #include <sys/stat.h>
+#include <status_line.h>
 #include <timers.h>
 #include <turn_state.h>
 #include <unistd.h>

@@ -8,6 +8,7 @@
 #include <levels.h>
 #include <messages.h>
 #include <options.h>
+#include <status_line.h>
 #include <timers.h>
 #include <turn_state.h>
 #include <windows.h>

@@ -1,5 +1,6 @@
 #include <messages.h>
 #include <sight.h>
+#include <status_line.h>
 #include <turn_state.h>
 #include <cstring>
 #include <string>
