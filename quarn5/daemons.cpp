@@ -1,6 +1,5 @@
 #include <chance.h>
 #include <chase.h>
-#include <combat.h>
 #include <curses.h>
 #include <daemons.h>
 #include <death.h>

@@ -12,7 +12,6 @@
 #include <files.h>
 #include <signals.h>
 #include <startup.h>
-#include <unistd.h>
 #include <world.h>
 
 #include <csignal>

@@ -1,9 +1,7 @@
 #include <chance.h>
-#include <combat.h>
 #include <curses.h>
 #include <daemons.h>
 #include <levels.h>
-#include <monsters.h>
 #include <passages.h>
 #include <potions.h>
 #include <rooms.h>

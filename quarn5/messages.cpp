@@ -3,7 +3,6 @@
 #include <look_around.h>
 #include <messages.h>
 #include <quit_prompt.h>
-#include <turn_state.h>
 #include <windows.h>
 #include <world.h>
 

@@ -2,7 +2,6 @@
 #include <combat.h>
 #include <curses.h>
 #include <messages.h>
-#include <monsters.h>
 #include <movement.h>
 #include <options.h>
 #include <pack.h>

@@ -1,4 +1,3 @@
-#include <combat.h>
 #include <curses.h>
 #include <daemons.h>
 #include <item_kinds.h>
@@ -6,7 +5,6 @@
 #include <keys.h>
 #include <lists.h>
 #include <messages.h>
-#include <monsters.h>
 #include <options.h>
 #include <pack.h>
 #include <potions.h>

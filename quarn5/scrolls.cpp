@@ -19,7 +19,6 @@
 #include <windows.h>
 #include <world.h>
 
-#include <cctype>
 #include <cstdlib>
 
 namespace {

@@ -3,7 +3,6 @@
 #include <chance.h>
 #include <curses.h>
 #include <daemons.h>
-#include <files.h>
 #include <item_kinds.h>
 #include <kinds.h>
 #include <lists.h>
@@ -17,7 +16,6 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <vector>
 
 namespace {

@@ -5,7 +5,6 @@
 #include <death.h>
 #include <item_kinds.h>
 #include <kinds.h>
-#include <lists.h>
 #include <messages.h>
 #include <monsters.h>
 #include <options.h>

@@ -1,6 +1,5 @@
 #include <chance.h>
 #include <chase.h>
-#include <combat.h>
 #include <curses.h>
 #include <items.h>
 #include <look_around.h>
@@ -11,7 +10,6 @@
 #include <turn_state.h>
 #include <world.h>
 
-#include <cctype>
 
 static bool on_dungeon_rows(int y, int x) {
   return x >= 0 && x < kMapWidth && y >= kTopMapRow && y <= kBottomMapRow;

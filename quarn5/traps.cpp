@@ -1,5 +1,4 @@
 #include <chance.h>
-#include <combat.h>
 #include <curses.h>
 #include <daemons.h>
 #include <death.h>
