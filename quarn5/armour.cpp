@@ -1,3 +1,4 @@
+// Putting armour on and taking it off.
 #include <armour.h>
 #include <items.h>
 #include <messages.h>
@@ -14,7 +15,7 @@ void wear_command() {
     append_message("you are already wearing some");
     if (!terse) append_message(".  You'll have to take it off first");
     flush_message();
-    after = 0;
+    after = false;
     return;
   }
   if (item->o.item_class != ']') {
@@ -39,7 +40,7 @@ void remove_worn_command() {
   EntityRec *armour = cur_armor;
   if (armour == nullptr) {
     show_message("%s", terse ? "not wearing armor" : "you aren't wearing any armor");
-    after = 0;
+    after = false;
     return;
   }
   if (!release_item_check(armour)) return;

@@ -1,3 +1,5 @@
+// Monster movement: the monsters' turn, the chase step, goals, and whether
+// the hero sees a monster.
 #include <chance.h>
 #include <chase.h>
 #include <combat.h>
@@ -98,7 +100,7 @@ void run_monster_turns(int) {
       continue;
     if (was_target && !same_pos(from, monster->c.pos)) {
       clear_flag(monster->c.flags, CF_TARGET);
-      to_death = 0;
+      to_death = false;
     }
   }
   in_monster_pass = false;
@@ -110,7 +112,7 @@ void run_monster_turns(int) {
   }
   if (has_hit) {
     flush_message();
-    has_hit = 0;
+    has_hit = false;
   }
 }
 
@@ -137,12 +139,13 @@ static bool breathe_flame(EntityRec *dragon) {
   delta = GridPos{sign_of(dx), sign_of(dy)};
   if (has_hit) {
     flush_message();
-    has_hit = 0;
+    has_hit = false;
   }
   GridPos start = at;
   launch_bolt(&start, &delta, "flame");
-  running = count = quiet = 0;
-  if (to_death && !has_flag(dragon->c.flags, CF_TARGET)) to_death = kamikaze = 0;
+  count = quiet = 0;
+  running = false;
+  if (to_death && !has_flag(dragon->c.flags, CF_TARGET)) to_death = kamikaze = false;
   return true;
 }
 
@@ -295,16 +298,16 @@ void relocate_monster(EntityRec *monster, GridPos square) {
     addch(static_cast<chtype>(c.type) | A_STANDOUT);
 }
 
-int is_monster_visible(const EntityRec *monster) {
-  if (hero_has(CF_BLIND)) return 0;
-  if (has_flag(monster->c.flags, CF_INVISIBLE) && !hero_has(CF_SEE_INVISIBLE)) return 0;
+bool is_monster_visible(const EntityRec *monster) {
+  if (hero_has(CF_BLIND)) return false;
+  if (has_flag(monster->c.flags, CF_INVISIBLE) && !hero_has(CF_SEE_INVISIBLE)) return false;
   const GridPos &at = monster->c.pos;
   const GridPos &me = hero.c.pos;
   if (distance_squared(at, me) < 3) {
     if (at.x != me.x && at.y != me.y && !can_step_onto(map_glyph(me.x, at.y)) &&
         !can_step_onto(map_glyph(at.x, me.y)))
-      return 0;
-    return 1;
+      return false;
+    return true;
   }
   const RoomRec *room = monster->c.room;
   return room != nullptr && room == hero.c.room && !has_flag(room->flags, ROOM_DARK);

@@ -23,7 +23,7 @@ void rouse_monster_at(GridPos square);
 GridPos *pick_monster_goal(EntityRec *monster);
 
 // Whether the hero sees the monster.
-int is_monster_visible(const EntityRec *monster);
+bool is_monster_visible(const EntityRec *monster);
 
 // Every goal (of the hero and the monsters) that points into `rec` turns to
 // the hero; called before a record leaves play.

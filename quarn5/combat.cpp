@@ -1,3 +1,5 @@
+// Combat: the hero's blows and missiles, the monsters' attacks with their
+// special attacks, hit and miss messages, kills and experience levels.
 #include <chance.h>
 #include <chase.h>
 #include <combat.h>
@@ -278,7 +280,7 @@ int attack_monster_at(const GridPos *pos, EntityRec *weapon, int thrown) {
     clear_flag(hero.c.flags, CF_CAN_CONFUSE);
     confused_now = true;
     flush_message();
-    has_hit = 0;
+    has_hit = false;
     show_message("your hands stop glowing %s", select_colour_word("red"));
   }
 
@@ -400,8 +402,9 @@ static bool special_attack(EntityRec *monster, const char *name) {
 }
 
 int attack_hero(EntityRec *monster) {
-  running = count = quiet = 0;
-  if (to_death && !has_flag(monster->c.flags, CF_TARGET)) to_death = kamikaze = 0;
+  count = quiet = 0;
+  running = false;
+  if (to_death && !has_flag(monster->c.flags, CF_TARGET)) to_death = kamikaze = false;
   int type = monster->c.type;
   if (type == 'F') flytrap_hits = read_dice_number(monster->c.stats.damage);
   reveal_xeroc(monster);
@@ -418,18 +421,18 @@ int attack_hero(EntityRec *monster) {
     } else if (has_hit) {
       flush_message();
     }
-    has_hit = 0;
+    has_hit = false;
     if (hero.c.stats.hp <= 0) show_death_screen(type);
     if (!kamikaze) {
       int lost = old_hp - hero.c.stats.hp;
       if (lost > max_hit) max_hit = lost;
-      if (hero.c.stats.hp <= max_hit) to_death = 0;
+      if (hero.c.stats.hp <= max_hit) to_death = false;
     }
     if (!has_flag(monster->c.flags, CF_CANCELLED)) left = special_attack(monster, name);
   } else if (type != 'I') {
     if (has_hit) {
       append_message(".  ");
-      has_hit = 0;
+      has_hit = false;
     }
     if (type == 'F') {
       hero.c.stats.hp -= flytrap_hits;
@@ -459,7 +462,7 @@ void purge_monster_record(GridPos square, EntityRec *monster, int was_killed) {
   mvaddch(square.y, square.x, static_cast<chtype>(monster->c.glyph_under));
   unlink_level_monster(monster);
   if (has_flag(monster->c.flags, CF_TARGET)) {
-    to_death = kamikaze = 0;
+    to_death = kamikaze = false;
     if (fight_flush) flushinp();
   }
   release_monster_record(monster);
@@ -500,7 +503,7 @@ void kill_monster(EntityRec *monster, int report) {
   if (report) {
     if (has_hit) {
       append_message(".  Defeated ");
-      has_hit = 0;
+      has_hit = false;
     } else {
       if (!terse) append_message("you have ");
       append_message("defeated ");

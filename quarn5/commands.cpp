@@ -140,7 +140,7 @@ void search_surroundings() {
       found = true;
       set_flag(cell.flags, CELL_REAL);
       count = 0;
-      running = 0;
+      running = false;
     }
   }
   if (found) look_around(0);
@@ -179,9 +179,9 @@ void show_help() {
   }
   for (const HelpRow *row = help_table; row->text != nullptr; row++) {
     if (row->key == key) {
-      no_capital = 1;
+      no_capital = true;
       show_message("%s%s", printable_key(key), row->text);
-      no_capital = 0;
+      no_capital = false;
       return;
     }
   }
@@ -308,12 +308,12 @@ void name_item_kind() {
 }
 
 void show_current_item(EntityRec *item, const char *verb, const char *where) {
-  after = 0;
+  after = false;
   if (item != nullptr) {
     if (!terse) append_message("you are %s (", verb);
-    show_in_use_note = 0;
+    show_in_use_note = false;
     append_message("%c) %s", item->o.pack_letter, describe_item(item, 1));
-    show_in_use_note = 1;
+    show_in_use_note = true;
   } else {
     if (!terse) append_message("you are ");
     append_message("%s nothing", verb);

@@ -1,3 +1,5 @@
+// The timed routines: regeneration, hunger, wandering monsters and the ends
+// of timed states.
 #include <chance.h>
 #include <chase.h>
 #include <curses.h>
@@ -102,8 +104,8 @@ void digest_food(int) {
     }
   }
   if (hunger_state != old_state) {
-    running = 0;
-    to_death = 0;
+    running = false;
+    to_death = false;
     count = 0;
   }
 }

@@ -1,3 +1,4 @@
+// Eating.
 #include <chance.h>
 #include <combat.h>
 #include <eating.h>

@@ -1,3 +1,5 @@
+// The endings: the tombstone at death, victory with the worth of the pack,
+// and the last screen before the program ends.
 #include <curses.h>
 #include <death.h>
 #include <endings.h>

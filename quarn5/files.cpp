@@ -4,10 +4,10 @@
 char player_name[1024];
 char save_path[1024];
 char home_folder[1024];
-int named_game;
+bool named_game;
 FILE *score_file;
 FILE *log_file;
 int score_count;
 const char *score_count_word;
-int list_all_scores;
+bool list_all_scores;
 int no_score;

@@ -7,10 +7,10 @@
 extern char player_name[1024];
 extern char save_path[1024];
 extern char home_folder[1024];  // ends in "/" or is empty
-extern int named_game;          // set by "-n"
+extern bool named_game;          // set by "-n"
 extern FILE *score_file;
 extern FILE *log_file;
 extern int score_count;
 extern const char *score_count_word;
-extern int list_all_scores;
+extern bool list_all_scores;
 extern int no_score;  // the game's ending is not entered in the score list

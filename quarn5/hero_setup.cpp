@@ -1,3 +1,4 @@
+// The hero of a new game: his stats and his first pack.
 #include <chance.h>
 #include <hero_setup.h>
 #include <item_kinds.h>

@@ -1,3 +1,4 @@
+// Items: making random ones, their names and the list of discoveries.
 #include <chance.h>
 #include <item_kinds.h>
 #include <item_stats.h>
@@ -15,7 +16,7 @@
 #include <cstdio>
 #include <cstring>
 
-int show_in_use_note = 1;
+bool show_in_use_note = true;
 
 namespace {
 

@@ -1,3 +1,5 @@
+// The game's key reader: curses keys, keypad and escape sequences become the
+// game's keys; recorded signals are acted on while it waits.
 #include <emergency_save.h>
 #include <keys.h>
 #include <records.h>

@@ -1,3 +1,5 @@
+// Level building: rooms, passages, stairs, traps and the monsters and items
+// of a new level.
 #include <chance.h>
 #include <curses.h>
 #include <daemons.h>

@@ -1,3 +1,5 @@
+// The message line at the top of the screen, with its --More-- prompt, and
+// full-screen texts.
 #include <curses.h>
 #include <keys.h>
 #include <look_around.h>
@@ -15,9 +17,9 @@ int message_length;
 char format_buffer[1024];
 int message_pos;
 char last_message[kMessageSize];
-int save_message_flag = 1;
-int no_capital;
-int escape_ends_more;
+bool save_message_flag = true;
+bool no_capital;
+bool escape_ends_more;
 
 char *format_message(const char *format, va_list args) {
   vsnprintf(format_buffer, sizeof format_buffer, format, args);

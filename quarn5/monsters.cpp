@@ -1,3 +1,5 @@
+// Monster kinds and creation: the kind for the depth, a new monster,
+// wandering monsters, noticing the hero, loot and the saving throw.
 #include <chance.h>
 #include <chase.h>
 #include <combat.h>

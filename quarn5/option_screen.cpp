@@ -1,3 +1,5 @@
+// The "o" command: the option table and its show and edit routines, and the
+// options text parser.
 #include <files.h>
 #include <keys.h>
 #include <look_around.h>
@@ -239,5 +241,5 @@ void show_options_screen() {
   wait_for_space(help_window);
   clearok(curscr, TRUE);
   touchwin(stdscr);
-  after = 0;
+  after = false;
 }

@@ -1,3 +1,5 @@
+// The hero's pack: picking up, choosing, listing and dropping items, gold,
+// and the inventory window.
 #include <curses.h>
 #include <daemons.h>
 #include <item_kinds.h>
@@ -153,7 +155,7 @@ bool item_fits_filter(const EntityRec *item, int filter) {
   }
 }
 
-int lift_floor_item(int from_floor, EntityRec *item) {
+bool lift_floor_item(int from_floor, EntityRec *item) {
   if (++pack_count > kPackLimit) {
     if (!terse) append_message("there's ");
     append_message("no room");
@@ -164,13 +166,13 @@ int lift_floor_item(int from_floor, EntityRec *item) {
       show_message("moved onto %s", describe_item(item, 1));
     }
     pack_count = kPackLimit;
-    return 0;
+    return false;
   }
   if (from_floor) {
     unlink_node(&level_objects, item);
     clear_floor_under_hero();
   }
-  return 1;
+  return true;
 }
 
 void add_item_to_pack(EntityRec *item, int silent) {
@@ -340,7 +342,7 @@ EntityRec *choose_pack_item(const char *purpose, int filter) {
     listed_count = 1;
     if (key == '*') {
       if (list_pack_items(hero.c.pack, filter)) continue;
-      after = 0;
+      after = false;
       return nullptr;
     }
     EntityRec *item = pack_item_with_letter(key);
@@ -353,7 +355,7 @@ EntityRec *choose_pack_item(const char *purpose, int filter) {
   last_command = prev_last_command;
   last_dir = prev_last_dir;
   last_pick = prev_last_pick;
-  after = 0;
+  after = false;
   clear_message();
   return nullptr;
 }
@@ -363,36 +365,36 @@ EntityRec *choose_item_of_class(const char *purpose, int item_class, const char 
   EntityRec *item = choose_pack_item(purpose, item_class);
   if (item == nullptr || item->o.item_class == item_class) return item;
   show_message("%s", refusal);
-  if (refusal_is_free) after = 0;
+  if (refusal_is_free) after = false;
   return nullptr;
 }
 
-int list_pack_items(EntityRec *list, int filter) {
+bool list_pack_items(EntityRec *list, int filter) {
   listed_count = 0;
-  escape_ends_more = 1;
+  escape_ends_more = true;
   for (EntityRec *item = list; item != nullptr; item = item->next) {
     if (!item_fits_filter(item, filter)) continue;
     listed_count++;
     char line[1024];
     snprintf(line, sizeof line, "%c) %s", item->o.pack_letter, describe_item(item, 0));
     if (add_list_line(line) == kEscape) {
-      escape_ends_more = 0;
+      escape_ends_more = false;
       list_lines = 0;
       list_page_shown = 0;
       clear_message();
-      return 1;
+      return true;
     }
   }
-  escape_ends_more = 0;
+  escape_ends_more = false;
   if (listed_count > 0) {
     finish_list_window();
-    return 1;
+    return true;
   }
   if (filter != kFilterAny)
     show_message("%s", terse ? "nothing appropriate" : "you don't have anything appropriate");
   else
     show_message("%s", terse ? "empty handed" : "you are empty handed");
-  return 0;
+  return false;
 }
 
 void show_one_pack_item() {
@@ -422,7 +424,7 @@ void drop_command() {
   int glyph = cell_at(hero.c.pos).glyph;
   if (glyph != '.' && glyph != '#') {
     show_message("there is something there already");
-    after = 0;
+    after = false;
     return;
   }
   EntityRec *item = choose_pack_item("drop", kFilterAny);
@@ -437,13 +439,13 @@ void drop_command() {
   show_message("dropped %s", describe_item(item, 1));
 }
 
-int release_item_check(EntityRec *item) {
-  if (item == nullptr) return 1;
+bool release_item_check(EntityRec *item) {
+  if (item == nullptr) return true;
   int hand = item == cur_ring[0] ? 0 : item == cur_ring[1] ? 1 : -1;
-  if (item != cur_weapon && item != cur_armor && hand < 0) return 1;
+  if (item != cur_weapon && item != cur_armor && hand < 0) return true;
   if (has_flag(item->o.flags, OF_CURSED)) {
     show_message("you can't.  It appears to be cursed");
-    return 0;
+    return false;
   }
   if (item == cur_weapon) {
     cur_weapon = nullptr;
@@ -458,7 +460,7 @@ int release_item_check(EntityRec *item) {
       cancel_fuse(end_see_invisible);
     }
   }
-  return 1;
+  return true;
 }
 
 int add_list_line(const char *line) {

@@ -19,13 +19,13 @@ extern int pack_used[kPackLetters];  // a pack item carries this letter
 void add_item_to_pack(EntityRec *item, int silent);
 // Reserves a pack slot (0 when the pack is full) and lifts a floor item off
 // the level. 1 on success.
-int lift_floor_item(int from_floor, EntityRec *item);
+bool lift_floor_item(int from_floor, EntityRec *item);
 // Takes an item out of the pack: the whole entry with `whole` or when it is
 // single, else one item of the stack (a copy of one with `new_record`).
 EntityRec *take_from_pack(EntityRec *item, int new_record, int whole);
 void collect_gold(int amount);
 // Whether an item in use may be let go; unequips it when so.
-int release_item_check(EntityRec *item);
+bool release_item_check(EntityRec *item);
 // Whether `item` passes a class filter.
 bool item_fits_filter(const EntityRec *item, int filter);
 
@@ -52,7 +52,7 @@ EntityRec *choose_pack_item(const char *purpose, int filter);
 EntityRec *choose_item_of_class(const char *purpose, int item_class, const char *refusal,
                                 bool refusal_is_free = false);
 // Lists the items of `list` that match `filter`; 1 when something was listed.
-int list_pack_items(EntityRec *list, int filter);
+bool list_pack_items(EntityRec *list, int filter);
 // The "I" command.
 void show_one_pack_item();
 // The "d" command.

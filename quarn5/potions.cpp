@@ -1,3 +1,5 @@
+// Potions and timed effects: the quaff command, detection, haste, strength,
+// the food rings cost, and naming a kind after use.
 #include <chance.h>
 #include <chase.h>
 #include <combat.h>
@@ -256,7 +258,7 @@ void apply_potion_effect() {
       break;
     case kPotionHasteSelf:
       kind->known = 1;
-      after = 0;
+      after = false;
       if (haste_hero()) show_message("you feel yourself moving much faster");
       break;
     case kPotionRestoreStrength:
@@ -275,18 +277,18 @@ void apply_potion_effect() {
   if (lone) discard_used_item(item);
 }
 
-int haste_hero() {
+bool haste_hero() {
   int r = random_below(8);
   if (hero_has(CF_HASTED)) {
     no_command += r;
     clear_flag(hero.c.flags, CF_HASTED);
     cancel_fuse(end_haste);
     show_message("you faint from exhaustion");
-    return 0;
+    return false;
   }
   set_flag(hero.c.flags, CF_HASTED);
   register_fuse(end_haste, 0, 4 + r % 4, PHASE_AFTER);
-  return 1;
+  return true;
 }
 
 void change_strength(int amount) {
@@ -352,13 +354,13 @@ int toggle_monster_display(int off) {
 
 void end_monster_detection(int) { toggle_monster_display(1); }
 
-int check_stairs_seen() {
-  if (!on_map(stairs)) return 0;
-  if (static_cast<int>(mvinch(stairs.y, stairs.x) & A_CHARTEXT) == '%') return 1;
-  if (same_pos(hero.c.pos, stairs)) return 1;
+bool check_stairs_seen() {
+  if (!on_map(stairs)) return false;
+  if (static_cast<int>(mvinch(stairs.y, stairs.x) & A_CHARTEXT) == '%') return true;
+  if (same_pos(hero.c.pos, stairs)) return true;
   EntityRec *monster = cell_at(stairs).monster;
-  if (monster == nullptr) return 0;
-  if (is_monster_visible(monster) && has_flag(monster->c.flags, CF_RUNNING)) return 1;
+  if (monster == nullptr) return false;
+  if (is_monster_visible(monster) && has_flag(monster->c.flags, CF_RUNNING)) return true;
   return hero_has(CF_SENSE_MONSTERS) && monster->c.glyph_under == '%';
 }
 

@@ -1,3 +1,4 @@
+// Putting rings on and taking them off.
 #include <item_kinds.h>
 #include <items.h>
 #include <keys.h>
@@ -41,7 +42,7 @@ void put_on_ring() {
     hand = ask_ring_hand();
     if (hand < 0) {
       // A cancelled choice takes no time.
-      after = 0;
+      after = false;
       clear_message();
       return;
     }
@@ -77,7 +78,7 @@ void remove_ring() {
   else {
     hand = ask_ring_hand();
     if (hand < 0) {
-      after = 0;
+      after = false;
       clear_message();
       return;
     }

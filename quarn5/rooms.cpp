@@ -1,3 +1,5 @@
+// The rooms of a level: layout, mazes, gold, objects and treasure rooms, free
+// squares, and showing a room as the hero enters and leaves it.
 #include <chance.h>
 #include <chase.h>
 #include <curses.h>
@@ -269,20 +271,20 @@ static bool sweep_room(const RoomRec &room, GridPos *out, int avoid_monsters) {
   return false;
 }
 
-int find_free_floor_spot(RoomRec *room, GridPos *out, int tries, int avoid_monsters) {
+bool find_free_floor_spot(RoomRec *room, GridPos *out, int tries, int avoid_monsters) {
   int budget = tries > 0 ? tries : kRandomSpotTries;
   for (int n = 0; n < budget; n++) {
     RoomRec *rp = room != nullptr ? room : pick_present_room();
     GridPos at{rp->pos.x + 1 + random_below(rp->size.x - 2),
                rp->pos.y + 1 + random_below(rp->size.y - 2)};
     *out = at;
-    if (spot_is_free(at, wanted_glyph(*rp), avoid_monsters)) return 1;
+    if (spot_is_free(at, wanted_glyph(*rp), avoid_monsters)) return true;
   }
-  if (tries > 0) return 0;
+  if (tries > 0) return false;
   if (room != nullptr) return sweep_room(*room, out, avoid_monsters) ? 1 : 0;
   for (const RoomRec &rp : room_table)
-    if (sweep_room(rp, out, avoid_monsters)) return 1;
-  return 0;
+    if (sweep_room(rp, out, avoid_monsters)) return true;
+  return false;
 }
 
 static int screen_char(int y, int x) { return static_cast<int>(mvinch(y, x) & A_CHARTEXT); }

@@ -1,3 +1,5 @@
+// Saving and restoring a game: the "S" command, the save on a fatal signal,
+// the save file written through a temporary file, and restore.
 #include <curses.h>
 #include <emergency_save.h>
 #include <errno.h>
@@ -102,7 +104,7 @@ int store_game_file(const char *path) {
 }
 
 void save_command() {
-  after = 0;
+  after = false;
   message_pos = 0;
   enum class Step { kAsk, kName, kExists, kWrite };
   Step step = save_path[0] != '\0' ? Step::kAsk : Step::kName;

@@ -1,3 +1,4 @@
+// The score list and the log: reading, entering and showing scores.
 #include <chance.h>
 #include <curses.h>
 #include <files.h>

@@ -1,3 +1,4 @@
+// Scrolls: the read command, identifying a pack item, and teleporting the hero.
 #include <chance.h>
 #include <curses.h>
 #include <item_kinds.h>
@@ -260,7 +261,7 @@ void apply_scroll_effect() {
         show_message("this scroll is an %s scroll", kind->name);
         identify_pack_item(kIdentifyFilters[which - kScrollIdentifyPotion]);
         // The scroll is read whatever the prompt did on the way.
-        after = 1;
+        after = true;
       }
       break;
   }
@@ -278,7 +279,7 @@ void identify_pack_item(int filter) {
   // The prompt always asks the player, even inside a repeated command, so it
   // can never spin on a remembered choice.
   int was_again = again;
-  again = 0;
+  again = false;
   EntityRec *item;
   for (;;) {
     item = choose_pack_item("identify", filter);
@@ -341,6 +342,6 @@ void teleport_hero() {
       if (monster->c.type == 'F')
         snprintf(monster->c.stats.damage, sizeof monster->c.stats.damage, "0x0");
   }
-  no_move = count = running = 0;
+  no_move = count = running = false;
   flushinp();
 }

@@ -1,3 +1,4 @@
+// Signal handlers that only record, and acting on what they recorded.
 #include <emergency_save.h>
 #include <signals.h>
 #include <unistd.h>

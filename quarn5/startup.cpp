@@ -1,3 +1,5 @@
+// Start-up of the program: arguments, files, options and seed; the quit
+// prompt and the shell escape.
 #include <chance.h>
 #include <chase.h>
 #include <command.h>
@@ -85,7 +87,7 @@ const char *lookup_user_name() {
 void prepare_score_file() {
   score_count = 10;
   score_count_word = "Ten";
-  list_all_scores = 1;
+  list_all_scores = true;
   if (score_file != nullptr) {
     rewind(score_file);
     return;
@@ -165,7 +167,7 @@ void install_signal_handlers() {
 void start_game(int argc, char **argv) {
   route_early_signals();
   if (argc >= 3 && strcmp(argv[1], "-n") == 0) {
-    named_game = 1;
+    named_game = true;
     copy_bounded(player_name, argv[2], sizeof player_name);
     make_named_save_path(player_name, save_path, sizeof save_path);
   }
@@ -260,7 +262,7 @@ void confirm_quit(int) {
   refresh();
   message_pos = 0;
   count = 0;
-  to_death = 0;
+  to_death = false;
   memcpy(message_buffer, collected, sizeof message_buffer);
   message_length = collected_length;
 }
@@ -280,7 +282,7 @@ void escape_to_shell() {
   refresh();
   endwin();
   putchar('\n');
-  after = 0;
+  after = false;
   fflush(stdout);
   platform::spawn_shell();
   noecho();

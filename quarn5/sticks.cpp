@@ -1,3 +1,4 @@
+// Wands and staffs: the zap command, drain life and the bolts.
 #include <chance.h>
 #include <chase.h>
 #include <combat.h>
@@ -126,7 +127,7 @@ void polymorph(EntityRec *monster, ItemKind &kind) {
   EntityRec *pack = monster->c.pack;
   int under = monster->c.glyph_under;
   bool was_visible = is_monster_visible(monster);
-  if (has_flag(monster->c.flags, CF_TARGET)) to_death = kamikaze = 0;
+  if (has_flag(monster->c.flags, CF_TARGET)) to_death = kamikaze = false;
   unlink_level_monster(monster);
   cell_at(at).monster = nullptr;
   if (was_visible) mvaddch(at.y, at.x, static_cast<chtype>(cell_at(at).glyph));
@@ -371,7 +372,7 @@ void zap_command() {
     case kStickDrainLife:
       if (hero.c.stats.hp < 2) {
         show_message("you are too weak to use it");
-        after = 0;
+        after = false;
         return;
       }
       zap_drain_life();

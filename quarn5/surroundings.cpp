@@ -1,3 +1,5 @@
+// What the hero sees around him: the redraw after every action, the
+// characters shown for squares and the lamp-lit floor of dark rooms.
 #include <chance.h>
 #include <chase.h>
 #include <curses.h>
@@ -61,9 +63,9 @@ void erase_lit_floor(GridPos pos, RoomRec *room) {
   }
 }
 
-int check_floor_visible() {
+bool check_floor_visible() {
   if (is_dark_room(hero.c.room) && !hero_has(CF_BLIND)) return see_floor;
-  return 1;
+  return true;
 }
 
 // Whether, on a door-stop run, the square (y, x) lies behind the hero.
@@ -128,7 +130,7 @@ void look_around(int wake_flag) {
       if (monster == nullptr) {
         shown = choose_shown_glyph(y, x, glyph);
       } else if (hero_has(CF_SENSE_MONSTERS) && has_flag(monster->c.flags, CF_INVISIBLE)) {
-        if (door_stop && !firstmove) running = 0;
+        if (door_stop && !firstmove) running = false;
         continue;
       } else {
         if (wake_flag) wake(y, x);
@@ -147,7 +149,7 @@ void look_around(int wake_flag) {
       bool straight = x == at.x || y == at.y;
       switch (shown) {
         case '+':
-          if (straight) running = 0;
+          if (straight) running = false;
           break;
         case '#':
           if (straight) branches++;
@@ -158,11 +160,11 @@ void look_around(int wake_flag) {
         case ' ':
           break;
         default:
-          running = 0;
+          running = false;
           break;
       }
     }
   }
-  if (door_run && branches > 1) running = 0;
+  if (door_run && branches > 1) running = false;
   if (!running || !jump) mvaddch(at.y, at.x, '@');
 }

@@ -12,4 +12,4 @@ int choose_shown_glyph(int y, int x, int glyph);
 // Blanks the lamp-lit floor around `pos` in the dark room `room`.
 void erase_lit_floor(GridPos pos, RoomRec *room);
 // Whether the floor of the hero's room is drawn.
-int check_floor_visible();
+bool check_floor_visible();

@@ -1,5 +1,5 @@
 // The timer table of daemons (run every turn of their phase) and fuses
-// (count turns down and run once), and the timed routines.
+// (count turns down and run once); the timed routines are in daemons.h.
 //
 // The shared idle-turn routine relies on this header declaring PHASE_BEFORE,
 // PHASE_AFTER, run_daemons, run_fuses and pass_idle_turn.

@@ -1,3 +1,4 @@
+// The eight traps, the random step of a confused creature, and rust.
 #include <chance.h>
 #include <curses.h>
 #include <daemons.h>
@@ -70,7 +71,7 @@ static void show_mystery() {
 
 int spring_trap(GridPos pos) {
   if (has_flag(hero.c.flags, CF_LEVITATING)) return kTrapRust;
-  running = 0;
+  running = false;
   count = 0;
   MapCellRec &cell = cell_at(pos);
   cell.glyph = '^';

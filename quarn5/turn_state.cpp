@@ -1,20 +1,20 @@
 // The command turn's state between keys.
 #include <turn_state.h>
 
-int after;
+bool after;
 int count;
 int count_char;
 int count_typed;
-int running;
+bool running;
 int run_char;
-int door_stop;
-int firstmove;
-int to_death;
-int kamikaze;
+bool door_stop;
+bool firstmove;
+bool to_death;
+bool kamikaze;
 int max_hit;
-int move_on;
+bool move_on;
 int take;
-int again;
+bool again;
 int last_command;
 int last_dir;
 EntityRec *last_pick;
@@ -22,6 +22,6 @@ int prev_last_command;
 int prev_last_dir;
 EntityRec *prev_last_pick;
 int dir_char;
-int has_hit;
-int quit_in_command;
-int status_on_request;
+bool has_hit;
+bool quit_in_command;
+bool status_on_request;

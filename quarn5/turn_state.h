@@ -4,20 +4,20 @@
 
 #include <records.h>
 
-extern int after;  // the current action takes time
+extern bool after;  // the current action takes time
 extern int count;  // repeat count of the command being repeated, 0..255
 extern int count_char;
 extern int count_typed;
-extern int running;
+extern bool running;
 extern int run_char;   // lower-case move key being repeated
-extern int door_stop;  // stop running at doors and branches
-extern int firstmove;  // first step of a run
-extern int to_death;   // keep fighting the target
-extern int kamikaze;   // fight even when near death
+extern bool door_stop;  // stop running at doors and branches
+extern bool firstmove;  // first step of a run
+extern bool to_death;   // keep fighting the target
+extern bool kamikaze;   // fight even when near death
 extern int max_hit;
-extern int move_on;  // move onto an object without picking it up
+extern bool move_on;  // move onto an object without picking it up
 extern int take;     // class of the object stepped on this action
-extern int again;    // the current command is an "a" repeat
+extern bool again;    // the current command is an "a" repeat
 extern int last_command;
 extern int last_dir;
 extern EntityRec *last_pick;
@@ -25,6 +25,6 @@ extern int prev_last_command;
 extern int prev_last_dir;
 extern EntityRec *prev_last_pick;
 extern int dir_char;  // the last direction key given
-extern int has_hit;   // a hit message is pending
-extern int quit_in_command;
-extern int status_on_request;
+extern bool has_hit;   // a hit message is pending
+extern bool quit_in_command;
+extern bool status_on_request;

@@ -17,12 +17,12 @@ void fly_thrown_object(EntityRec *item, int dy, int dx);
 void drop_object_near(EntityRec *item, int report);
 // A random square around and including `pos` whose map glyph is "." or
 // "#", other than the hero's; 0 when there is none.
-int find_free_spot(const GridPos *pos, GridPos *result);
+bool find_free_spot(const GridPos *pos, GridPos *result);
 
 // Asks for a direction: 1 with `delta` and `dir_char` set, 0 when cancelled.
-int ask_direction();
+bool ask_direction();
 // Refuses an item that is worn, wielded or on a hand: 1 with a message.
-int is_item_in_use(const EntityRec *item);
+bool is_item_in_use(const EntityRec *item);
 
 // What a flying thing meets at `at`: a monster's shown glyph, else the map
 // glyph; squares off the dungeon's lines are rock.

@@ -1,3 +1,5 @@
+// The game state many modules share: the hero, the level's lists and map,
+// the rooms and passages, and the hero's counters.
 #include <world.h>
 
 EntityRec hero;
