@@ -15,6 +15,7 @@
 #include <options.h>
 #include <pack.h>
 #include <quit_prompt.h>
+#include <sight.h>
 #include <turn_state.h>
 #include <windows.h>
 #include <world.h>

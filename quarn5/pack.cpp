@@ -10,6 +10,7 @@
 #include <options.h>
 #include <pack.h>
 #include <potions.h>
+#include <sight.h>
 #include <timers.h>
 #include <turn_state.h>
 #include <windows.h>

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <records.h>
+#include <world.h>
 
 #include <cstdint>
 
@@ -11,6 +12,12 @@
 // line 23 the status line.
 constexpr int kTopMapRow = 1;
 constexpr int kBottomMapRow = 22;
+
+// Map cell at a position; the position must lie on the map.
+inline MapCellRec &cell_at(const GridPos &p) { return level_map[p.x][p.y]; }
+inline bool on_map(const GridPos &p) {
+  return p.x >= 0 && p.x < kMapWidth && p.y >= 0 && p.y < kMapHeight;
+}
 
 // Whether the hero has a creature flag (blind, hallucinating, ...).
 bool hero_has(uint32_t flag);

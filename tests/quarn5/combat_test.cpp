@@ -6,6 +6,7 @@
 #include <messages.h>
 #include <options.h>
 #include <pack.h>
+#include <sight.h>
 #include <status_line.h>
 #include <turn_state.h>
 

@@ -2,6 +2,7 @@
 #include <item_kinds.h>
 #include <item_stats.h>
 #include <messages.h>
+#include <sight.h>
 #include <turn_state.h>
 
 #include "magic_fixture.h"

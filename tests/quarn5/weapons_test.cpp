@@ -4,6 +4,7 @@
 #include <item_stats.h>
 #include <messages.h>
 #include <pack.h>
+#include <sight.h>
 #include <timers.h>
 #include <turn_state.h>
 #include <weapons.h>
