@@ -212,7 +212,7 @@ void report_miss(const char *attacker, const char *defender, int keep_open) {
 static bool reveal_xeroc(EntityRec *monster) {
   if (monster->c.type != 'X' || monster->c.disguise == 'X' || hero_has(CF_BLIND)) return false;
   monster->c.disguise = 'X';
-  int shown = hero_has(CF_HALLUCINATING) ? random_below(26) + 'A' : 'X';
+  int shown = hero_has(CF_HALLUCINATING) ? random_monster_letter() : 'X';
   mvaddch(monster->c.pos.y, monster->c.pos.x, static_cast<chtype>(shown));
   return true;
 }

@@ -187,10 +187,10 @@ void redraw_hallucinations(int) {
     const GridPos &at = monster->c.pos;
     if (is_monster_visible(monster)) {
       int shown = monster->c.type == 'X' && monster->c.disguise != 'X' ? pick_random_object_glyph()
-                                                                       : random_below(26) + 'A';
+                                                                       : random_monster_letter();
       mvaddch(at.y, at.x, static_cast<chtype>(shown));
     } else if (senses) {
-      mvaddch(at.y, at.x, static_cast<chtype>(random_below(26) + 'A') | A_STANDOUT);
+      mvaddch(at.y, at.x, static_cast<chtype>(random_monster_letter()) | A_STANDOUT);
     }
   }
 }

@@ -9,6 +9,7 @@
 #include <messages.h>
 #include <options.h>
 #include <pack.h>
+#include <rooms.h>
 #include <world.h>
 
 #include <cctype>
@@ -430,5 +431,6 @@ void list_discoveries() {
 
 int pick_random_object_glyph() {
   static const char glyphs[] = "!?=/:)]%*,";
-  return glyphs[random_below(depth >= 26 ? 10 : 9)];
+  // The amulet (the last glyph) is among them from the amulet's level on.
+  return glyphs[random_below(depth >= kAmuletLevel ? 10 : 9)];
 }

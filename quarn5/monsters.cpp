@@ -161,7 +161,7 @@ void wanderer() {
   }
   fill_monster_record(monster, choose_monster_kind(1), &at);
   if (hero_has(CF_SENSE_MONSTERS)) {
-    int shown = hero_has(CF_HALLUCINATING) ? random_below(26) + 'A' : monster->c.type;
+    int shown = hero_has(CF_HALLUCINATING) ? random_monster_letter() : monster->c.type;
     mvaddch(at.y, at.x, static_cast<chtype>(shown) | A_STANDOUT);
   }
   EntityRec *there = cell_at(at).monster;
@@ -231,3 +231,5 @@ void rouse_all_monsters() {
     if (there != nullptr) start_chasing(there);
   }
 }
+
+int random_monster_letter() { return random_below(kMonsterKinds) + 'A'; }

@@ -10,6 +10,7 @@
 #include <kinds.h>
 #include <look_around.h>
 #include <messages.h>
+#include <monsters.h>
 #include <options.h>
 #include <pack.h>
 #include <potions.h>
@@ -337,7 +338,7 @@ int toggle_monster_display(int off) {
       if (!seen) mvaddch(at.y, at.x, static_cast<chtype>(monster->c.glyph_under));
       continue;
     }
-    int letter = hero_has(CF_HALLUCINATING) ? random_below(26) + 'A' : monster->c.type;
+    int letter = hero_has(CF_HALLUCINATING) ? random_monster_letter() : monster->c.type;
     chtype shown = static_cast<chtype>(letter);
     if (!seen) {
       shown |= A_STANDOUT;

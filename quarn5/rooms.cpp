@@ -19,7 +19,6 @@
 // Each room lies in a grid cell of 26 x 8 squares.
 constexpr int kCellWidth = 26;
 constexpr int kCellHeight = 8;
-constexpr int kAmuletLevel = 26;
 constexpr int kAmuletArmour = 11;
 // A gone room's size: far outside the map, so no square lies in it.
 constexpr GridPos kGoneSize{-80, -24};

@@ -5,6 +5,8 @@
 
 #include <records.h>
 
+constexpr int kAmuletLevel = 26;  // the amulet lies on this level and below
+
 // Lays out the nine rooms (some gone, dark or mazes) with their gold and monsters.
 void build_level_rooms();
 // Draws a room's walls and floor onto the map; a maze room is carved instead.

@@ -132,7 +132,7 @@ void polymorph(EntityRec *monster, ItemKind &kind) {
   cell_at(at).monster = nullptr;
   if (was_visible) mvaddch(at.y, at.x, static_cast<chtype>(cell_at(at).glyph));
   *monster = EntityRec{};
-  fill_monster_record(monster, 'A' + random_below(26), &at);
+  fill_monster_record(monster, random_monster_letter(), &at);
   bool visible = is_monster_visible(monster);
   if (visible) mvaddch(at.y, at.x, static_cast<chtype>(monster->c.disguise));
   monster->c.glyph_under = under;

@@ -135,7 +135,7 @@ void look_around(int wake_flag) {
       } else {
         if (wake_flag) wake(y, x);
         if (is_monster_visible(monster))
-          shown = hero_has(CF_HALLUCINATING) ? random_below(26) + 'A' : monster->c.disguise;
+          shown = hero_has(CF_HALLUCINATING) ? random_monster_letter() : monster->c.disguise;
         else
           shown = glyph;
       }
