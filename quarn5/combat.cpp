@@ -468,7 +468,7 @@ void purge_monster_record(GridPos square, EntityRec *monster, int was_killed) {
   release_monster_record(monster);
 }
 
-void kill_monster(EntityRec *monster, int report) {
+void kill_monster(EntityRec *monster, bool report) {
   hero.c.stats.exp = clamp_to_int(static_cast<int64_t>(hero.c.stats.exp) + monster->c.stats.exp);
 
   if (monster->c.type == 'F') {

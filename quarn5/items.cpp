@@ -184,7 +184,7 @@ static const char *table_name(const ItemKind *table, int rows, int kind, const c
   return table[kind].name;
 }
 
-char *describe_item(const EntityRec *item, int lower) {
+char *describe_item(const EntityRec *item, bool lower) {
   const ObjectView &o = item->o;
   const ItemKind *kind = find_item_kind(item);
   const char *look = kind_appearance(item);

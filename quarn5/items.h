@@ -8,7 +8,7 @@
 extern bool show_in_use_note;
 
 // The item's display text; `lower` makes its first letter lower case.
-char *describe_item(const EntityRec *item, int lower);
+char *describe_item(const EntityRec *item, bool lower);
 // The "D" command.
 void list_discoveries();
 

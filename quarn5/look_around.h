@@ -3,4 +3,4 @@
 #pragma once
 
 // Redraws the hero's surroundings; with `wake` set monsters coming into view notice him.
-void look_around(int wake);
+void look_around(bool wake);

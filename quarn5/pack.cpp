@@ -156,7 +156,7 @@ bool item_fits_filter(const EntityRec *item, int filter) {
   }
 }
 
-bool lift_floor_item(int from_floor, EntityRec *item) {
+bool lift_floor_item(bool from_floor, EntityRec *item) {
   if (++pack_count > kPackLimit) {
     if (!terse) append_message("there's ");
     append_message("no room");
@@ -176,12 +176,12 @@ bool lift_floor_item(int from_floor, EntityRec *item) {
   return true;
 }
 
-void add_item_to_pack(EntityRec *item, int silent) {
-  int from_floor = 0;
+void add_item_to_pack(EntityRec *item, bool silent) {
+  bool from_floor = false;
   if (item == nullptr) {
     item = floor_item_under_hero();
     if (item == nullptr) return;
-    from_floor = 1;
+    from_floor = true;
   }
   ObjectView &o = item->o;
   if (o.item_class == '?' && o.kind == kScrollScareMonster && has_flag(o.flags, OF_PICKED_UP)) {
@@ -264,7 +264,7 @@ void add_item_to_pack(EntityRec *item, int silent) {
   }
 }
 
-EntityRec *take_from_pack(EntityRec *item, int new_record, int whole) {
+EntityRec *take_from_pack(EntityRec *item, bool new_record, bool whole) {
   pack_count--;
   if (item->o.count <= 1 || whole) {
     unlink_node(&hero.c.pack, item);

@@ -16,13 +16,13 @@ constexpr int kFilterRingOrStick = -2;
 extern int pack_used[kPackLetters];  // a pack item carries this letter
 
 // Adds `item` to the pack, or with null the item lying under the hero.
-void add_item_to_pack(EntityRec *item, int silent);
+void add_item_to_pack(EntityRec *item, bool silent);
 // Reserves a pack slot (0 when the pack is full) and lifts a floor item off
 // the level. 1 on success.
-bool lift_floor_item(int from_floor, EntityRec *item);
+bool lift_floor_item(bool from_floor, EntityRec *item);
 // Takes an item out of the pack: the whole entry with `whole` or when it is
 // single, else one item of the stack (a copy of one with `new_record`).
-EntityRec *take_from_pack(EntityRec *item, int new_record, int whole);
+EntityRec *take_from_pack(EntityRec *item, bool new_record, bool whole);
 void collect_gold(int amount);
 // Whether an item in use may be let go; unequips it when so.
 bool release_item_check(EntityRec *item);

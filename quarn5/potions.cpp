@@ -185,7 +185,7 @@ const PotionEffectRow potion_effect_table[kPotionKinds] = {
 // slow digestion, teleportation, stealth, maintain armor
 const int32_t ring_food_costs[kRingKinds] = {1, 1, 1, -3, -5, 0, 0, -3, -3, 2, -2, 0, 1, 1};
 
-void apply_timed_effect(int kind, int identify) {
+void apply_timed_effect(int kind, bool identify) {
   if (kind < 0 || kind >= kPotionKinds) return;
   const PotionEffectRow &row = potion_effect_table[kind];
   if (row.flag == 0) return;

@@ -26,7 +26,7 @@ extern const int32_t ring_food_costs[kRingKinds];
 void apply_potion_effect();
 // The timed effect of potion `kind`; the kind becomes known when `identify`
 // is set and it is not known yet.
-void apply_timed_effect(int kind, int identify);
+void apply_timed_effect(int kind, bool identify);
 // 1 when the hero became hasted, 0 when he fainted instead.
 bool haste_hero();
 // Strength changes by `amount` within 3..31; the maximum record follows the

@@ -247,7 +247,7 @@ void fill_treasure_room() {
   depth--;
 }
 
-static bool spot_is_free(GridPos at, int wanted, int avoid_monsters) {
+static bool spot_is_free(GridPos at, int wanted, bool avoid_monsters) {
   if (!on_map(at)) return false;
   const MapCellRec &cell = cell_at(at);
   if (avoid_monsters) return cell.monster == nullptr && can_step_onto(cell.glyph);
@@ -257,7 +257,7 @@ static bool spot_is_free(GridPos at, int wanted, int avoid_monsters) {
 static int wanted_glyph(const RoomRec &room) { return is_maze(room) ? '#' : '.'; }
 
 // The first free square of a room, row by row.
-static bool sweep_room(const RoomRec &room, GridPos *out, int avoid_monsters) {
+static bool sweep_room(const RoomRec &room, GridPos *out, bool avoid_monsters) {
   if (is_gone(room)) return false;
   for (int y = room.pos.y + 1; y < room.pos.y + room.size.y - 1; y++) {
     for (int x = room.pos.x + 1; x < room.pos.x + room.size.x - 1; x++) {
@@ -270,7 +270,7 @@ static bool sweep_room(const RoomRec &room, GridPos *out, int avoid_monsters) {
   return false;
 }
 
-bool find_free_floor_spot(RoomRec *room, GridPos *out, int tries, int avoid_monsters) {
+bool find_free_floor_spot(RoomRec *room, GridPos *out, int tries, bool avoid_monsters) {
   int budget = tries > 0 ? tries : kRandomSpotTries;
   for (int n = 0; n < budget; n++) {
     RoomRec *rp = room != nullptr ? room : pick_present_room();

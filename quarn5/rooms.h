@@ -25,7 +25,7 @@ void fill_treasure_room();
 // a monster. `tries` 0 means as long as it takes; the search still ends, by
 // a sweep of the rooms when random draws keep failing. 1 when a square was
 // written to `out`.
-bool find_free_floor_spot(RoomRec *room, GridPos *out, int tries, int avoid_monsters);
+bool find_free_floor_spot(RoomRec *room, GridPos *out, int tries, bool avoid_monsters);
 
 // The hero has entered the room at `pos`: it becomes his room and, when lit,
 // is drawn.

@@ -100,7 +100,7 @@ void set_interrupt(void (*handler)(int), struct sigaction *old) {
 
 }  // namespace
 
-const char *describe_killer(int cause, int with_article) {
+const char *describe_killer(int cause, bool with_article) {
   static char text[80];
   const char *name;
   bool article = true;

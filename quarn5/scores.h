@@ -45,7 +45,7 @@ void write_log_line(int end_type, int cause);
 
 // The killer's name, with "a " or "an " in front when `with_article` is set
 // and the name takes one.
-const char *describe_killer(int cause, int with_article);
+const char *describe_killer(int cause, bool with_article);
 
 // A random cause of death for the death test.
 int pick_death_cause();

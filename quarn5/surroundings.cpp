@@ -93,7 +93,7 @@ static bool behind_run(int y, int x, int sum, int difference) {
   }
 }
 
-void look_around(int wake_flag) {
+void look_around(bool wake_flag) {
   const GridPos at = hero.c.pos;
   RoomRec *room = hero.c.room;
   if (!same_pos(old_position, at)) {

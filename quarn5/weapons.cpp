@@ -105,7 +105,7 @@ void fly_thrown_object(EntityRec *item, int dy, int dx) {
   }
 }
 
-void drop_object_near(EntityRec *item, int report) {
+void drop_object_near(EntityRec *item, bool report) {
   GridPos spot{};
   if (find_free_spot(&item->o.pos, &spot)) {
     cell_at(spot).glyph = item->o.item_class;

@@ -14,7 +14,7 @@ void throw_command(int dy, int dx);
 void fly_thrown_object(EntityRec *item, int dy, int dx);
 // Puts an item down on a free square near its position, or destroys it
 // (with a message when `report` is set).
-void drop_object_near(EntityRec *item, int report);
+void drop_object_near(EntityRec *item, bool report);
 // A random square around and including `pos` whose map glyph is "." or
 // "#", other than the hero's; 0 when there is none.
 bool find_free_spot(const GridPos *pos, GridPos *result);
