@@ -2,6 +2,7 @@
 // the worth of the pack.
 #pragma once
 
+#include <death.h>  // declares a routine this module defines
 #include <records.h>
 
 // What the pack is worth at victory; the items become known. Each item's

@@ -2,6 +2,8 @@
 // through a temporary file, and restore.
 #pragma once
 
+#include <emergency_save.h>  // declares a routine this module defines
+
 // The version text that opens every save file, with its terminating zero.
 extern const char save_version_text[28];
 

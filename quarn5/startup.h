@@ -1,6 +1,8 @@
 // Start-up of the program, its files, the quit prompt and the shell escape.
 #pragma once
 
+#include <quit_prompt.h>  // declares a routine this module defines
+
 #include <cstddef>
 #include <cstdint>
 

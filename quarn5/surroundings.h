@@ -3,6 +3,7 @@
 // lamp-lit floor of dark rooms, and the monsters of a room noticing him.
 #pragma once
 
+#include <look_around.h>  // declares a routine this module defines
 #include <records.h>
 
 // Every monster shown in the room notices the hero.
