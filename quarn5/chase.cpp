@@ -251,7 +251,8 @@ int choose_chase_square(EntityRec *monster, GridPos target) {
       if (x < 0 || x >= kMapWidth) continue;
       for (int y = c.pos.y - 1; y <= c.pos.y + 1; y++) {
         GridPos at{x, y};
-        if (y > kBottomMapRow || !check_diagonal_step(c.pos, at) || !square_open_to_monster(at)) continue;
+        if (y > kBottomMapRow || !check_diagonal_step(c.pos, at) || !square_open_to_monster(at))
+          continue;
         int d = distance_squared(at, target);
         if (d < best) {
           best = d;

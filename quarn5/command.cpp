@@ -35,7 +35,6 @@
 #include <cctype>
 #include <cstdlib>
 
-
 constexpr int kMaxCount = 255;
 
 // Keys after which a typed count stays.

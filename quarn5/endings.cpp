@@ -4,6 +4,7 @@
 #include <death.h>
 #include <endings.h>
 #include <errno.h>
+#include <files.h>
 #include <item_kinds.h>
 #include <item_stats.h>
 #include <items.h>
@@ -11,7 +12,6 @@
 #include <kinds.h>
 #include <options.h>
 #include <scores.h>
-#include <files.h>
 #include <signals.h>
 #include <startup.h>
 #include <world.h>

@@ -7,7 +7,7 @@
 extern char player_name[1024];
 extern char save_path[1024];
 extern char home_folder[1024];  // ends in "/" or is empty
-extern bool named_game;          // set by "-n"
+extern bool named_game;         // set by "-n"
 extern FILE *score_file;
 extern FILE *log_file;
 extern int score_count;

@@ -2,8 +2,8 @@
 // game's keys; recorded signals are acted on while it waits.
 #include <emergency_save.h>
 #include <keys.h>
-#include <records.h>
 #include <quit_prompt.h>
+#include <records.h>
 #include <signals.h>
 #include <term.h>
 

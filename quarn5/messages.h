@@ -11,9 +11,9 @@ extern int message_length;
 extern char format_buffer[1024];         // one formatted piece
 extern int message_pos;                  // column after the message on the top line; 0 when free
 extern char last_message[kMessageSize];  // for ^P
-extern bool save_message_flag;            // while 0 a shown message is not kept for ^P
-extern bool no_capital;                   // while set the first letter is left alone
-extern bool escape_ends_more;             // while set escape at "--More--" drops the pending message
+extern bool save_message_flag;           // while 0 a shown message is not kept for ^P
+extern bool no_capital;                  // while set the first letter is left alone
+extern bool escape_ends_more;            // while set escape at "--More--" drops the pending message
 
 // Formats, appends and ends the message; an empty format clears the top line.
 int show_message(const char *format, ...) __attribute__((format(printf, 1, 2)));

@@ -2,7 +2,6 @@
 // one-line text editor.
 #pragma once
 
-
 #include <curses.h>
 
 #include <cstddef>

@@ -188,4 +188,3 @@ void load_text_block(FILE *file, char *out, int32_t length) {
   read_scrambled_bytes(out, static_cast<size_t>(length), file);
   if (stream_error == 0 && out[length - 1] != '\0') mark_stream_bad();
 }
-

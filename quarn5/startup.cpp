@@ -22,8 +22,8 @@
 #include <sight.h>
 #include <signals.h>
 #include <startup.h>
-#include <sys/stat.h>
 #include <status_line.h>
+#include <sys/stat.h>
 #include <timers.h>
 #include <turn_state.h>
 #include <unistd.h>
@@ -34,7 +34,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-
 
 constexpr int kMinLines = 24;
 constexpr int kMinCols = 80;

@@ -115,7 +115,7 @@ void load_monster_list(FILE *file, SavedGame *saved) {
     // A monster shows its letter or, disguised, an object's character.
     if (stream_error == 0)
       check_field(monster->c.type >= 'A' && monster->c.type <= 'Z' && monster->c.disguise > ' ' &&
-            monster->c.disguise < 127);
+                  monster->c.disguise < 127);
     saved->monster_goals.push_back(goal);
   }
 }
@@ -184,9 +184,11 @@ void check_whole_game(SavedGame *saved) {
     held += item->o.group != 0 ? 1 : item->o.count;
   }
   check_field(held == saved->pack_count);
-  for (EntityRec *o = saved->objects; o != nullptr; o = o->next) check_field(stack_is_sound(o->o, false));
+  for (EntityRec *o = saved->objects; o != nullptr; o = o->next)
+    check_field(stack_is_sound(o->o, false));
   for (EntityRec *m = saved->monsters; m != nullptr; m = m->next)
-    for (EntityRec *o = m->c.pack; o != nullptr; o = o->next) check_field(stack_is_sound(o->o, false));
+    for (EntityRec *o = m->c.pack; o != nullptr; o = o->next)
+      check_field(stack_is_sound(o->o, false));
   static const int wanted_class[4] = {']', '=', '=', 0};
   EntityRec *used[4] = {};
   for (int i = 0; i < 4; i++) {
@@ -201,12 +203,13 @@ void check_whole_game(SavedGame *saved) {
     for (int j = 0; j < i; j++) check_field(used[j] != used[i]);
   }
   check_field(saved->hero.c.type == '@');
-  for (EntityRec *o = saved->objects; o != nullptr; o = o->next) check_field(in_play_area(o->o.pos));
+  for (EntityRec *o = saved->objects; o != nullptr; o = o->next)
+    check_field(in_play_area(o->o.pos));
   check_field(in_play_area(saved->stairs));
   check_field(saved->depth >= 1 && saved->max_depth >= saved->depth &&
-        saved->max_depth <= kMaxSavedDepth);
+              saved->max_depth <= kMaxSavedDepth);
   check_field(in_range(saved->purse, 0, kMaxSavedAmount) &&
-        in_range(saved->food_left, -kMaxSavedNumber, kMaxSavedNumber));
+              in_range(saved->food_left, -kMaxSavedNumber, kMaxSavedNumber));
   for (int32_t counter :
        {saved->quiet, saved->wander_between, saved->next_group, saved->levels_without_food,
         saved->no_move, saved->flytrap_hits, saved->trap_count, saved->listed_count})

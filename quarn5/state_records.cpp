@@ -435,7 +435,7 @@ void load_room_record(FILE *file, RoomRec *out) {
   if (stream_error != 0) return;
   check_field(on_map(room.pos) && on_map(room.gold_spot));
   check_field(room.size.x >= -kMapWidth && room.size.x <= kMapWidth && room.size.y >= -kMapHeight &&
-        room.size.y <= kMapHeight);
+              room.size.y <= kMapHeight);
   // Summed only once the size is known to be small.
   if (stream_error == 0 && room.size.x > 0 && room.size.y > 0)
     check_field(room.pos.x + room.size.x <= kMapWidth && room.pos.y + room.size.y <= kMapHeight);
@@ -503,4 +503,3 @@ void free_creature_records(EntityRec *head) {
 }
 
 // ---- the whole game ----
-

@@ -1,11 +1,10 @@
 // The status line at the bottom of the screen: level, gold, hit points,
 // strength, armour, experience and hunger, redrawn when one of them changed.
+#include <curses.h>
 #include <messages.h>
 #include <status_line.h>
 #include <turn_state.h>
 #include <world.h>
-
-#include <curses.h>
 
 #include <cstdio>
 

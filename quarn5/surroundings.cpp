@@ -12,7 +12,6 @@
 #include <turn_state.h>
 #include <world.h>
 
-
 static bool on_dungeon_rows(int y, int x) {
   return x >= 0 && x < kMapWidth && y >= kTopMapRow && y <= kBottomMapRow;
 }

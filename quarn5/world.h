@@ -39,6 +39,6 @@ extern int trap_count;
 extern int next_group;
 extern int last_purse;
 
-extern GridPos delta;  // the direction last asked
+extern GridPos delta;         // the direction last asked
 extern GridPos old_position;  // the hero's position and room as last looked at
 extern RoomRec *old_room;

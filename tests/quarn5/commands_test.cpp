@@ -4,6 +4,7 @@
 #include <options.h>
 #include <turn_state.h>
 #include <windows.h>
+
 #include <string>
 
 #include "fixture.h"

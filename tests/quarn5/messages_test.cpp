@@ -2,6 +2,7 @@
 #include <sight.h>
 #include <status_line.h>
 #include <turn_state.h>
+
 #include <cstring>
 #include <string>
 

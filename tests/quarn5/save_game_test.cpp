@@ -1,9 +1,9 @@
 // Saving, restoring and ending games with the real program in a terminal.
-#include <gtest/gtest.h>
 #include <files.h>
+#include <gtest/gtest.h>
 #include <scores.h>
-#include <sys/stat.h>
 #include <state_records.h>
+#include <sys/stat.h>
 #include <turn_state.h>
 #include <unistd.h>
 

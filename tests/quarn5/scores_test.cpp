@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
 #include <endings.h>
 #include <files.h>
+#include <gtest/gtest.h>
 #include <item_kinds.h>
 #include <item_stats.h>
 #include <pack.h>

@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <files.h>
+#include <gtest/gtest.h>
 #include <item_kinds.h>
 #include <messages.h>
 #include <scrambler.h>
