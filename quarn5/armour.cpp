@@ -1,11 +1,11 @@
-#include <command.h>
-#include <inventory.h>
+// Putting armour on and taking it off.
+#include <armour.h>
 #include <items.h>
 #include <messages.h>
 #include <options.h>
 #include <pack.h>
 #include <timers.h>
-#include <weapons.h>
+#include <turn_state.h>
 #include <world.h>
 
 void wear_command() {
@@ -15,7 +15,7 @@ void wear_command() {
     append_message("you are already wearing some");
     if (!terse) append_message(".  You'll have to take it off first");
     flush_message();
-    after = 0;
+    after = false;
     return;
   }
   if (item->o.item_class != ']') {
@@ -28,9 +28,10 @@ void wear_command() {
   for (EntityRec *held = hero.c.pack; held != nullptr && !still_carried; held = held->next)
     still_carried = held == item;
   if (!still_carried) return;
+  // Worn first, so the description carries its note the way "w" and "P" do.
   set_flag(item->o.flags, OF_KNOWN);
-  const char *name = describe_item(item, 1);
   cur_armor = item;
+  const char *name = describe_item(item, 1);
   if (!terse) append_message("you are now ");
   show_message("wearing %s", name);
 }
@@ -39,7 +40,7 @@ void remove_worn_command() {
   EntityRec *armour = cur_armor;
   if (armour == nullptr) {
     show_message("%s", terse ? "not wearing armor" : "you aren't wearing any armor");
-    after = 0;
+    after = false;
     return;
   }
   if (!release_item_check(armour)) return;

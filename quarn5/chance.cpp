@@ -1,3 +1,4 @@
+// The game's own random-number generator.
 #include <chance.h>
 
 uint32_t seed;

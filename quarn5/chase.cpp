@@ -1,7 +1,8 @@
+// Monster movement: the monsters' turn, the chase step, goals, and whether
+// the hero sees a monster.
 #include <chance.h>
 #include <chase.h>
 #include <combat.h>
-#include <command.h>
 #include <curses.h>
 #include <item_kinds.h>
 #include <lists.h>
@@ -11,6 +12,7 @@
 #include <sight.h>
 #include <sticks.h>
 #include <traps.h>
+#include <turn_state.h>
 #include <world.h>
 
 #include <cstdlib>
@@ -25,7 +27,6 @@ static bool in_monster_pass;
 static EntityRec *departed;
 static EntityRec *pass_next;
 
-static bool hero_has(uint32_t flag) { return has_flag(hero.c.flags, flag); }
 static int distance_squared(const GridPos &a, const GridPos &b) {
   int dx = a.x - b.x, dy = a.y - b.y;
   return dx * dx + dy * dy;
@@ -99,7 +100,7 @@ void run_monster_turns(int) {
       continue;
     if (was_target && !same_pos(from, monster->c.pos)) {
       clear_flag(monster->c.flags, CF_TARGET);
-      to_death = 0;
+      to_death = false;
     }
   }
   in_monster_pass = false;
@@ -111,7 +112,7 @@ void run_monster_turns(int) {
   }
   if (has_hit) {
     flush_message();
-    has_hit = 0;
+    has_hit = false;
   }
 }
 
@@ -138,12 +139,13 @@ static bool breathe_flame(EntityRec *dragon) {
   delta = GridPos{sign_of(dx), sign_of(dy)};
   if (has_hit) {
     flush_message();
-    has_hit = 0;
+    has_hit = false;
   }
   GridPos start = at;
   launch_bolt(&start, &delta, "flame");
-  running = count = quiet = 0;
-  if (to_death && !has_flag(dragon->c.flags, CF_TARGET)) to_death = kamikaze = 0;
+  count = quiet = 0;
+  running = false;
+  if (to_death && !has_flag(dragon->c.flags, CF_TARGET)) to_death = kamikaze = false;
   return true;
 }
 
@@ -249,7 +251,8 @@ int choose_chase_square(EntityRec *monster, GridPos target) {
       if (x < 0 || x >= kMapWidth) continue;
       for (int y = c.pos.y - 1; y <= c.pos.y + 1; y++) {
         GridPos at{x, y};
-        if (y > 22 || !check_diagonal_step(c.pos, at) || !square_open_to_monster(at)) continue;
+        if (y > kBottomMapRow || !check_diagonal_step(c.pos, at) || !square_open_to_monster(at))
+          continue;
         int d = distance_squared(at, target);
         if (d < best) {
           best = d;
@@ -296,16 +299,16 @@ void relocate_monster(EntityRec *monster, GridPos square) {
     addch(static_cast<chtype>(c.type) | A_STANDOUT);
 }
 
-int is_monster_visible(const EntityRec *monster) {
-  if (hero_has(CF_BLIND)) return 0;
-  if (has_flag(monster->c.flags, CF_INVISIBLE) && !hero_has(CF_SEE_INVISIBLE)) return 0;
+bool is_monster_visible(const EntityRec *monster) {
+  if (hero_has(CF_BLIND)) return false;
+  if (has_flag(monster->c.flags, CF_INVISIBLE) && !hero_has(CF_SEE_INVISIBLE)) return false;
   const GridPos &at = monster->c.pos;
   const GridPos &me = hero.c.pos;
   if (distance_squared(at, me) < 3) {
     if (at.x != me.x && at.y != me.y && !can_step_onto(map_glyph(me.x, at.y)) &&
         !can_step_onto(map_glyph(at.x, me.y)))
-      return 0;
-    return 1;
+      return false;
+    return true;
   }
   const RoomRec *room = monster->c.room;
   return room != nullptr && room == hero.c.room && !has_flag(room->flags, ROOM_DARK);

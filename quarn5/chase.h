@@ -22,12 +22,8 @@ void rouse_monster_at(GridPos square);
 // The position a monster should head for: the hero, or an item it wants.
 GridPos *pick_monster_goal(EntityRec *monster);
 
-// The room or passage record holding a square, or null.
-RoomRec *find_room_at(const GridPos *pos);
-// Whether a step from one square to a neighbour is allowed.
-int check_diagonal_step(GridPos from, GridPos to);
 // Whether the hero sees the monster.
-int is_monster_visible(const EntityRec *monster);
+bool is_monster_visible(const EntityRec *monster);
 
 // Every goal (of the hero and the monsters) that points into `rec` turns to
 // the hero; called before a record leaves play.

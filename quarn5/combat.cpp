@@ -1,19 +1,23 @@
+// Combat: the hero's blows and missiles, the monsters' attacks with their
+// special attacks, hit and miss messages, kills and experience levels.
 #include <chance.h>
 #include <chase.h>
 #include <combat.h>
-#include <command.h>
 #include <curses.h>
 #include <daemons.h>
-#include <inventory.h>
+#include <death.h>
 #include <item_kinds.h>
 #include <items.h>
 #include <lists.h>
 #include <messages.h>
 #include <monsters.h>
 #include <options.h>
+#include <pack.h>
 #include <potions.h>
-#include <scores.h>
+#include <sight.h>
+#include <status_line.h>
 #include <traps.h>
+#include <turn_state.h>
 #include <weapons.h>
 #include <world.h>
 
@@ -59,7 +63,6 @@ static const char *const kHeroMissVerbs[4] = {" miss", " swing and miss", " bare
 static const char *const kMonsterMissVerbs[4] = {" misses", " swings and misses", " barely misses",
                                                  " doesn't hit"};
 
-static bool hero_has(uint32_t flag) { return has_flag(hero.c.flags, flag); }
 static int clamp_strength(int str) { return str < 0 ? 0 : str > 31 ? 31 : str; }
 static int32_t clamp_to_int(int64_t n) {
   return n > INT32_MAX ? INT32_MAX : n < INT32_MIN ? INT32_MIN : static_cast<int32_t>(n);
@@ -209,7 +212,7 @@ void report_miss(const char *attacker, const char *defender, int keep_open) {
 static bool reveal_xeroc(EntityRec *monster) {
   if (monster->c.type != 'X' || monster->c.disguise == 'X' || hero_has(CF_BLIND)) return false;
   monster->c.disguise = 'X';
-  int shown = hero_has(CF_HALLUCINATING) ? random_below(26) + 'A' : 'X';
+  int shown = hero_has(CF_HALLUCINATING) ? random_monster_letter() : 'X';
   mvaddch(monster->c.pos.y, monster->c.pos.x, static_cast<chtype>(shown));
   return true;
 }
@@ -277,7 +280,7 @@ int attack_monster_at(const GridPos *pos, EntityRec *weapon, int thrown) {
     clear_flag(hero.c.flags, CF_CAN_CONFUSE);
     confused_now = true;
     flush_message();
-    has_hit = 0;
+    has_hit = false;
     show_message("your hands stop glowing %s", select_colour_word("red"));
   }
 
@@ -399,8 +402,9 @@ static bool special_attack(EntityRec *monster, const char *name) {
 }
 
 int attack_hero(EntityRec *monster) {
-  running = count = quiet = 0;
-  if (to_death && !has_flag(monster->c.flags, CF_TARGET)) to_death = kamikaze = 0;
+  count = quiet = 0;
+  running = false;
+  if (to_death && !has_flag(monster->c.flags, CF_TARGET)) to_death = kamikaze = false;
   int type = monster->c.type;
   if (type == 'F') flytrap_hits = read_dice_number(monster->c.stats.damage);
   reveal_xeroc(monster);
@@ -417,18 +421,18 @@ int attack_hero(EntityRec *monster) {
     } else if (has_hit) {
       flush_message();
     }
-    has_hit = 0;
+    has_hit = false;
     if (hero.c.stats.hp <= 0) show_death_screen(type);
     if (!kamikaze) {
       int lost = old_hp - hero.c.stats.hp;
       if (lost > max_hit) max_hit = lost;
-      if (hero.c.stats.hp <= max_hit) to_death = 0;
+      if (hero.c.stats.hp <= max_hit) to_death = false;
     }
     if (!has_flag(monster->c.flags, CF_CANCELLED)) left = special_attack(monster, name);
   } else if (type != 'I') {
     if (has_hit) {
       append_message(".  ");
-      has_hit = 0;
+      has_hit = false;
     }
     if (type == 'F') {
       hero.c.stats.hp -= flytrap_hits;
@@ -458,13 +462,13 @@ void purge_monster_record(GridPos square, EntityRec *monster, int was_killed) {
   mvaddch(square.y, square.x, static_cast<chtype>(monster->c.glyph_under));
   unlink_level_monster(monster);
   if (has_flag(monster->c.flags, CF_TARGET)) {
-    to_death = kamikaze = 0;
+    to_death = kamikaze = false;
     if (fight_flush) flushinp();
   }
   release_monster_record(monster);
 }
 
-void kill_monster(EntityRec *monster, int report) {
+void kill_monster(EntityRec *monster, bool report) {
   hero.c.stats.exp = clamp_to_int(static_cast<int64_t>(hero.c.stats.exp) + monster->c.stats.exp);
 
   if (monster->c.type == 'F') {
@@ -499,7 +503,7 @@ void kill_monster(EntityRec *monster, int report) {
   if (report) {
     if (has_hit) {
       append_message(".  Defeated ");
-      has_hit = 0;
+      has_hit = false;
     } else {
       if (!terse) append_message("you have ");
       append_message("defeated ");

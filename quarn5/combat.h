@@ -36,7 +36,7 @@ void report_miss(const char *attacker, const char *defender, int keep_open);
 // anything else it carried is lost.
 void purge_monster_record(GridPos square, EntityRec *monster, int was_killed);
 // The monster dies: experience, loot, the message and a new level.
-void kill_monster(EntityRec *monster, int report);
+void kill_monster(EntityRec *monster, bool report);
 // Recomputes the hero's level from his experience; each new level brings
 // 1 to 10 more hit points.
 void update_experience_level();

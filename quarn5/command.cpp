@@ -1,52 +1,39 @@
+// One turn of the game: counts and prefixes, the hero's action through the
+// dispatcher, running, repeating, and the timers around it.
+#include <armour.h>
 #include <chance.h>
 #include <chase.h>
 #include <command.h>
+#include <commands.h>
 #include <curses.h>
+#include <eating.h>
 #include <items.h>
 #include <keys.h>
 #include <kinds.h>
 #include <levels.h>
+#include <look_around.h>
 #include <messages.h>
 #include <movement.h>
+#include <option_screen.h>
 #include <options.h>
 #include <pack.h>
 #include <potions.h>
+#include <quit_prompt.h>
+#include <rings.h>
 #include <save.h>
 #include <scrolls.h>
+#include <sight.h>
 #include <startup.h>
+#include <status_line.h>
 #include <sticks.h>
 #include <timers.h>
+#include <turn_state.h>
 #include <vers.h>
 #include <weapons.h>
 #include <world.h>
 
 #include <cctype>
 #include <cstdlib>
-
-int after;
-int count;
-int count_char;
-int count_typed;
-int running;
-int run_char;
-int door_stop;
-int firstmove;
-int to_death;
-int kamikaze;
-int max_hit;
-int move_on;
-int take;
-int again;
-int last_command;
-int last_dir;
-EntityRec *last_pick;
-int prev_last_command;
-int prev_last_dir;
-EntityRec *prev_last_pick;
-int dir_char;
-int has_hit;
-int quit_in_command;
-int status_on_request;
 
 constexpr int kMaxCount = 255;
 
@@ -181,7 +168,7 @@ static void identify_trap() {
 // "f" and "F": picks the target; false when the command ends here.
 static bool start_fight() {
   if (!ask_direction()) {
-    after = 0;
+    after = false;
     return false;
   }
   GridPos at{hero.c.pos.x + delta.x, hero.c.pos.y + delta.y};
@@ -190,13 +177,13 @@ static bool start_fight() {
       (!is_monster_visible(monster) && !has_flag(hero.c.flags, CF_SENSE_MONSTERS))) {
     if (!terse) append_message("I see ");
     show_message("no monster there");
-    after = 0;
+    after = false;
     return false;
   }
   if (!check_diagonal_step(hero.c.pos, at)) return false;
   set_flag(monster->c.flags, CF_TARGET);
   run_char = dir_char;
-  to_death = 1;
+  to_death = true;
   max_hit = 0;
   return true;
 }
@@ -210,9 +197,9 @@ static void dispatch(int key) {
       return;
     }
     if (key < 128 && isupper(key) && move_step(tolower(key), &dy, &dx)) {
-      running = 1;
+      running = true;
       run_char = tolower(key);
-      after = 0;
+      after = false;
       return;
     }
     switch (key) {
@@ -225,22 +212,22 @@ static void dispatch(int key) {
       case ctrl_key('B'):
       case ctrl_key('N'):
         if (!has_flag(hero.c.flags, CF_BLIND)) {
-          door_stop = 1;
-          firstmove = 1;
+          door_stop = true;
+          firstmove = true;
         }
         key += 64;
         continue;
       case 'F':
-        kamikaze = 1;
+        kamikaze = true;
         [[fallthrough]];
       case 'f':
         if (!start_fight()) return;
         key = dir_char;
         continue;
       case 'm':
-        move_on = 1;
+        move_on = true;
         if (!ask_direction()) {
-          after = 0;
+          after = false;
           return;
         }
         count_char = dir_char;
@@ -249,21 +236,21 @@ static void dispatch(int key) {
       case 'a':
         if (last_command == 0) {
           show_message("you haven't typed a command yet");
-          after = 0;
+          after = false;
           return;
         }
-        again = 1;
+        again = true;
         key = last_command;
         continue;
       case 't':
         if (!ask_direction())
-          after = 0;
+          after = false;
         else
           throw_command(delta.y, delta.x);
         return;
       case 'z':
         if (!ask_direction())
-          after = 0;
+          after = false;
         else
           zap_command();
         return;
@@ -306,7 +293,7 @@ static void dispatch(int key) {
         break;
     }
     // Everything below takes no time.
-    after = 0;
+    after = false;
     switch (key) {
       case ' ':
         break;
@@ -351,9 +338,9 @@ static void dispatch(int key) {
         show_current_item(cur_ring[1], "wearing", terse ? "(R)" : "on right hand");
         break;
       case '@':
-        status_on_request = 1;
+        status_on_request = true;
         draw_status_line();
-        status_on_request = 0;
+        status_on_request = false;
         break;
       case ctrl_key('P'):
         show_message("%s", last_message);
@@ -369,23 +356,23 @@ static void dispatch(int key) {
         save_command();
         break;
       case 'Q':
-        quit_in_command = 1;
+        quit_in_command = true;
         confirm_quit(0);
-        quit_in_command = 0;
+        quit_in_command = false;
         break;
       case '!':
         escape_to_shell();
         break;
       case kEscape:
-        door_stop = 0;
+        door_stop = false;
         count = 0;
-        again = 0;
+        again = false;
         break;
       default:
         count = 0;
-        save_message_flag = 0;
+        save_message_flag = false;
         show_message("illegal command '%s'", unctrl(static_cast<chtype>(key)));
-        save_message_flag = 1;
+        save_message_flag = true;
         break;
     }
     return;
@@ -421,7 +408,7 @@ static bool choose_key(int *key) {
     ch = count_char;
   } else {
     ch = read_command_key();
-    move_on = 0;
+    move_on = false;
     if (message_pos != 0 && ch != '.') clear_message();
   }
   count_typed = 0;
@@ -445,20 +432,20 @@ void run_command_turn() {
   run_daemons(PHASE_BEFORE);
   run_fuses(PHASE_BEFORE);
   while (actions-- > 0) {
-    again = 0;
+    again = false;
     if (has_hit) {
       flush_message();
-      has_hit = 0;
+      has_hit = false;
     }
     if (has_flag(hero.c.flags, CF_MONSTER_ONLY)) end_tampered_game();
     look_around(1);
-    if (!running) door_stop = 0;
+    if (!running) door_stop = false;
     draw_status_line();
     last_purse = purse;
     move(hero.c.pos.y, hero.c.pos.x);
     if (!((running || count > 0) && jump)) refresh();
     take = 0;
-    after = 1;
+    after = true;
     int key = 0;
     if (!choose_key(&key)) continue;
     if (count > 0 && !running) count--;
@@ -471,9 +458,9 @@ void run_command_turn() {
       last_pick = nullptr;
     }
     dispatch(key);
-    if (!running) door_stop = 0;
+    if (!running) door_stop = false;
     if (take != 0) take_item_here(take);
-    if (!running) door_stop = 0;
+    if (!running) door_stop = false;
     if (!after) actions++;
   }
   run_daemons(PHASE_AFTER);

@@ -1,19 +1,23 @@
 // The small commands beside the dispatcher: search, help, identify a screen
 // character, climb stairs, name an item kind, show what is in use.
 #include <chance.h>
-#include <command.h>
+#include <commands.h>
 #include <curses.h>
+#include <endings.h>
+#include <item_kinds.h>
 #include <items.h>
 #include <keys.h>
 #include <kinds.h>
 #include <levels.h>
+#include <look_around.h>
 #include <messages.h>
 #include <monsters.h>
-#include <movement.h>
 #include <options.h>
 #include <pack.h>
-#include <scores.h>
-#include <startup.h>
+#include <quit_prompt.h>
+#include <sight.h>
+#include <turn_state.h>
+#include <windows.h>
 #include <world.h>
 
 #include <cstdlib>
@@ -137,22 +141,10 @@ void search_surroundings() {
       found = true;
       set_flag(cell.flags, CELL_REAL);
       count = 0;
-      running = 0;
+      running = false;
     }
   }
   if (found) look_around(0);
-}
-
-// Waits on `win` for a space; the interrupt key runs the quit prompt.
-static void wait_for_space(WINDOW *win) {
-  for (;;) {
-    int key = read_game_key(win);
-    if (key == kInterruptKey) {
-      confirm_quit(0);
-      continue;
-    }
-    if (key == ' ') return;
-  }
 }
 
 static void show_full_help() {
@@ -188,9 +180,9 @@ void show_help() {
   }
   for (const HelpRow *row = help_table; row->text != nullptr; row++) {
     if (row->key == key) {
-      no_capital = 1;
+      no_capital = true;
       show_message("%s%s", printable_key(key), row->text);
-      no_capital = 0;
+      no_capital = false;
       return;
     }
   }
@@ -317,12 +309,12 @@ void name_item_kind() {
 }
 
 void show_current_item(EntityRec *item, const char *verb, const char *where) {
-  after = 0;
+  after = false;
   if (item != nullptr) {
     if (!terse) append_message("you are %s (", verb);
-    show_in_use_note = 0;
+    show_in_use_note = false;
     append_message("%c) %s", item->o.pack_letter, describe_item(item, 1));
-    show_in_use_note = 1;
+    show_in_use_note = true;
   } else {
     if (!terse) append_message("you are ");
     append_message("%s nothing", verb);

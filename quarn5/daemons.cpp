@@ -1,18 +1,19 @@
+// The timed routines: regeneration, hunger, wandering monsters and the ends
+// of timed states.
 #include <chance.h>
 #include <chase.h>
-#include <combat.h>
-#include <command.h>
 #include <curses.h>
 #include <daemons.h>
-#include <item_creation.h>
+#include <death.h>
+#include <items.h>
 #include <messages.h>
 #include <monsters.h>
 #include <options.h>
 #include <potions.h>
 #include <rooms.h>
-#include <scores.h>
 #include <sight.h>
-#include <weapons.h>
+#include <timers.h>
+#include <turn_state.h>
 #include <world.h>
 
 #include <algorithm>
@@ -103,8 +104,8 @@ void digest_food(int) {
     }
   }
   if (hunger_state != old_state) {
-    running = 0;
-    to_death = 0;
+    running = false;
+    to_death = false;
     count = 0;
   }
 }
@@ -186,10 +187,10 @@ void redraw_hallucinations(int) {
     const GridPos &at = monster->c.pos;
     if (is_monster_visible(monster)) {
       int shown = monster->c.type == 'X' && monster->c.disguise != 'X' ? pick_random_object_glyph()
-                                                                       : random_below(26) + 'A';
+                                                                       : random_monster_letter();
       mvaddch(at.y, at.x, static_cast<chtype>(shown));
     } else if (senses) {
-      mvaddch(at.y, at.x, static_cast<chtype>(random_below(26) + 'A') | A_STANDOUT);
+      mvaddch(at.y, at.x, static_cast<chtype>(random_monster_letter()) | A_STANDOUT);
     }
   }
 }

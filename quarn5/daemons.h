@@ -6,6 +6,11 @@
 #include <records.h>
 #include <timers.h>
 
+// Timed routines registered at the start of a new game.
+void regenerate_hp(int);
+void digest_food(int);
+void start_wanderer_daemon(int);
+
 // Daemon: rolls for a wandering monster every fourth turn.
 void try_spawn_wanderer(int);
 // Fuses that end timed states of the hero.

@@ -1,7 +1,7 @@
+// Eating.
 #include <chance.h>
 #include <combat.h>
-#include <command.h>
-#include <inventory.h>
+#include <eating.h>
 #include <item_kinds.h>
 #include <messages.h>
 #include <options.h>
@@ -14,12 +14,9 @@
 constexpr int kMostFood = 2000;
 
 void eat_command() {
-  EntityRec *item = choose_pack_item("eat", ':');
+  EntityRec *item = choose_item_of_class(
+      "eat", ':', terse ? "that's Inedible!" : "ugh, you would get ill if you ate that");
   if (item == nullptr) return;
-  if (item->o.item_class != ':') {
-    show_message("%s", terse ? "that's Inedible!" : "ugh, you would get ill if you ate that");
-    return;
-  }
   int food = food_left > 0 ? food_left : 0;
   food += 1100 + random_below(400);
   food_left = food > kMostFood ? kMostFood : food;

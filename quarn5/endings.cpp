@@ -1,15 +1,19 @@
+// The endings: the tombstone at death, victory with the worth of the pack,
+// and the last screen before the program ends.
 #include <curses.h>
+#include <death.h>
+#include <endings.h>
 #include <errno.h>
-#include <item_creation.h>
+#include <files.h>
 #include <item_kinds.h>
 #include <item_stats.h>
 #include <items.h>
 #include <keys.h>
+#include <kinds.h>
 #include <options.h>
 #include <scores.h>
 #include <signals.h>
 #include <startup.h>
-#include <unistd.h>
 #include <world.h>
 
 #include <csignal>
@@ -217,11 +221,7 @@ void show_victory_screen() {
   printw("a great profit and are admitted to the Fighters' Guild.\n");
   mvaddstr(LINES - 1, 0, "--Press space to continue--");
   refresh();
-  for (;;) {
-    int key = read_game_key(stdscr);
-    if (key == kInterruptKey) confirm_quit(0);
-    if (key == ' ') break;
-  }
+  wait_for_space(stdscr);
   clear();
   mvaddstr(0, 0, "   Worth  Item\n");
   int old_purse = purse;

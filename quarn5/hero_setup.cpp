@@ -1,9 +1,10 @@
+// The hero of a new game: his stats and his first pack.
 #include <chance.h>
-#include <inventory.h>
+#include <hero_setup.h>
 #include <item_kinds.h>
 #include <item_stats.h>
-#include <kinds.h>
 #include <lists.h>
+#include <pack.h>
 #include <world.h>
 
 #include <cstdio>

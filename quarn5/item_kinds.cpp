@@ -1,5 +1,8 @@
+// The item-kind tables, the appearance pools, and the appearances a new game
+// deals out from them.
 #include <chance.h>
 #include <item_kinds.h>
+#include <kinds.h>
 #include <world.h>
 
 #include <cstdlib>

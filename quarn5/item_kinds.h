@@ -76,3 +76,15 @@ const char *select_colour_word(const char *name);
 
 // Whether a ring kind carries a bonus that its description shows.
 bool ring_has_bonus(int kind);
+
+void accumulate_kind_odds();
+void make_scroll_titles();
+void shuffle_potion_colours();
+void shuffle_ring_stones();
+void assign_stick_materials();
+
+// The kind row of a potion, scroll, ring or stick; null for other classes.
+ItemKind *find_item_kind(const EntityRec *item);
+// The unidentified look of a potion, scroll, ring or stick: colour, title,
+// stone or material.
+const char *kind_appearance(const EntityRec *item);

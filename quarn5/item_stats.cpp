@@ -1,4 +1,7 @@
+// The fighting numbers new items are made with: weapons, armour classes and
+// sticks.
 #include <chance.h>
+#include <item_kinds.h>
 #include <item_stats.h>
 #include <world.h>
 

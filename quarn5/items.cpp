@@ -1,22 +1,23 @@
+// Items: making random ones, their names and the list of discoveries.
 #include <chance.h>
-#include <inventory.h>
-#include <item_creation.h>
 #include <item_kinds.h>
 #include <item_stats.h>
 #include <items.h>
 #include <keys.h>
+#include <kinds.h>
 #include <lists.h>
 #include <messages.h>
 #include <options.h>
+#include <pack.h>
+#include <rooms.h>
 #include <world.h>
 
 #include <cctype>
 #include <cstdarg>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
-int show_in_use_note = 1;
+bool show_in_use_note = true;
 
 namespace {
 
@@ -183,7 +184,7 @@ static const char *table_name(const ItemKind *table, int rows, int kind, const c
   return table[kind].name;
 }
 
-char *describe_item(const EntityRec *item, int lower) {
+char *describe_item(const EntityRec *item, bool lower) {
   const ObjectView &o = item->o;
   const ItemKind *kind = find_item_kind(item);
   const char *look = kind_appearance(item);
@@ -430,5 +431,6 @@ void list_discoveries() {
 
 int pick_random_object_glyph() {
   static const char glyphs[] = "!?=/:)]%*,";
-  return glyphs[random_below(depth >= 26 ? 10 : 9)];
+  // The amulet (the last glyph) is among them from the amulet's level on.
+  return glyphs[random_below(depth >= kAmuletLevel ? 10 : 9)];
 }

@@ -1,7 +1,10 @@
+// The game's key reader: curses keys, keypad and escape sequences become the
+// game's keys; recorded signals are acted on while it waits.
+#include <emergency_save.h>
 #include <keys.h>
-#include <save.h>
+#include <quit_prompt.h>
+#include <records.h>
 #include <signals.h>
-#include <startup.h>
 #include <term.h>
 
 #include <cctype>
@@ -281,4 +284,15 @@ int read_key_or_quit() {
     return kEscape;
   }
   return key;
+}
+
+void wait_for_space(WINDOW *win) {
+  for (;;) {
+    int key = read_game_key(win);
+    if (key == kInterruptKey) {
+      confirm_quit(0);
+      continue;
+    }
+    if (key == ' ') return;
+  }
 }

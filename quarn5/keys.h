@@ -17,5 +17,8 @@ int read_game_key(WINDOW *win);
 // gives escape.
 int read_key_or_quit();
 
+// Waits on `win` for a space; the interrupt key runs the quit prompt.
+void wait_for_space(WINDOW *win);
+
 // Queues a key; false when the queue is full.
 bool push_back_key(int key);

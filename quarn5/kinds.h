@@ -1,4 +1,4 @@
-// Item-kind tables, the appearances dealt to them, and the hero's set-up.
+// The row of an item-kind table, and the ring kinds the turn acts on.
 #pragma once
 
 #include <records.h>
@@ -17,16 +17,3 @@ struct ItemKind {
 // Ring kinds the turn acts on.
 constexpr int kRingSearching = 3;
 constexpr int kRingTeleportation = 11;
-
-void accumulate_kind_odds();
-void set_up_hero();
-void make_scroll_titles();
-void shuffle_potion_colours();
-void shuffle_ring_stones();
-void assign_stick_materials();
-
-// The kind row of a potion, scroll, ring or stick; null for other classes.
-ItemKind *find_item_kind(const EntityRec *item);
-// The unidentified look of a potion, scroll, ring or stick: colour, title,
-// stone or material.
-const char *kind_appearance(const EntityRec *item);

@@ -1,15 +1,14 @@
+// Level building: rooms, passages, stairs, traps and the monsters and items
+// of a new level.
 #include <chance.h>
-#include <combat.h>
 #include <curses.h>
 #include <daemons.h>
 #include <levels.h>
-#include <messages.h>
-#include <monsters.h>
 #include <passages.h>
 #include <potions.h>
 #include <rooms.h>
 #include <sight.h>
-#include <weapons.h>
+#include <status_line.h>
 #include <world.h>
 
 #include <cstdlib>

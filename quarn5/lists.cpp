@@ -1,3 +1,4 @@
+// Allocation of entity records and the doubly linked lists that hold them.
 #include <lists.h>
 
 #include <cstdlib>

@@ -1,9 +1,11 @@
-#include <command.h>
+// The message line at the top of the screen, with its --More-- prompt, and
+// full-screen texts.
 #include <curses.h>
 #include <keys.h>
+#include <look_around.h>
 #include <messages.h>
-#include <movement.h>
-#include <startup.h>
+#include <quit_prompt.h>
+#include <windows.h>
 #include <world.h>
 
 #include <cctype>
@@ -15,9 +17,9 @@ int message_length;
 char format_buffer[1024];
 int message_pos;
 char last_message[kMessageSize];
-int save_message_flag = 1;
-int no_capital;
-int escape_ends_more;
+bool save_message_flag = true;
+bool no_capital;
+bool escape_ends_more;
 
 char *format_message(const char *format, va_list args) {
   vsnprintf(format_buffer, sizeof format_buffer, format, args);
@@ -99,71 +101,10 @@ int flush_message() {
   return ~kEscape;
 }
 
-int can_step_onto(int glyph) {
-  if (glyph == ' ' || glyph == '-' || glyph == '|') return 0;
-  if (glyph >= 0 && glyph < 128 && isalpha(glyph)) return 0;
-  return 1;
-}
-
-// What the status line shows now.
-static int shown_hp, shown_exp, shown_purse, shown_armour, shown_str, shown_depth;
-static int shown_hunger = -1;
-static int hp_width;
-
-static const char *const hunger_texts[] = {"", "Hungry", "Weak", "Faint"};
-
-void reset_status_line() { shown_hunger = -1; }
-
-static int decimal_digits(int n) {
-  int digits = 0;
-  for (; n != 0; n /= 10) digits++;
-  return digits;
-}
-
-void draw_status_line() {
-  const StatBlock &stats = hero.c.stats;
-  int armour = cur_armor != nullptr ? cur_armor->o.armour : stats.ac;
-  if (stats.hp == shown_hp && stats.exp == shown_exp && purse == shown_purse &&
-      armour == shown_armour && stats.str == shown_str && depth == shown_depth &&
-      hunger_state == shown_hunger && !status_on_request)
-    return;
-  int old_y, old_x;
-  getyx(stdscr, old_y, old_x);
-  if (stats.max_hp != shown_hp) hp_width = decimal_digits(stats.max_hp);
-  shown_hp = stats.hp;
-  shown_exp = stats.exp;
-  shown_purse = purse;
-  shown_armour = armour;
-  shown_str = stats.str;
-  shown_depth = depth;
-  shown_hunger = hunger_state;
-  const char *hunger = hunger_state >= 0 && hunger_state <= 3 ? hunger_texts[hunger_state] : "";
-  char line[256];
-  snprintf(line, sizeof line,
-           "Level: %d  Gold: %-5d  Hp: %*d(%*d)  Str: %2d(%d)  Arm: %-2d  Exp: %d/%d  %s", depth,
-           purse, hp_width, stats.hp, hp_width, stats.max_hp, stats.str, max_stats.str, 10 - armour,
-           stats.level, stats.exp, hunger);
-  if (status_on_request) {
-    move(0, 0);
-    show_message("%s", line);
-  } else {
-    mvaddstr(23, 0, line);
-  }
-  clrtoeol();
-  move(old_y, old_x);
-}
-
 void hold_window_until_space(const char *text) {
   mvwaddstr(help_window, 0, 0, text);
   wrefresh(help_window);
-  for (;;) {
-    int key = read_game_key(help_window);
-    if (key == kInterruptKey) {
-      confirm_quit(0);
-      continue;
-    }
-    if (key == ' ') break;
-  }
+  wait_for_space(help_window);
   clearok(curscr, TRUE);
   touchwin(stdscr);
 }

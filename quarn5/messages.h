@@ -1,5 +1,4 @@
-// The message line at the top of the screen, the status line at the bottom,
-// and full-screen texts.
+// The message line at the top of the screen and full-screen texts.
 #pragma once
 
 #include <cstdarg>
@@ -12,9 +11,9 @@ extern int message_length;
 extern char format_buffer[1024];         // one formatted piece
 extern int message_pos;                  // column after the message on the top line; 0 when free
 extern char last_message[kMessageSize];  // for ^P
-extern int save_message_flag;            // while 0 a shown message is not kept for ^P
-extern int no_capital;                   // while set the first letter is left alone
-extern int escape_ends_more;             // while set escape at "--More--" drops the pending message
+extern bool save_message_flag;           // while 0 a shown message is not kept for ^P
+extern bool no_capital;                  // while set the first letter is left alone
+extern bool escape_ends_more;            // while set escape at "--More--" drops the pending message
 
 // Formats, appends and ends the message; an empty format clears the top line.
 int show_message(const char *format, ...) __attribute__((format(printf, 1, 2)));
@@ -28,14 +27,6 @@ int flush_message();
 // Formats one piece and appends it, flushing first when the line would grow
 // past its width; returns the appended piece.
 char *format_message(const char *format, va_list args) __attribute__((format(printf, 1, 0)));
-
-// 0 for rock, walls and monster letters, 1 for what a creature may step onto.
-int can_step_onto(int glyph);
-
-// Redraws the status line when one of its values changed (or on request).
-void draw_status_line();
-// Forgets what the status line shows, so the next call redraws it.
-void reset_status_line();
 
 // Shows `text` on the full-screen window until the player types a space.
 void hold_window_until_space(const char *text);

@@ -1,14 +1,17 @@
+// Monster kinds and creation: the kind for the depth, a new monster,
+// wandering monsters, noticing the hero, loot and the saving throw.
 #include <chance.h>
 #include <chase.h>
 #include <combat.h>
 #include <curses.h>
 #include <daemons.h>
-#include <item_creation.h>
 #include <item_kinds.h>
+#include <items.h>
 #include <lists.h>
 #include <messages.h>
 #include <monsters.h>
 #include <rooms.h>
+#include <sight.h>
 #include <timers.h>
 #include <world.h>
 
@@ -77,7 +80,6 @@ const char *monster_kind_name(int letter) {
   return monster_kind_table[letter - 'A'].name;
 }
 
-static bool hero_has(uint32_t flag) { return has_flag(hero.c.flags, flag); }
 static int distance_squared(const GridPos &a, const GridPos &b) {
   int dx = a.x - b.x, dy = a.y - b.y;
   return dx * dx + dy * dy;
@@ -159,7 +161,7 @@ void wanderer() {
   }
   fill_monster_record(monster, choose_monster_kind(1), &at);
   if (hero_has(CF_SENSE_MONSTERS)) {
-    int shown = hero_has(CF_HALLUCINATING) ? random_below(26) + 'A' : monster->c.type;
+    int shown = hero_has(CF_HALLUCINATING) ? random_monster_letter() : monster->c.type;
     mvaddch(at.y, at.x, static_cast<chtype>(shown) | A_STANDOUT);
   }
   EntityRec *there = cell_at(at).monster;
@@ -229,3 +231,5 @@ void rouse_all_monsters() {
     if (there != nullptr) start_chasing(there);
   }
 }
+
+int random_monster_letter() { return random_below(kMonsterKinds) + 'A'; }

@@ -52,3 +52,5 @@ EntityRec *wake(int y, int x);
 int roll_saving_throw(int kind);
 // Every monster of the level wakes and chases.
 void rouse_all_monsters();
+// A random monster letter, for hallucination and polymorph.
+int random_monster_letter();

@@ -1,19 +1,16 @@
+// The hero's movement: a step, what lies on the square he steps onto, and
+// where a run turns.
 #include <chance.h>
 #include <combat.h>
-#include <command.h>
 #include <curses.h>
-#include <inventory.h>
 #include <messages.h>
-#include <monsters.h>
 #include <movement.h>
 #include <options.h>
-#include <potions.h>
+#include <pack.h>
 #include <rooms.h>
 #include <sight.h>
-#include <startup.h>
-#include <surroundings.h>
 #include <traps.h>
-#include <weapons.h>
+#include <turn_state.h>
 #include <world.h>
 
 #include <cctype>
@@ -79,13 +76,13 @@ static void step_hero_to(GridPos to) {
 // fight to the death: with no monster in the way (the hero was teleported or
 // stumbled away) the same refused step would come round again for ever.
 static void refuse_step() {
-  running = 0;
-  to_death = kamikaze = 0;
-  after = 0;
+  running = false;
+  to_death = kamikaze = false;
+  after = false;
 }
 
 void move_hero(int dy, int dx) {
-  firstmove = 0;
+  firstmove = false;
   if (no_move > 0) {
     no_move--;
     show_message("you are still stuck in the bear trap");
@@ -95,9 +92,9 @@ void move_hero(int dy, int dx) {
   if (has_flag(hero.c.flags, CF_CONFUSED) && random_below(5) != 0) {
     to = pick_random_step(&hero);
     if (same_pos(to, hero.c.pos)) {
-      after = 0;
-      running = 0;
-      to_death = 0;
+      after = false;
+      running = false;
+      to_death = false;
       return;
     }
   } else {
@@ -115,8 +112,8 @@ void move_hero(int dy, int dx) {
         return;
       }
       if (running && same_pos(to, hero.c.pos)) {
-        running = 0;
-        after = 0;
+        running = false;
+        after = false;
       }
       MapCellRec &cell = cell_at(to);
       c = cell.monster != nullptr ? cell.monster->c.disguise : cell.glyph;
@@ -150,7 +147,7 @@ void move_hero(int dy, int dx) {
         step_hero_to(to);
         return;
       case '+':
-        running = 0;
+        running = false;
         if (has_flag(cell_at(hero.c.pos).flags, CELL_PASSAGE)) light_entered_room(to);
         step_hero_to(to);
         return;
@@ -165,7 +162,7 @@ void move_hero(int dy, int dx) {
       }
       default:
         if (c == '%') seen_stairs = 1;
-        running = 0;
+        running = false;
         if (isupper(c) || cell_at(to).monster != nullptr) {
           attack_monster_at(&to, cur_weapon, 0);
           return;

@@ -1,7 +1,7 @@
-// The hero's movement and what he sees around him.
+// The hero's movement.
 #pragma once
 
 // One step; dy and dx in -1..1.
 void move_hero(int dy, int dx);
-// Redraws the hero's surroundings; with `wake` set monsters coming into view notice him.
-void look_around(int wake);
+// Marks the hero's square where a run turned.
+void mark_turn_point();

@@ -1,11 +1,14 @@
-#include <command.h>
+// The "o" command: the option table and its show and edit routines, and the
+// options text parser.
+#include <files.h>
 #include <keys.h>
-#include <messages.h>
-#include <movement.h>
-#include <option_table.h>
+#include <look_around.h>
+#include <option_screen.h>
 #include <options.h>
-#include <startup.h>
+#include <quit_prompt.h>
 #include <surroundings.h>
+#include <turn_state.h>
+#include <windows.h>
 #include <world.h>
 
 #include <cctype>
@@ -36,8 +39,6 @@ const OptionRow option_table[kOptionCount] = {
 
 namespace {
 
-constexpr size_t kTypedLimit = 50;  // characters the editor and the parser take
-
 // A named game neither shows, edits nor parses its name and save file.
 bool option_in_use(const OptionRow &row) {
   return !(named_game && (row.value == player_name || row.value == save_path));
@@ -57,19 +58,6 @@ int read_option_key(WINDOW *win) {
   }
   return key;
 }
-
-void wait_for_space(WINDOW *win) {
-  for (;;) {
-    int key = read_game_key(win);
-    if (key == kInterruptKey) {
-      confirm_quit(0);
-      continue;
-    }
-    if (key == ' ') return;
-  }
-}
-
-bool is_enter(int key) { return key == '\r' || key == '\n'; }
 
 void write_option_start(const OptionRow &row, WINDOW *win) {
   wprintw(win, "%s (\"%s\"): ", row.prompt, row.name);
@@ -234,72 +222,6 @@ int edit_inven_option(void *value, WINDOW *win) {
   return 0;
 }
 
-int edit_text_line(char *text, WINDOW *win) {
-  int y, x;
-  getyx(win, y, x);
-  char buffer[kTextOptionSize];
-  size_t length = 0;
-  size_t prefix = 0;  // characters of the home folder at the start
-  int result = 0;
-  for (;;) {
-    wrefresh(win);
-    int key = read_game_key(win);
-    if (key == kInterruptKey) {
-      confirm_quit(0);
-      key = kEscape;
-    }
-    if (is_enter(key)) break;
-    if (key == kEscape) {
-      result = 1;
-      break;
-    }
-    if (key == erasechar() || key == '\b' || key == 127) {
-      if (length > 0) {
-        length--;
-        if (prefix > length) prefix = length;
-        int cy, cx;
-        getyx(win, cy, cx);
-        if (cx > 0) wmove(win, cy, cx - 1);
-        wclrtoeol(win);
-      }
-      continue;
-    }
-    if (key == killchar()) {
-      length = 0;
-      prefix = 0;
-      wmove(win, y, x);
-      wclrtoeol(win);
-      continue;
-    }
-    if (length == 0 && key == '-' && win != stdscr) {
-      result = 2;
-      break;
-    }
-    if (length == 0 && key == '~') {
-      snprintf(buffer, sizeof buffer, "%s", home_folder);
-      length = prefix = strlen(buffer);
-      waddstr(win, buffer);
-      continue;
-    }
-    if (length - prefix >= kTypedLimit || !(isprint(key) || key == ' ')) {
-      beep();
-      continue;
-    }
-    buffer[length++] = static_cast<char>(key);
-    waddstr(win, unctrl(static_cast<chtype>(key)));
-  }
-  if (length > 0) {
-    buffer[length] = '\0';
-    snprintf(text, kTextOptionSize, "%.*s", static_cast<int>(prefix), buffer);
-    copy_printable_text(text + prefix, buffer + prefix, kTextOptionSize - prefix);
-  }
-  wmove(win, y, x);
-  wprintw(win, "%s\n", text);
-  wrefresh(win);
-  if (win == stdscr) message_pos += static_cast<int>(length);
-  return result;
-}
-
 void show_options_screen() {
   wclear(help_window);
   for (const OptionRow &row : option_table) {
@@ -319,5 +241,5 @@ void show_options_screen() {
   wait_for_space(help_window);
   clearok(curscr, TRUE);
   touchwin(stdscr);
-  after = 0;
+  after = false;
 }

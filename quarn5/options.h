@@ -1,4 +1,5 @@
-// The game's options and the one-line text editor.
+// The game's options, the printable rule for texts from outside, and the
+// one-line text editor.
 #pragma once
 
 #include <curses.h>
@@ -15,12 +16,13 @@ extern int inventory_style;  // 0 overwrite, 1 slow, 2 clear
 extern char fruit[1024];
 
 constexpr size_t kPrintableLimit = 50;
+constexpr int kTextOptionSize = 1024;  // a text option's buffer
+constexpr size_t kTypedLimit = 50;     // characters the editor and the parser take
 
-void parse_option_string(const char *text);
-// The "o" command.
-void show_options_screen();
-// Edits `text` (a buffer of 1024) on `win`: 0 accepted, 1 escape, 2 "-".
-int edit_text_line(char *text, WINDOW *win);
 // Copies at most 50 characters of `source`, only printable ones and blanks,
 // into `destination` of `size` bytes; always terminated.
 void copy_printable_text(char *destination, const char *source, size_t size);
+// Whether `key` ends a line.
+bool is_enter(int key);
+// Edits `text` (a buffer of kTextOptionSize) on `win`: 0 accepted, 1 escape, 2 "-".
+int edit_text_line(char *text, WINDOW *win);

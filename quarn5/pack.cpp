@@ -1,20 +1,19 @@
-#include <combat.h>
-#include <command.h>
+// The hero's pack: picking up, choosing, listing and dropping items, gold,
+// and the inventory window.
 #include <curses.h>
 #include <daemons.h>
-#include <inventory.h>
 #include <item_kinds.h>
 #include <items.h>
 #include <keys.h>
 #include <lists.h>
 #include <messages.h>
-#include <monsters.h>
 #include <options.h>
 #include <pack.h>
 #include <potions.h>
-#include <startup.h>
+#include <sight.h>
 #include <timers.h>
-#include <weapons.h>
+#include <turn_state.h>
+#include <windows.h>
 #include <world.h>
 
 #include <cstdint>
@@ -37,18 +36,6 @@ char list_last_line[1024];
 const char *printable_key(int key) {
   const char *text = unctrl(static_cast<chtype>(key));
   return text != nullptr ? text : "?";
-}
-
-// Waits on `win` for a space; the interrupt key runs the quit prompt.
-void wait_for_space(WINDOW *win) {
-  for (;;) {
-    int key = read_game_key(win);
-    if (key == kInterruptKey) {
-      confirm_quit(0);
-      continue;
-    }
-    if (key == ' ') return;
-  }
 }
 
 bool in_gone_room() { return hero.c.room != nullptr && has_flag(hero.c.room->flags, ROOM_GONE); }
@@ -169,7 +156,7 @@ bool item_fits_filter(const EntityRec *item, int filter) {
   }
 }
 
-int lift_floor_item(int from_floor, EntityRec *item) {
+bool lift_floor_item(bool from_floor, EntityRec *item) {
   if (++pack_count > kPackLimit) {
     if (!terse) append_message("there's ");
     append_message("no room");
@@ -180,21 +167,21 @@ int lift_floor_item(int from_floor, EntityRec *item) {
       show_message("moved onto %s", describe_item(item, 1));
     }
     pack_count = kPackLimit;
-    return 0;
+    return false;
   }
   if (from_floor) {
     unlink_node(&level_objects, item);
     clear_floor_under_hero();
   }
-  return 1;
+  return true;
 }
 
-void add_item_to_pack(EntityRec *item, int silent) {
-  int from_floor = 0;
+void add_item_to_pack(EntityRec *item, bool silent) {
+  bool from_floor = false;
   if (item == nullptr) {
     item = floor_item_under_hero();
     if (item == nullptr) return;
-    from_floor = 1;
+    from_floor = true;
   }
   ObjectView &o = item->o;
   if (o.item_class == '?' && o.kind == kScrollScareMonster && has_flag(o.flags, OF_PICKED_UP)) {
@@ -277,7 +264,7 @@ void add_item_to_pack(EntityRec *item, int silent) {
   }
 }
 
-EntityRec *take_from_pack(EntityRec *item, int new_record, int whole) {
+EntityRec *take_from_pack(EntityRec *item, bool new_record, bool whole) {
   pack_count--;
   if (item->o.count <= 1 || whole) {
     unlink_node(&hero.c.pack, item);
@@ -356,7 +343,7 @@ EntityRec *choose_pack_item(const char *purpose, int filter) {
     listed_count = 1;
     if (key == '*') {
       if (list_pack_items(hero.c.pack, filter)) continue;
-      after = 0;
+      after = false;
       return nullptr;
     }
     EntityRec *item = pack_item_with_letter(key);
@@ -369,37 +356,46 @@ EntityRec *choose_pack_item(const char *purpose, int filter) {
   last_command = prev_last_command;
   last_dir = prev_last_dir;
   last_pick = prev_last_pick;
-  after = 0;
+  after = false;
   clear_message();
   return nullptr;
 }
 
-int list_pack_items(EntityRec *list, int filter) {
+EntityRec *choose_item_of_class(const char *purpose, int item_class, const char *refusal,
+                                bool refusal_is_free) {
+  EntityRec *item = choose_pack_item(purpose, item_class);
+  if (item == nullptr || item->o.item_class == item_class) return item;
+  show_message("%s", refusal);
+  if (refusal_is_free) after = false;
+  return nullptr;
+}
+
+bool list_pack_items(EntityRec *list, int filter) {
   listed_count = 0;
-  escape_ends_more = 1;
+  escape_ends_more = true;
   for (EntityRec *item = list; item != nullptr; item = item->next) {
     if (!item_fits_filter(item, filter)) continue;
     listed_count++;
     char line[1024];
     snprintf(line, sizeof line, "%c) %s", item->o.pack_letter, describe_item(item, 0));
     if (add_list_line(line) == kEscape) {
-      escape_ends_more = 0;
+      escape_ends_more = false;
       list_lines = 0;
       list_page_shown = 0;
       clear_message();
-      return 1;
+      return true;
     }
   }
-  escape_ends_more = 0;
+  escape_ends_more = false;
   if (listed_count > 0) {
     finish_list_window();
-    return 1;
+    return true;
   }
   if (filter != kFilterAny)
     show_message("%s", terse ? "nothing appropriate" : "you don't have anything appropriate");
   else
     show_message("%s", terse ? "empty handed" : "you are empty handed");
-  return 0;
+  return false;
 }
 
 void show_one_pack_item() {
@@ -429,7 +425,7 @@ void drop_command() {
   int glyph = cell_at(hero.c.pos).glyph;
   if (glyph != '.' && glyph != '#') {
     show_message("there is something there already");
-    after = 0;
+    after = false;
     return;
   }
   EntityRec *item = choose_pack_item("drop", kFilterAny);
@@ -444,13 +440,13 @@ void drop_command() {
   show_message("dropped %s", describe_item(item, 1));
 }
 
-int release_item_check(EntityRec *item) {
-  if (item == nullptr) return 1;
+bool release_item_check(EntityRec *item) {
+  if (item == nullptr) return true;
   int hand = item == cur_ring[0] ? 0 : item == cur_ring[1] ? 1 : -1;
-  if (item != cur_weapon && item != cur_armor && hand < 0) return 1;
+  if (item != cur_weapon && item != cur_armor && hand < 0) return true;
   if (has_flag(item->o.flags, OF_CURSED)) {
     show_message("you can't.  It appears to be cursed");
-    return 0;
+    return false;
   }
   if (item == cur_weapon) {
     cur_weapon = nullptr;
@@ -465,7 +461,7 @@ int release_item_check(EntityRec *item) {
       cancel_fuse(end_see_invisible);
     }
   }
-  return 1;
+  return true;
 }
 
 int add_list_line(const char *line) {

@@ -1,3 +1,4 @@
+// The passages of a level and their doors.
 #include <chance.h>
 #include <messages.h>
 #include <passages.h>

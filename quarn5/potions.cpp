@@ -1,22 +1,25 @@
+// Potions and timed effects: the quaff command, detection, haste, strength,
+// the food rings cost, and naming a kind after use.
 #include <chance.h>
 #include <chase.h>
 #include <combat.h>
-#include <command.h>
 #include <curses.h>
 #include <daemons.h>
-#include <inventory.h>
 #include <item_kinds.h>
 #include <item_stats.h>
+#include <kinds.h>
+#include <look_around.h>
 #include <messages.h>
-#include <movement.h>
-#include <option_table.h>
+#include <monsters.h>
 #include <options.h>
 #include <pack.h>
 #include <potions.h>
 #include <sight.h>
-#include <startup.h>
+#include <status_line.h>
 #include <timers.h>
+#include <turn_state.h>
 #include <weapons.h>
+#include <windows.h>
 #include <world.h>
 
 #include <cstdio>
@@ -49,8 +52,6 @@ constexpr int kDetectionTurns = 20;
 
 // The see-invisible texts; the quaff command fills it with the fruit's name.
 char potion_taste[1100];
-
-bool hero_has(uint32_t flag) { return has_flag(hero.c.flags, flag); }
 
 int clamp_strength(int str) {
   return str < kWeakest ? kWeakest : str > kStrongest ? kStrongest : str;
@@ -184,7 +185,7 @@ const PotionEffectRow potion_effect_table[kPotionKinds] = {
 // slow digestion, teleportation, stealth, maintain armor
 const int32_t ring_food_costs[kRingKinds] = {1, 1, 1, -3, -5, 0, 0, -3, -3, 2, -2, 0, 1, 1};
 
-void apply_timed_effect(int kind, int identify) {
+void apply_timed_effect(int kind, bool identify) {
   if (kind < 0 || kind >= kPotionKinds) return;
   const PotionEffectRow &row = potion_effect_table[kind];
   if (row.flag == 0) return;
@@ -201,12 +202,9 @@ void apply_timed_effect(int kind, int identify) {
 }
 
 void apply_potion_effect() {
-  EntityRec *item = choose_pack_item("quaff", '!');
+  EntityRec *item = choose_item_of_class(
+      "quaff", '!', terse ? "that's undrinkable" : "yuk! Why would you want to drink that?");
   if (item == nullptr) return;
-  if (item->o.item_class != '!') {
-    show_message("%s", terse ? "that's undrinkable" : "yuk! Why would you want to drink that?");
-    return;
-  }
   if (item == cur_weapon) cur_weapon = nullptr;
   bool lone = item->o.count <= 1;
   take_from_pack(item, 0, 0);
@@ -261,7 +259,7 @@ void apply_potion_effect() {
       break;
     case kPotionHasteSelf:
       kind->known = 1;
-      after = 0;
+      after = false;
       if (haste_hero()) show_message("you feel yourself moving much faster");
       break;
     case kPotionRestoreStrength:
@@ -280,18 +278,18 @@ void apply_potion_effect() {
   if (lone) discard_used_item(item);
 }
 
-int haste_hero() {
+bool haste_hero() {
   int r = random_below(8);
   if (hero_has(CF_HASTED)) {
     no_command += r;
     clear_flag(hero.c.flags, CF_HASTED);
     cancel_fuse(end_haste);
     show_message("you faint from exhaustion");
-    return 0;
+    return false;
   }
   set_flag(hero.c.flags, CF_HASTED);
   register_fuse(end_haste, 0, 4 + r % 4, PHASE_AFTER);
-  return 1;
+  return true;
 }
 
 void change_strength(int amount) {
@@ -340,7 +338,7 @@ int toggle_monster_display(int off) {
       if (!seen) mvaddch(at.y, at.x, static_cast<chtype>(monster->c.glyph_under));
       continue;
     }
-    int letter = hero_has(CF_HALLUCINATING) ? random_below(26) + 'A' : monster->c.type;
+    int letter = hero_has(CF_HALLUCINATING) ? random_monster_letter() : monster->c.type;
     chtype shown = static_cast<chtype>(letter);
     if (!seen) {
       shown |= A_STANDOUT;
@@ -357,13 +355,13 @@ int toggle_monster_display(int off) {
 
 void end_monster_detection(int) { toggle_monster_display(1); }
 
-int check_stairs_seen() {
-  if (!on_map(stairs)) return 0;
-  if (static_cast<int>(mvinch(stairs.y, stairs.x) & A_CHARTEXT) == '%') return 1;
-  if (same_pos(hero.c.pos, stairs)) return 1;
+bool check_stairs_seen() {
+  if (!on_map(stairs)) return false;
+  if (static_cast<int>(mvinch(stairs.y, stairs.x) & A_CHARTEXT) == '%') return true;
+  if (same_pos(hero.c.pos, stairs)) return true;
   EntityRec *monster = cell_at(stairs).monster;
-  if (monster == nullptr) return 0;
-  if (is_monster_visible(monster) && has_flag(monster->c.flags, CF_RUNNING)) return 1;
+  if (monster == nullptr) return false;
+  if (is_monster_visible(monster) && has_flag(monster->c.flags, CF_RUNNING)) return true;
   return hero_has(CF_SENSE_MONSTERS) && monster->c.glyph_under == '%';
 }
 

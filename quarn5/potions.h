@@ -1,6 +1,6 @@
-// Potions, rings and timed effects: the quaff command, the timed potion
-// effects, haste, strength, monster and magic detection, putting rings on
-// and taking them off, the food rings cost, and naming a kind after use.
+// Potions and timed effects: the quaff command, the timed potion effects,
+// haste, strength, monster and magic detection, the food rings cost, and
+// naming a kind after use.
 #pragma once
 
 #include <item_kinds.h>
@@ -26,9 +26,9 @@ extern const int32_t ring_food_costs[kRingKinds];
 void apply_potion_effect();
 // The timed effect of potion `kind`; the kind becomes known when `identify`
 // is set and it is not known yet.
-void apply_timed_effect(int kind, int identify);
+void apply_timed_effect(int kind, bool identify);
 // 1 when the hero became hasted, 0 when he fainted instead.
-int haste_hero();
+bool haste_hero();
 // Strength changes by `amount` within 3..31; the maximum record follows the
 // strength without ring bonuses.
 void change_strength(int amount);
@@ -42,13 +42,8 @@ int toggle_monster_display(int off);
 // Fuse: monster detection ends.
 void end_monster_detection(int);
 // Whether the stairs are in view.
-int check_stairs_seen();
+bool check_stairs_seen();
 
-// The "P" and "R" commands.
-void put_on_ring();
-void remove_ring();
-// Asks for a hand: 0 left, 1 right, -1 cancelled.
-int ask_ring_hand();
 // The extra food the ring on `hand` costs this turn.
 int compute_ring_food_cost(int hand);
 

@@ -1,5 +1,4 @@
-#include <command.h>
-#include <inventory.h>
+// Putting rings on and taking them off.
 #include <item_kinds.h>
 #include <items.h>
 #include <keys.h>
@@ -8,6 +7,8 @@
 #include <options.h>
 #include <pack.h>
 #include <potions.h>
+#include <rings.h>
+#include <turn_state.h>
 #include <weapons.h>
 #include <world.h>
 
@@ -24,12 +25,9 @@ int ask_ring_hand() {
 }
 
 void put_on_ring() {
-  EntityRec *item = choose_pack_item("put on", '=');
+  EntityRec *item = choose_item_of_class(
+      "put on", '=', terse ? "not a ring" : "it would be difficult to wrap that around a finger");
   if (item == nullptr) return;
-  if (item->o.item_class != '=') {
-    show_message("%s", terse ? "not a ring" : "it would be difficult to wrap that around a finger");
-    return;
-  }
   if (is_item_in_use(item)) return;
   int hand;
   if (cur_ring[0] != nullptr) {
@@ -44,7 +42,7 @@ void put_on_ring() {
     hand = ask_ring_hand();
     if (hand < 0) {
       // A cancelled choice takes no time.
-      after = 0;
+      after = false;
       clear_message();
       return;
     }
@@ -80,7 +78,7 @@ void remove_ring() {
   else {
     hand = ask_ring_hand();
     if (hand < 0) {
-      after = 0;
+      after = false;
       clear_message();
       return;
     }

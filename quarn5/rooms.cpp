@@ -1,16 +1,15 @@
+// The rooms of a level: layout, mazes, gold, objects and treasure rooms, free
+// squares, and showing a room as the hero enters and leaves it.
 #include <chance.h>
-#include <combat.h>
+#include <chase.h>
 #include <curses.h>
-#include <item_creation.h>
+#include <items.h>
 #include <lists.h>
-#include <messages.h>
 #include <monsters.h>
 #include <passages.h>
-#include <potions.h>
 #include <rooms.h>
 #include <sight.h>
 #include <surroundings.h>
-#include <weapons.h>
 #include <world.h>
 
 #include <cctype>
@@ -20,7 +19,6 @@
 // Each room lies in a grid cell of 26 x 8 squares.
 constexpr int kCellWidth = 26;
 constexpr int kCellHeight = 8;
-constexpr int kAmuletLevel = 26;
 constexpr int kAmuletArmour = 11;
 // A gone room's size: far outside the map, so no square lies in it.
 constexpr GridPos kGoneSize{-80, -24};
@@ -249,7 +247,7 @@ void fill_treasure_room() {
   depth--;
 }
 
-static bool spot_is_free(GridPos at, int wanted, int avoid_monsters) {
+static bool spot_is_free(GridPos at, int wanted, bool avoid_monsters) {
   if (!on_map(at)) return false;
   const MapCellRec &cell = cell_at(at);
   if (avoid_monsters) return cell.monster == nullptr && can_step_onto(cell.glyph);
@@ -259,7 +257,7 @@ static bool spot_is_free(GridPos at, int wanted, int avoid_monsters) {
 static int wanted_glyph(const RoomRec &room) { return is_maze(room) ? '#' : '.'; }
 
 // The first free square of a room, row by row.
-static bool sweep_room(const RoomRec &room, GridPos *out, int avoid_monsters) {
+static bool sweep_room(const RoomRec &room, GridPos *out, bool avoid_monsters) {
   if (is_gone(room)) return false;
   for (int y = room.pos.y + 1; y < room.pos.y + room.size.y - 1; y++) {
     for (int x = room.pos.x + 1; x < room.pos.x + room.size.x - 1; x++) {
@@ -272,20 +270,20 @@ static bool sweep_room(const RoomRec &room, GridPos *out, int avoid_monsters) {
   return false;
 }
 
-int find_free_floor_spot(RoomRec *room, GridPos *out, int tries, int avoid_monsters) {
+bool find_free_floor_spot(RoomRec *room, GridPos *out, int tries, bool avoid_monsters) {
   int budget = tries > 0 ? tries : kRandomSpotTries;
   for (int n = 0; n < budget; n++) {
     RoomRec *rp = room != nullptr ? room : pick_present_room();
     GridPos at{rp->pos.x + 1 + random_below(rp->size.x - 2),
                rp->pos.y + 1 + random_below(rp->size.y - 2)};
     *out = at;
-    if (spot_is_free(at, wanted_glyph(*rp), avoid_monsters)) return 1;
+    if (spot_is_free(at, wanted_glyph(*rp), avoid_monsters)) return true;
   }
-  if (tries > 0) return 0;
+  if (tries > 0) return false;
   if (room != nullptr) return sweep_room(*room, out, avoid_monsters) ? 1 : 0;
   for (const RoomRec &rp : room_table)
-    if (sweep_room(rp, out, avoid_monsters)) return 1;
-  return 0;
+    if (sweep_room(rp, out, avoid_monsters)) return true;
+  return false;
 }
 
 static int screen_char(int y, int x) { return static_cast<int>(mvinch(y, x) & A_CHARTEXT); }

@@ -5,6 +5,8 @@
 
 #include <records.h>
 
+constexpr int kAmuletLevel = 26;  // the amulet lies on this level and below
+
 // Lays out the nine rooms (some gone, dark or mazes) with their gold and monsters.
 void build_level_rooms();
 // Draws a room's walls and floor onto the map; a maze room is carved instead.
@@ -23,7 +25,7 @@ void fill_treasure_room();
 // a monster. `tries` 0 means as long as it takes; the search still ends, by
 // a sweep of the rooms when random draws keep failing. 1 when a square was
 // written to `out`.
-int find_free_floor_spot(RoomRec *room, GridPos *out, int tries, int avoid_monsters);
+bool find_free_floor_spot(RoomRec *room, GridPos *out, int tries, bool avoid_monsters);
 
 // The hero has entered the room at `pos`: it becomes his room and, when lit,
 // is drawn.

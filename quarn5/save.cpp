@@ -1,14 +1,20 @@
-#include <command.h>
+// Saving and restoring a game: the "S" command, the save on a fatal signal,
+// the save file written through a temporary file, and restore.
 #include <curses.h>
+#include <emergency_save.h>
 #include <errno.h>
+#include <files.h>
 #include <keys.h>
 #include <messages.h>
 #include <options.h>
 #include <save.h>
+#include <scrambler.h>
 #include <startup.h>
 #include <state.h>
 #include <sys/stat.h>
+#include <turn_state.h>
 #include <unistd.h>
+#include <windows.h>
 #include <world.h>
 
 #include <csignal>
@@ -16,80 +22,11 @@
 #include <cstdlib>
 #include <cstring>
 
-int stream_error;
-
 const char save_version_text[28] = "quarn (plimbworks) 09/05/07";
 
 namespace {
 
-// The two scrambler keys; neither holds a zero byte before its terminator.
-constexpr char kKeyA[] =
-    "Dig deep\x8d"
-    ", Tremmor\x01"
-    "keeps\xa7"
-    "its gold\x1f"
-    "&bone";
-constexpr char kKeyB[] =
-    "\xc3"
-    "Zalvek\x05"
-    "sleeps\x7f"
-    " under\x9a"
-    "seven hills~!!~";
-static_assert(sizeof kKeyA == 40 && sizeof kKeyB == 38);
-
 constexpr size_t kSizeLineLength = 80;
-
-// The scrambler's stream for one call: both key positions and the running
-// sum start afresh on each call, so byte i of every call is XORed with the
-// same pad byte i. The pad is worked out at compile time for the lengths
-// most calls have and continued on the fly beyond them.
-constexpr size_t kPadLength = 2048;
-
-struct KeyState {
-  size_t a = 0, b = 0;
-  unsigned char sum = 0;
-
-  // The pad byte at the current positions; then steps to the next.
-  constexpr unsigned char next() {
-    unsigned char ka = static_cast<unsigned char>(kKeyA[a]);
-    unsigned char kb = static_cast<unsigned char>(kKeyB[b]);
-    unsigned char pad = ka ^ kb ^ sum;
-    sum = static_cast<unsigned char>(sum + ka * kb);
-    if (kKeyA[++a] == '\0') a = 0;
-    if (kKeyB[++b] == '\0') b = 0;
-    return pad;
-  }
-};
-
-struct ScramblerPad {
-  unsigned char bytes[kPadLength] = {};
-  KeyState after;  // the key state past the precomputed bytes
-};
-
-constexpr ScramblerPad make_pad() {
-  ScramblerPad pad;
-  for (size_t i = 0; i < kPadLength; i++) pad.bytes[i] = pad.after.next();
-  return pad;
-}
-
-constexpr ScramblerPad kPad = make_pad();
-
-// Where a call has got to in its stream.
-struct Stream {
-  size_t index = 0;
-  KeyState key;
-};
-
-void scramble(Stream &stream, unsigned char *bytes, size_t length) {
-  for (size_t i = 0; i < length; i++) {
-    if (stream.index < kPadLength) {
-      bytes[i] ^= kPad.bytes[stream.index++];
-      if (stream.index == kPadLength) stream.key = kPad.after;
-    } else {
-      bytes[i] ^= stream.key.next();
-    }
-  }
-}
 
 mode_t current_umask() {
   mode_t mask = umask(0);
@@ -126,43 +63,6 @@ void copy_path(char *destination, const char *source) {
 }
 
 }  // namespace
-
-size_t write_scrambled_bytes(const void *data, size_t length, FILE *file) {
-  if (stream_error != 0) {
-    errno = stream_error;
-    return 0;
-  }
-  const unsigned char *in = static_cast<const unsigned char *>(data);
-  Stream stream;
-  unsigned char chunk[1024];
-  size_t done = 0;
-  while (done < length) {
-    size_t n = length - done < sizeof chunk ? length - done : sizeof chunk;
-    memcpy(chunk, in + done, n);
-    scramble(stream, chunk, n);
-    errno = 0;
-    size_t written = fwrite_unlocked(chunk, 1, n, file);
-    done += written;
-    if (written < n) {
-      stream_error = errno != 0 ? errno : EIO;
-      break;
-    }
-  }
-  return done;
-}
-
-size_t read_scrambled_bytes(void *buffer, size_t length, FILE *file) {
-  if (stream_error != 0) {
-    errno = stream_error;
-    return 0;
-  }
-  errno = 0;
-  size_t got = fread_unlocked(buffer, 1, length, file);
-  if (got < length) stream_error = errno != 0 ? errno : EIO;
-  Stream stream;
-  scramble(stream, static_cast<unsigned char *>(buffer), got);
-  return got;
-}
 
 int write_save_file(const char *path) {
   char temp[sizeof save_path + 16];
@@ -204,7 +104,7 @@ int store_game_file(const char *path) {
 }
 
 void save_command() {
-  after = 0;
+  after = false;
   message_pos = 0;
   enum class Step { kAsk, kName, kExists, kWrite };
   Step step = save_path[0] != '\0' ? Step::kAsk : Step::kName;

@@ -1,33 +1,15 @@
-// Saving and restoring a game, and the scrambler every byte of the save file
-// and the score file passes through.
+// Saving and restoring a game: the "S" command, the save file written
+// through a temporary file, and restore.
 #pragma once
 
-#include <cstddef>
-#include <cstdio>
-
-// The first error met by a scrambled read or write since the last reset: an
-// errno value, kStreamNoMemory, or kStreamBadData for a wrong marker, count,
-// length or index. While it is set scrambled reads and writes do nothing.
-extern int stream_error;
-constexpr int kStreamNoMemory = 12;
-constexpr int kStreamBadData = 42;
+#include <emergency_save.h>  // declares a routine this module defines
 
 // The version text that opens every save file, with its terminating zero.
 extern const char save_version_text[28];
 
-// Scrambles `length` bytes into `file`; the number of bytes written. The key
-// positions and the running sum restart on every call, so a file reads back
-// only in the pieces in which it was written.
-size_t write_scrambled_bytes(const void *data, size_t length, FILE *file);
-// Reads and unscrambles `length` bytes in one piece; the number of bytes
-// read. A short read, the end of the file included, sets stream_error.
-size_t read_scrambled_bytes(void *buffer, size_t length, FILE *file);
-
 // The "S" command; returns only when the player gives up saving or the save
 // failed.
 void save_command();
-// Saves the game on a fatal signal or a lost terminal and ends the program.
-[[noreturn]] void save_on_fatal_signal(int);
 // Writes the whole save file to `path` through a temporary file beside it
 // that replaces the target only when everything was written. 0 on success,
 // else the errno of the failure; the older file is then kept.

@@ -1,12 +1,15 @@
+// The score list and the log: reading, entering and showing scores.
 #include <chance.h>
 #include <curses.h>
-#include <item_creation.h>
+#include <files.h>
+#include <items.h>
 #include <monsters.h>
-#include <save.h>
 #include <scores.h>
+#include <scrambler.h>
 #include <startup.h>
 #include <term.h>
 #include <unistd.h>
+#include <windows.h>
 #include <world.h>
 
 #include <cctype>
@@ -97,7 +100,7 @@ void set_interrupt(void (*handler)(int), struct sigaction *old) {
 
 }  // namespace
 
-const char *describe_killer(int cause, int with_article) {
+const char *describe_killer(int cause, bool with_article) {
   static char text[80];
   const char *name;
   bool article = true;

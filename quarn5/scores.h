@@ -1,4 +1,4 @@
-// The score list, the log, death and victory.
+// The score list and the log.
 #pragma once
 
 #include <records.h>
@@ -45,13 +45,7 @@ void write_log_line(int end_type, int cause);
 
 // The killer's name, with "a " or "an " in front when `with_article` is set
 // and the name takes one.
-const char *describe_killer(int cause, int with_article);
+const char *describe_killer(int cause, bool with_article);
 
-// What the pack is worth at victory; the items become known. Each item's
-// worth is handed to `report`, when given.
-int value_pack_items(void (*report)(const EntityRec *item, int worth));
-
-[[noreturn]] void show_death_screen(int cause);
-[[noreturn]] void show_victory_screen();
 // A random cause of death for the death test.
 int pick_death_cause();

@@ -1,26 +1,25 @@
+// Scrolls: the read command, identifying a pack item, and teleporting the hero.
 #include <chance.h>
-#include <chase.h>
-#include <command.h>
 #include <curses.h>
-#include <inventory.h>
-#include <item_creation.h>
 #include <item_kinds.h>
 #include <items.h>
+#include <kinds.h>
 #include <lists.h>
+#include <look_around.h>
 #include <messages.h>
 #include <monsters.h>
-#include <movement.h>
 #include <options.h>
 #include <pack.h>
 #include <potions.h>
 #include <rooms.h>
 #include <scrolls.h>
 #include <sight.h>
-#include <startup.h>
+#include <status_line.h>
+#include <turn_state.h>
 #include <weapons.h>
+#include <windows.h>
 #include <world.h>
 
-#include <cctype>
 #include <cstdlib>
 
 namespace {
@@ -42,13 +41,6 @@ constexpr int kScrollProtectArmor = 17;
 
 // The class each identify scroll asks for, from identify potion on.
 constexpr int kIdentifyFilters[] = {'!', '?', ')', ']', kFilterRingOrStick};
-
-bool hero_has(uint32_t flag) { return has_flag(hero.c.flags, flag); }
-
-bool blocks_creatures(int glyph) {
-  return glyph == ' ' || glyph == '-' || glyph == '|' ||
-         (glyph >= 0 && glyph < 128 && isalpha(glyph));
-}
 
 void strange_loss() { show_message("you feel a strange sense of loss"); }
 
@@ -174,7 +166,7 @@ void create_monster() {
       GridPos at{x, y};
       if (same_pos(at, hero.c.pos) || !on_map(at) || y < kTopMapRow || y > kBottomMapRow) continue;
       const MapCellRec &cell = cell_at(at);
-      if (cell.monster != nullptr || blocks_creatures(cell.glyph) || scare_scroll_at(at)) continue;
+      if (cell.monster != nullptr || !can_step_onto(cell.glyph) || scare_scroll_at(at)) continue;
       if (random_below(++found) == 0) chosen = at;
     }
   }
@@ -197,12 +189,9 @@ void remove_curses() {
 }  // namespace
 
 void apply_scroll_effect() {
-  EntityRec *item = choose_pack_item("read", '?');
+  EntityRec *item = choose_item_of_class(
+      "read", '?', terse ? "nothing to read" : "there is nothing on it to read");
   if (item == nullptr) return;
-  if (item->o.item_class != '?') {
-    show_message("%s", terse ? "nothing to read" : "there is nothing on it to read");
-    return;
-  }
   if (item == cur_weapon) cur_weapon = nullptr;
   bool lone = item->o.count <= 1;
   take_from_pack(item, 0, 0);
@@ -272,7 +261,7 @@ void apply_scroll_effect() {
         show_message("this scroll is an %s scroll", kind->name);
         identify_pack_item(kIdentifyFilters[which - kScrollIdentifyPotion]);
         // The scroll is read whatever the prompt did on the way.
-        after = 1;
+        after = true;
       }
       break;
   }
@@ -290,7 +279,7 @@ void identify_pack_item(int filter) {
   // The prompt always asks the player, even inside a repeated command, so it
   // can never spin on a remembered choice.
   int was_again = again;
-  again = 0;
+  again = false;
   EntityRec *item;
   for (;;) {
     item = choose_pack_item("identify", filter);
@@ -353,6 +342,6 @@ void teleport_hero() {
       if (monster->c.type == 'F')
         snprintf(monster->c.stats.damage, sizeof monster->c.stats.damage, "0x0");
   }
-  no_move = count = running = 0;
+  no_move = count = running = false;
   flushinp();
 }

@@ -1,6 +1,18 @@
+// The room or passage of a square, whether a step may be taken, and whether
+// the hero sees a square.
 #include <messages.h>
 #include <sight.h>
 #include <world.h>
+
+#include <cctype>
+
+bool hero_has(uint32_t flag) { return has_flag(hero.c.flags, flag); }
+
+bool can_step_onto(int glyph) {
+  if (glyph == ' ' || glyph == '-' || glyph == '|') return false;
+  if (glyph >= 0 && glyph < 128 && isalpha(glyph)) return false;
+  return true;
+}
 
 int glyph_at(int y, int x) {
   if (x < 0 || x >= kMapWidth || y < 0 || y >= kMapHeight) return ' ';
@@ -21,14 +33,14 @@ RoomRec *find_room_at(const GridPos *pos) {
   return nullptr;
 }
 
-int check_diagonal_step(GridPos from, GridPos to) {
-  if (to.x < 0 || to.x >= kMapWidth || to.y < 1 || to.y > kBottomMapRow) return 0;
-  if (from.x == to.x || from.y == to.y) return 1;
+bool check_diagonal_step(GridPos from, GridPos to) {
+  if (to.x < 0 || to.x >= kMapWidth || to.y < kTopMapRow || to.y > kBottomMapRow) return false;
+  if (from.x == to.x || from.y == to.y) return true;
   return can_step_onto(glyph_at(to.y, from.x)) && can_step_onto(glyph_at(from.y, to.x));
 }
 
-int is_spot_visible(int y, int x) {
-  if (has_flag(hero.c.flags, CF_BLIND)) return 0;
+bool is_spot_visible(int y, int x) {
+  if (hero_has(CF_BLIND)) return false;
   int dy = y - hero.c.pos.y;
   int dx = x - hero.c.pos.x;
   if (dx * dx + dy * dy > 2) {
@@ -39,5 +51,5 @@ int is_spot_visible(int y, int x) {
   // Next to the hero: a passage square on the diagonal is hidden by two solid corners.
   if (dx != 0 && dy != 0 && on_map(GridPos{x, y}) && has_flag(level_map[x][y].flags, CELL_PASSAGE))
     return can_step_onto(glyph_at(y, hero.c.pos.x)) || can_step_onto(glyph_at(hero.c.pos.y, x));
-  return 1;
+  return true;
 }

@@ -1,4 +1,5 @@
-#include <save.h>
+// Signal handlers that only record, and acting on what they recorded.
+#include <emergency_save.h>
 #include <signals.h>
 #include <unistd.h>
 

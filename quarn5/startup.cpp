@@ -1,42 +1,39 @@
+// Start-up of the program: arguments, files, options and seed; the quit
+// prompt and the shell escape.
 #include <chance.h>
 #include <chase.h>
 #include <command.h>
 #include <curses.h>
+#include <daemons.h>
+#include <death.h>
+#include <files.h>
+#include <hero_setup.h>
+#include <item_kinds.h>
 #include <keys.h>
-#include <kinds.h>
 #include <levels.h>
 #include <messages.h>
+#include <option_screen.h>
 #include <options.h>
 #include <platform/platform.h>
 #include <pwd.h>
+#include <quit_prompt.h>
 #include <save.h>
 #include <scores.h>
+#include <sight.h>
 #include <signals.h>
 #include <startup.h>
+#include <status_line.h>
 #include <sys/stat.h>
 #include <timers.h>
+#include <turn_state.h>
 #include <unistd.h>
+#include <windows.h>
 #include <world.h>
 
 #include <cerrno>
-#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-
-char player_name[1024];
-char save_path[1024];
-char home_folder[1024];
-int named_game;
-FILE *score_file;
-FILE *log_file;
-int score_count;
-const char *score_count_word;
-int list_all_scores;
-int no_score;
-WINDOW *help_window;
-GridPos old_position;
-RoomRec *old_room;
 
 constexpr int kMinLines = 24;
 constexpr int kMinCols = 80;
@@ -89,7 +86,7 @@ const char *lookup_user_name() {
 void prepare_score_file() {
   score_count = 10;
   score_count_word = "Ten";
-  list_all_scores = 1;
+  list_all_scores = true;
   if (score_file != nullptr) {
     rewind(score_file);
     return;
@@ -169,7 +166,7 @@ void install_signal_handlers() {
 void start_game(int argc, char **argv) {
   route_early_signals();
   if (argc >= 3 && strcmp(argv[1], "-n") == 0) {
-    named_game = 1;
+    named_game = true;
     copy_bounded(player_name, argv[2], sizeof player_name);
     make_named_save_path(player_name, save_path, sizeof save_path);
   }
@@ -264,7 +261,7 @@ void confirm_quit(int) {
   refresh();
   message_pos = 0;
   count = 0;
-  to_death = 0;
+  to_death = false;
   memcpy(message_buffer, collected, sizeof message_buffer);
   message_length = collected_length;
 }
@@ -284,7 +281,7 @@ void escape_to_shell() {
   refresh();
   endwin();
   putchar('\n');
-  after = 0;
+  after = false;
   fflush(stdout);
   platform::spawn_shell();
   noecho();

@@ -1,25 +1,10 @@
 // Start-up of the program, its files, the quit prompt and the shell escape.
 #pragma once
 
-#include <curses.h>
-#include <records.h>
+#include <quit_prompt.h>  // declares a routine this module defines
 
+#include <cstddef>
 #include <cstdint>
-#include <cstdio>
-
-extern char player_name[1024];
-extern char save_path[1024];
-extern char home_folder[1024];  // ends in "/" or is empty
-extern int named_game;          // set by "-n"
-extern FILE *score_file;
-extern FILE *log_file;
-extern int score_count;
-extern const char *score_count_word;
-extern int list_all_scores;
-extern int no_score;  // the game's ending is not entered in the score list
-extern WINDOW *help_window;
-extern GridPos old_position;  // the hero's position and room as last looked at
-extern RoomRec *old_room;
 
 // The whole program: arguments, files, options, seed, then the score list,
 // the death test, a restored game or a new one. Never returns.
@@ -32,8 +17,6 @@ void install_signal_handlers();
 // Runs the turns of the game for ever.
 [[noreturn]] void start_play();
 
-// Asks "really quit?"; returns only when the player does not quit.
-void confirm_quit(int);
 // Ends the program from the final quit screen.
 [[noreturn]] void leave_on_signal(int);
 // The "!" command.

@@ -1,17 +1,19 @@
+// The whole game in the save file's order: writing it, and reading it into
+// fresh state that is checked as a whole before it becomes the current game.
 #include <chance.h>
-#include <chase.h>
 #include <curses.h>
-#include <daemons.h>
-#include <inventory.h>
+#include <files.h>
 #include <item_kinds.h>
+#include <kinds.h>
 #include <lists.h>
 #include <messages.h>
 #include <monsters.h>
 #include <options.h>
-#include <save.h>
+#include <pack.h>
+#include <scrambler.h>
 #include <sight.h>
-#include <startup.h>
 #include <state.h>
+#include <state_records.h>
 #include <timers.h>
 #include <world.h>
 
@@ -23,565 +25,6 @@
 namespace {
 
 constexpr int32_t kSavedTextBlock = 1024;  // the name, path, message and fruit blocks
-constexpr int kStatsDamage = sizeof(StatBlock::damage);
-constexpr int kItemDamage = sizeof(ObjectView::damage);
-
-void mark_bad() {
-  if (stream_error == 0) stream_error = kStreamBadData;
-}
-
-int32_t read_int(FILE *file) {
-  int32_t value = 0;
-  load_int_field(file, &value);
-  return value;
-}
-
-void expect_marker(FILE *file, uint32_t marker) {
-  int32_t value = read_int(file);
-  if (stream_error == 0 && static_cast<uint32_t>(value) != marker) mark_bad();
-}
-
-// Reads an int that must equal `expected`.
-void expect_int(FILE *file, int32_t expected) {
-  int32_t value = read_int(file);
-  if (stream_error == 0 && value != expected) mark_bad();
-}
-
-GridPos read_coord(FILE *file) {
-  GridPos pos{};
-  pos.x = read_int(file);
-  pos.y = read_int(file);
-  return pos;
-}
-
-void check(bool ok) {
-  if (!ok) mark_bad();
-}
-
-bool within(int32_t value, int32_t low, int32_t high) { return value >= low && value <= high; }
-
-// Creatures, floor objects and the stairs lie on the dungeon's lines.
-bool in_play_area(const GridPos &pos) {
-  return on_map(pos) && pos.y >= kTopMapRow && pos.y <= kBottomMapRow;
-}
-
-int list_length(const EntityRec *head) {
-  int n = 0;
-  for (; head != nullptr; head = head->next) n++;
-  return n;
-}
-
-EntityRec *nth_record(EntityRec *head, int index) {
-  if (index < 0) return nullptr;
-  for (; head != nullptr && index > 0; head = head->next) index--;
-  return head;
-}
-
-int index_in_list(const EntityRec *head, const EntityRec *rec) {
-  if (rec == nullptr) return -1;
-  for (int i = 0; head != nullptr; head = head->next, i++)
-    if (head == rec) return i;
-  return -1;
-}
-
-// The rows of each item class's kind table; a kind index must lie below it.
-int kind_rows(int item_class) {
-  switch (item_class) {
-    case '!':
-      return kPotionKinds;
-    case '?':
-      return kScrollKinds;
-    case '=':
-      return kRingKinds;
-    case '/':
-      return kStickKinds;
-    case ')':
-      return kWeaponKinds;
-    case ']':
-      return kArmourKinds;
-    case ':':
-      return 2;
-    default:
-      return -1;  // gold and the amulet: the kind is not looked up
-  }
-}
-
-bool is_item_class(int item_class) {
-  // strchr looks at the low byte only: a class past a byte must not pass.
-  return item_class > 0 && item_class < 128 && strchr("!?=/)]:*,", item_class) != nullptr;
-}
-
-// Whether an object's count and group are ones play can take into the pack
-// and out of it again: potions, scrolls and food stack by count (outside the
-// pack one at a time), missiles by their group, anything else is single.
-bool stack_is_sound(const ObjectView &o, bool in_pack) {
-  if (o.item_class == '*') return true;  // gold goes to the purse
-  if (o.count < 1) return false;
-  if (o.item_class == '!' || o.item_class == '?' || o.item_class == ':')
-    return o.group == 0 && (in_pack || o.count == 1);
-  return o.group != 0 || o.count == 1;
-}
-
-void store_goal(FILE *file, const GridPos *goal) {
-  int32_t kind = 0, index = 1;
-  if (goal == nullptr) {
-    index = 0;
-  } else if (goal == &hero.c.pos) {
-    index = 1;
-  } else {
-    bool found = false;
-    int i = 0;
-    for (const EntityRec *m = monster_list; m != nullptr && !found; m = m->next, i++)
-      if (goal == &m->c.pos) kind = 1, index = i, found = true;
-    i = 0;
-    for (const EntityRec *o = level_objects; o != nullptr && !found; o = o->next, i++)
-      if (goal == &o->o.pos) kind = 2, index = i, found = true;
-    for (int r = 0; r < kRoomCount && !found; r++)
-      if (goal == &room_table[r].gold_spot) kind = 3, index = r, found = true;
-  }
-  store_int_field(file, kind);
-  store_int_field(file, index);
-}
-
-}  // namespace
-
-// ---- writers ----
-
-void store_int_field(FILE *file, int32_t value) {
-  uint32_t bits = static_cast<uint32_t>(value);
-  unsigned char bytes[4] = {static_cast<unsigned char>(bits), static_cast<unsigned char>(bits >> 8),
-                            static_cast<unsigned char>(bits >> 16),
-                            static_cast<unsigned char>(bits >> 24)};
-  write_scrambled_bytes(bytes, sizeof bytes, file);
-}
-
-void store_char_block(FILE *file, const void *data, int32_t length) {
-  store_int_field(file, length);
-  if (length > 0) write_scrambled_bytes(data, static_cast<size_t>(length), file);
-}
-
-void store_string_field(FILE *file, const char *text) {
-  int32_t length = text != nullptr ? static_cast<int32_t>(strlen(text)) + 1 : 0;
-  store_int_field(file, length);
-  store_char_block(file, text, length);
-}
-
-void store_table_index(FILE *file, const char *const *table, int count, const char *text) {
-  int32_t index = -1;
-  for (int i = 0; i < count && text != nullptr; i++)
-    if (table[i] == text || strcmp(table[i], text) == 0) {
-      index = i;
-      break;
-    }
-  store_int_field(file, index);
-}
-
-void store_coord_field(FILE *file, GridPos pos) {
-  store_int_field(file, pos.x);
-  store_int_field(file, pos.y);
-}
-
-void store_stats_block(FILE *file, const StatBlock &stats) {
-  store_int_field(file, static_cast<int32_t>(kBlockStats));
-  store_int_field(file, stats.str);
-  store_int_field(file, stats.exp);
-  store_int_field(file, stats.level);
-  store_int_field(file, stats.ac);
-  store_int_field(file, stats.hp);
-  store_char_block(file, stats.damage, kStatsDamage);
-  store_int_field(file, stats.max_hp);
-}
-
-void store_item_record(FILE *file, const EntityRec *item) {
-  const ObjectView &o = item->o;
-  store_int_field(file, static_cast<int32_t>(kBlockObject));
-  store_int_field(file, o.item_class);
-  store_coord_field(file, o.pos);
-  store_int_field(file, o.launcher);
-  store_int_field(file, o.pack_letter);
-  store_char_block(file, o.damage, kItemDamage);
-  store_char_block(file, o.thrown_damage, kItemDamage);
-  store_int_field(file, o.count);
-  store_int_field(file, o.kind);
-  store_int_field(file, o.hit_bonus);
-  store_int_field(file, o.damage_bonus);
-  store_int_field(file, o.armour);
-  store_int_field(file, static_cast<int32_t>(o.flags));
-  store_int_field(file, o.group);
-  store_string_field(file, o.label);
-}
-
-void store_item_list(FILE *file, const EntityRec *head) {
-  store_int_field(file, static_cast<int32_t>(kBlockObjectList));
-  store_int_field(file, list_length(head));
-  for (; head != nullptr; head = head->next) store_item_record(file, head);
-}
-
-void store_item_index(FILE *file, const EntityRec *list, const EntityRec *item) {
-  store_int_field(file, index_in_list(list, item));
-}
-
-void store_creature_record(FILE *file, const EntityRec *creature) {
-  store_int_field(file, static_cast<int32_t>(kBlockCreature));
-  store_int_field(file, creature != nullptr ? 1 : 0);
-  if (creature == nullptr) return;
-  const CreatureView &c = creature->c;
-  store_coord_field(file, c.pos);
-  store_int_field(file, c.turn);
-  store_int_field(file, c.type);
-  store_int_field(file, c.disguise);
-  store_int_field(file, c.glyph_under);
-  store_goal(file, c.goal);
-  store_int_field(file, static_cast<int32_t>(c.flags));
-  store_stats_block(file, c.stats);
-  store_room_index(file, c.room);
-  store_item_list(file, c.pack);
-}
-
-void store_monster_list(FILE *file, const EntityRec *head) {
-  store_int_field(file, static_cast<int32_t>(kBlockMonsterList));
-  store_int_field(file, list_length(head));
-  for (; head != nullptr; head = head->next) store_creature_record(file, head);
-}
-
-void store_monster_index(FILE *file, const EntityRec *monster) {
-  store_int_field(file, index_in_list(monster_list, monster));
-}
-
-void store_room_record(FILE *file, const RoomRec &room) {
-  store_coord_field(file, room.pos);
-  store_coord_field(file, room.size);
-  store_coord_field(file, room.gold_spot);
-  store_int_field(file, room.gold_value);
-  store_int_field(file, static_cast<int32_t>(room.flags));
-  store_int_field(file, room.exit_count);
-  for (const GridPos &exit : room.exits) store_coord_field(file, exit);
-}
-
-void store_room_array(FILE *file, const RoomRec *rooms, int count) {
-  store_int_field(file, count);
-  for (int i = 0; i < count; i++) store_room_record(file, rooms[i]);
-}
-
-void store_room_index(FILE *file, const RoomRec *room) {
-  int32_t index = -1;
-  for (int i = 0; i < kRoomCount; i++)
-    if (room == &room_table[i]) index = i;
-  store_int_field(file, index);
-}
-
-void store_kind_table(FILE *file, const ItemKind *table, int count) {
-  store_int_field(file, static_cast<int32_t>(kBlockKindTable));
-  store_int_field(file, count);
-  for (int i = 0; i < count; i++) {
-    store_int_field(file, table[i].probability);
-    store_int_field(file, table[i].worth);
-    store_string_field(file, table[i].called);
-    store_int_field(file, table[i].known);
-  }
-}
-
-void store_monster_kinds(FILE *file) {
-  store_int_field(file, static_cast<int32_t>(kBlockMonsterKinds));
-  store_int_field(file, kMonsterKinds);
-  for (const MonsterKind &kind : monster_kind_table) store_stats_block(file, kind.stats);
-}
-
-void store_timer_block(FILE *file) {
-  store_int_field(file, static_cast<int32_t>(kBlockTimers));
-  store_int_field(file, kTimerSlots);
-  for (const TimerSlot &slot : timer_table) {
-    store_int_field(file, slot.phase);
-    store_int_field(file, timer_routine_code(slot.routine));
-    store_int_field(file, slot.argument);
-    store_int_field(file, slot.turns);
-  }
-}
-
-void store_pack_letters(FILE *file) {
-  store_int_field(file, kPackLetters);
-  for (int used : pack_used) store_int_field(file, used);
-}
-
-void store_level_map(FILE *file) {
-  for (auto &column : level_map)
-    for (const MapCellRec &cell : column) {
-      store_int_field(file, cell.glyph);
-      store_int_field(file, static_cast<int32_t>(cell.flags));
-      store_monster_index(file, cell.monster);
-    }
-}
-
-void store_window_block(FILE *file, WINDOW *win) {
-  int lines = win != nullptr ? getmaxy(win) : 0;
-  int cols = win != nullptr ? getmaxx(win) : 0;
-  store_int_field(file, static_cast<int32_t>(kBlockScreen));
-  store_int_field(file, lines);
-  store_int_field(file, cols);
-  for (int y = 0; y < lines; y++)
-    for (int x = 0; x < cols; x++) store_int_field(file, static_cast<int32_t>(mvwinch(win, y, x)));
-}
-
-void store_stone_index(FILE *file) {
-  const char *names[kStoneCount];
-  for (int i = 0; i < kStoneCount; i++) names[i] = stone_pool[i].name;
-  for (const char *stone : ring_stones) store_table_index(file, names, kStoneCount, stone);
-}
-
-void store_stick_materials(FILE *file) {
-  for (int k = 0; k < kStickKinds; k++) {
-    bool staff = stick_types[k] != nullptr && strcmp(stick_types[k], "staff") == 0;
-    store_int_field(file, staff ? 0 : 1);
-    if (staff)
-      store_table_index(file, wood_pool, kWoodCount, stick_materials[k]);
-    else
-      store_table_index(file, metal_pool, kMetalCount, stick_materials[k]);
-  }
-}
-
-// ---- readers ----
-
-void load_int_field(FILE *file, int32_t *out) {
-  unsigned char bytes[4];
-  if (read_scrambled_bytes(bytes, sizeof bytes, file) != sizeof bytes || stream_error != 0) return;
-  *out = static_cast<int32_t>(
-      static_cast<uint32_t>(bytes[0]) | static_cast<uint32_t>(bytes[1]) << 8 |
-      static_cast<uint32_t>(bytes[2]) << 16 | static_cast<uint32_t>(bytes[3]) << 24);
-}
-
-void load_random_state(FILE *file) {
-  int32_t value = 0;
-  load_int_field(file, &value);
-  if (stream_error == 0) seed = static_cast<uint32_t>(value);
-}
-
-void load_string_field(FILE *file, char **out) {
-  int32_t size = read_int(file);
-  if (stream_error != 0) return;
-  if (size < 0 || size > kMaxSavedText) return mark_bad();
-  expect_int(file, size);
-  if (stream_error != 0) return;
-  if (size == 0) {
-    *out = nullptr;
-    return;
-  }
-  char *text = static_cast<char *>(malloc(static_cast<size_t>(size)));
-  if (text == nullptr) {
-    stream_error = kStreamNoMemory;
-    return;
-  }
-  read_scrambled_bytes(text, static_cast<size_t>(size), file);
-  if (stream_error == 0 && text[size - 1] != '\0') mark_bad();
-  if (stream_error != 0) {
-    free(text);
-    return;
-  }
-  *out = text;
-}
-
-void load_text_block(FILE *file, char *out, int32_t length) {
-  expect_int(file, length);
-  if (stream_error != 0) return;
-  read_scrambled_bytes(out, static_cast<size_t>(length), file);
-  if (stream_error == 0 && out[length - 1] != '\0') mark_bad();
-}
-
-void load_stats_block(FILE *file, StatBlock *out) {
-  expect_marker(file, kBlockStats);
-  StatBlock stats{};
-  stats.str = read_int(file);
-  stats.exp = read_int(file);
-  stats.level = read_int(file);
-  stats.ac = read_int(file);
-  stats.hp = read_int(file);
-  load_text_block(file, stats.damage, kStatsDamage);
-  stats.max_hp = read_int(file);
-  if (stream_error != 0) return;
-  for (int32_t value : {stats.str, stats.level, stats.ac, stats.hp, stats.max_hp})
-    check(within(value, -kMaxSavedNumber, kMaxSavedNumber));
-  if (stream_error == 0) *out = stats;
-}
-
-void load_item_record(FILE *file, EntityRec *out) {
-  expect_marker(file, kBlockObject);
-  ObjectView &o = out->o;
-  o.item_class = read_int(file);
-  o.pos = read_coord(file);
-  o.launcher = read_int(file);
-  o.pack_letter = read_int(file);
-  load_text_block(file, o.damage, kItemDamage);
-  load_text_block(file, o.thrown_damage, kItemDamage);
-  o.count = read_int(file);
-  o.kind = read_int(file);
-  o.hit_bonus = read_int(file);
-  o.damage_bonus = read_int(file);
-  o.armour = read_int(file);
-  o.flags = static_cast<uint32_t>(read_int(file));
-  o.group = read_int(file);
-  if (stream_error != 0) return;
-  check(is_item_class(o.item_class));
-  int rows = kind_rows(o.item_class);
-  check(rows < 0 || (o.kind >= 0 && o.kind < rows));
-  check(o.launcher >= -1 && o.launcher < kWeaponKinds);
-  check(within(o.count, 0, kMaxSavedStack));
-  check(within(o.hit_bonus, -kMaxSavedNumber, kMaxSavedNumber));
-  check(within(o.damage_bonus, -kMaxSavedNumber, kMaxSavedNumber));
-  check(within(o.armour, -kMaxSavedAmount, kMaxSavedAmount));
-  load_string_field(file, &o.label);
-}
-
-void load_item_list(FILE *file, EntityRec **head, int32_t maximum) {
-  expect_marker(file, kBlockObjectList);
-  int32_t count = read_int(file);
-  if (stream_error != 0) return;
-  if (count < 0 || count > maximum) return mark_bad();
-  *head = nullptr;
-  EntityRec **tail = head;
-  EntityRec *prev = nullptr;
-  for (int32_t i = 0; i < count && stream_error == 0; i++) {
-    EntityRec *rec = alloc_counted();
-    if (rec == nullptr) {
-      stream_error = kStreamNoMemory;
-      return;
-    }
-    rec->prev = prev;
-    *tail = rec;
-    tail = &rec->next;
-    prev = rec;
-    load_item_record(file, rec);
-  }
-}
-
-bool load_creature_record(FILE *file, EntityRec *out, GoalRef *goal) {
-  expect_marker(file, kBlockCreature);
-  int32_t present = read_int(file);
-  if (stream_error != 0) return false;
-  if (present != 1) {
-    check(present == 0);
-    return false;
-  }
-  CreatureView &c = out->c;
-  c.pos = read_coord(file);
-  c.turn = read_int(file);
-  c.type = read_int(file);
-  c.disguise = read_int(file);
-  c.glyph_under = read_int(file);
-  goal->kind = read_int(file);
-  goal->index = read_int(file);
-  c.flags = static_cast<uint32_t>(read_int(file));
-  load_stats_block(file, &c.stats);
-  int32_t room = read_int(file);
-  if (stream_error != 0) return true;
-  check(in_play_area(c.pos));
-  // Shown and compared as characters.
-  check(within(c.disguise, 0, 255) && within(c.glyph_under, 0, 255));
-  switch (goal->kind) {
-    case 0:
-      check(goal->index == 0 || goal->index == 1);
-      break;
-    case 1:
-    case 2:
-      check(goal->index >= 0);
-      break;
-    case 3:
-      check(goal->index >= 0 && goal->index < kRoomCount);
-      break;
-    default:
-      mark_bad();
-  }
-  check(room >= -1 && room < kRoomCount);
-  if (stream_error != 0) return true;
-  c.goal = nullptr;
-  c.goal_index = -1;
-  c.room = room >= 0 ? &room_table[room] : nullptr;
-  c.pack = nullptr;
-  // A monster may gather what lies on its level; the hero's pack has its letters.
-  load_item_list(file, &c.pack, c.type == '@' ? kMaxSavedPack : kMaxSavedObjects);
-  return true;
-}
-
-void load_room_record(FILE *file, RoomRec *out) {
-  RoomRec room{};
-  room.pos = read_coord(file);
-  room.size = read_coord(file);
-  room.gold_spot = read_coord(file);
-  room.gold_value = read_int(file);
-  room.flags = static_cast<uint32_t>(read_int(file));
-  room.exit_count = read_int(file);
-  for (GridPos &exit : room.exits) exit = read_coord(file);
-  if (stream_error != 0) return;
-  check(on_map(room.pos) && on_map(room.gold_spot));
-  check(room.size.x >= -kMapWidth && room.size.x <= kMapWidth && room.size.y >= -kMapHeight &&
-        room.size.y <= kMapHeight);
-  // Summed only once the size is known to be small.
-  if (stream_error == 0 && room.size.x > 0 && room.size.y > 0)
-    check(room.pos.x + room.size.x <= kMapWidth && room.pos.y + room.size.y <= kMapHeight);
-  check(room.exit_count >= 0 && room.exit_count <= kMaxExits);
-  for (int i = 0; i < room.exit_count && i < kMaxExits; i++) check(on_map(room.exits[i]));
-  if (stream_error == 0) *out = room;
-}
-
-void load_room_array(FILE *file, RoomRec *rooms, int32_t count) {
-  expect_int(file, count);
-  for (int32_t i = 0; i < count && stream_error == 0; i++) load_room_record(file, &rooms[i]);
-}
-
-void load_kind_table(FILE *file, ItemKind *table, int32_t count) {
-  expect_marker(file, kBlockKindTable);
-  expect_int(file, count);
-  for (int32_t i = 0; i < count && stream_error == 0; i++) {
-    table[i].probability = read_int(file);
-    table[i].worth = read_int(file);
-    load_string_field(file, &table[i].called);
-    table[i].known = read_int(file);
-  }
-}
-
-void load_timer_block(FILE *file, TimerSlot *slots) {
-  expect_marker(file, kBlockTimers);
-  expect_int(file, kTimerSlots);
-  for (int i = 0; i < kTimerSlots && stream_error == 0; i++) {
-    int32_t phase = read_int(file);
-    int32_t code = read_int(file);
-    int32_t argument = read_int(file);
-    int32_t turns = read_int(file);
-    if (stream_error != 0) return;
-    check(phase >= PHASE_FREE && phase <= PHASE_AFTER);
-    check(turns <= kMaxSavedNumber);
-    TimedRoutine routine = timer_routine_for_code(code);
-    if (routine == nullptr || phase == PHASE_FREE)
-      slots[i] = TimerSlot{};
-    else
-      slots[i] = TimerSlot{phase, routine, argument, turns};
-  }
-}
-
-void load_pack_letters(FILE *file, int32_t *letters) {
-  expect_int(file, kPackLetters);
-  for (int i = 0; i < kPackLetters; i++) letters[i] = read_int(file);
-}
-
-void free_object_records(EntityRec *head) {
-  while (head != nullptr) {
-    EntityRec *next = head->next;
-    free(head->o.label);
-    free(head);
-    head = next;
-  }
-}
-
-void free_creature_records(EntityRec *head) {
-  while (head != nullptr) {
-    EntityRec *next = head->next;
-    free_object_records(head->c.pack);
-    free(head);
-    head = next;
-  }
-}
-
-// ---- the whole game ----
-
-namespace {
 
 // Everything a save file holds, read before any of it becomes the game.
 struct SavedGame {
@@ -641,10 +84,10 @@ void store_text_block(FILE *file, const char *text, size_t size) {
 
 // Reads a table index of 0..count-1 and gives that entry.
 const char *read_table_entry(FILE *file, const char *const *table, int count) {
-  int32_t index = read_int(file);
+  int32_t index = read_int_field(file);
   if (stream_error != 0) return nullptr;
   if (index < 0 || index >= count) {
-    mark_bad();
+    mark_stream_bad();
     return nullptr;
   }
   return table[index];
@@ -652,9 +95,9 @@ const char *read_table_entry(FILE *file, const char *const *table, int count) {
 
 void load_monster_list(FILE *file, SavedGame *saved) {
   expect_marker(file, kBlockMonsterList);
-  int32_t count = read_int(file);
+  int32_t count = read_int_field(file);
   if (stream_error != 0) return;
-  if (count < 0 || count > kMaxSavedObjects) return mark_bad();
+  if (count < 0 || count > kMaxSavedObjects) return mark_stream_bad();
   EntityRec **tail = &saved->monsters;
   EntityRec *prev = nullptr;
   for (int32_t i = 0; i < count && stream_error == 0; i++) {
@@ -668,11 +111,11 @@ void load_monster_list(FILE *file, SavedGame *saved) {
     tail = &monster->next;
     prev = monster;
     GoalRef goal{};
-    if (!load_creature_record(file, monster, &goal)) mark_bad();
+    if (!load_creature_record(file, monster, &goal)) mark_stream_bad();
     // A monster shows its letter or, disguised, an object's character.
     if (stream_error == 0)
-      check(monster->c.type >= 'A' && monster->c.type <= 'Z' && monster->c.disguise > ' ' &&
-            monster->c.disguise < 127);
+      check_field(monster->c.type >= 'A' && monster->c.type <= 'Z' && monster->c.disguise > ' ' &&
+                  monster->c.disguise < 127);
     saved->monster_goals.push_back(goal);
   }
 }
@@ -681,28 +124,28 @@ void load_level_map(FILE *file, SavedGame *saved) {
   int monsters = list_length(saved->monsters);
   for (auto &column : saved->map)
     for (MapCellRec &cell : column) {
-      cell.glyph = read_int(file);
-      cell.flags = static_cast<uint32_t>(read_int(file));
-      int32_t ref = read_int(file);
+      cell.glyph = read_int_field(file);
+      cell.flags = static_cast<uint32_t>(read_int_field(file));
+      int32_t ref = read_int_field(file);
       if (stream_error != 0) return;
-      check(cell.glyph >= ' ' && cell.glyph < 127);
-      check((cell.flags & CELL_PASSAGE_NUMBER) < kPassageCount);
-      check(ref >= -1 && ref < monsters);
+      check_field(cell.glyph >= ' ' && cell.glyph < 127);
+      check_field((cell.flags & CELL_PASSAGE_NUMBER) < kPassageCount);
+      check_field(ref >= -1 && ref < monsters);
       cell.monster = nullptr;
     }
 }
 
 void load_window_block(FILE *file, SavedGame *saved) {
   expect_marker(file, kBlockScreen);
-  saved->screen_lines = read_int(file);
-  saved->screen_cols = read_int(file);
+  saved->screen_lines = read_int_field(file);
+  saved->screen_cols = read_int_field(file);
   if (stream_error != 0) return;
   if (saved->screen_lines < 0 || saved->screen_lines > kMaxSavedScreen || saved->screen_cols < 0 ||
       saved->screen_cols > kMaxSavedScreen)
-    return mark_bad();
+    return mark_stream_bad();
   size_t cells = static_cast<size_t>(saved->screen_lines) * static_cast<size_t>(saved->screen_cols);
   saved->screen.resize(cells);
-  for (size_t i = 0; i < cells && stream_error == 0; i++) saved->screen[i] = read_int(file);
+  for (size_t i = 0; i < cells && stream_error == 0; i++) saved->screen[i] = read_int_field(file);
 }
 
 // The position a stored goal names, once the lists are read; null for none.
@@ -712,12 +155,12 @@ GridPos *resolve_goal(const GoalRef &goal, SavedGame *saved) {
       return goal.index == 1 ? &hero.c.pos : nullptr;
     case 1: {
       EntityRec *monster = nth_record(saved->monsters, goal.index);
-      check(monster != nullptr);
+      check_field(monster != nullptr);
       return monster != nullptr ? &monster->c.pos : nullptr;
     }
     case 2: {
       EntityRec *object = nth_record(saved->objects, goal.index);
-      check(object != nullptr);
+      check_field(object != nullptr);
       return object != nullptr ? &object->o.pos : nullptr;
     }
     case 3:
@@ -736,44 +179,47 @@ void check_whole_game(SavedGame *saved) {
   // other stack by its count. Play adds to it and takes from it from there on.
   int64_t held = 0;
   for (EntityRec *item = pack; item != nullptr; item = item->next) {
-    check(item->o.pack_letter >= 'a' && item->o.pack_letter < 'a' + kPackLetters);
-    check(stack_is_sound(item->o, true));
+    check_field(item->o.pack_letter >= 'a' && item->o.pack_letter < 'a' + kPackLetters);
+    check_field(stack_is_sound(item->o, true));
     held += item->o.group != 0 ? 1 : item->o.count;
   }
-  check(held == saved->pack_count);
-  for (EntityRec *o = saved->objects; o != nullptr; o = o->next) check(stack_is_sound(o->o, false));
+  check_field(held == saved->pack_count);
+  for (EntityRec *o = saved->objects; o != nullptr; o = o->next)
+    check_field(stack_is_sound(o->o, false));
   for (EntityRec *m = saved->monsters; m != nullptr; m = m->next)
-    for (EntityRec *o = m->c.pack; o != nullptr; o = o->next) check(stack_is_sound(o->o, false));
+    for (EntityRec *o = m->c.pack; o != nullptr; o = o->next)
+      check_field(stack_is_sound(o->o, false));
   static const int wanted_class[4] = {']', '=', '=', 0};
   EntityRec *used[4] = {};
   for (int i = 0; i < 4; i++) {
     int32_t ref = saved->equipment[i];
-    check(ref >= -1 && ref < pack_items);
+    check_field(ref >= -1 && ref < pack_items);
     used[i] = nth_record(pack, ref);
     if (used[i] == nullptr) continue;
     if (wanted_class[i] != 0)
-      check(used[i]->o.item_class == wanted_class[i]);
+      check_field(used[i]->o.item_class == wanted_class[i]);
     else
-      check(used[i]->o.item_class != ']');
-    for (int j = 0; j < i; j++) check(used[j] != used[i]);
+      check_field(used[i]->o.item_class != ']');
+    for (int j = 0; j < i; j++) check_field(used[j] != used[i]);
   }
-  check(saved->hero.c.type == '@');
-  for (EntityRec *o = saved->objects; o != nullptr; o = o->next) check(in_play_area(o->o.pos));
-  check(in_play_area(saved->stairs));
-  check(saved->depth >= 1 && saved->max_depth >= saved->depth &&
-        saved->max_depth <= kMaxSavedDepth);
-  check(within(saved->purse, 0, kMaxSavedAmount) &&
-        within(saved->food_left, -kMaxSavedNumber, kMaxSavedNumber));
+  check_field(saved->hero.c.type == '@');
+  for (EntityRec *o = saved->objects; o != nullptr; o = o->next)
+    check_field(in_play_area(o->o.pos));
+  check_field(in_play_area(saved->stairs));
+  check_field(saved->depth >= 1 && saved->max_depth >= saved->depth &&
+              saved->max_depth <= kMaxSavedDepth);
+  check_field(in_range(saved->purse, 0, kMaxSavedAmount) &&
+              in_range(saved->food_left, -kMaxSavedNumber, kMaxSavedNumber));
   for (int32_t counter :
        {saved->quiet, saved->wander_between, saved->next_group, saved->levels_without_food,
         saved->no_move, saved->flytrap_hits, saved->trap_count, saved->listed_count})
-    check(within(counter, 0, kMaxSavedNumber));
-  check(saved->hunger_state >= 0 && saved->hunger_state <= 3);
-  check(saved->inventory_style >= 0 && saved->inventory_style <= 2);
-  check(saved->pack_count >= 0 && saved->pack_count <= kPackLetters);
+    check_field(in_range(counter, 0, kMaxSavedNumber));
+  check_field(saved->hunger_state >= 0 && saved->hunger_state <= 3);
+  check_field(saved->inventory_style >= 0 && saved->inventory_style <= 2);
+  check_field(saved->pack_count >= 0 && saved->pack_count <= kPackLetters);
   for (int32_t flag : {saved->flush, saved->jump, saved->pass_go, saved->see_floor, saved->terse,
                        saved->tombstone})
-    check(flag == 0 || flag == 1);
+    check_field(flag == 0 || flag == 1);
   if (stream_error != 0) return;
   saved->hero.c.goal = resolve_goal(saved->hero_goal, saved);
   size_t i = 0;
@@ -789,7 +235,7 @@ void read_saved_game(FILE *file, SavedGame *saved) {
   load_pack_letters(file, saved->pack_used);
   // The path the game is restored from is the one it saves to next.
   char discarded_path[kSavedTextBlock];
-  expect_int(file, kSavedTextBlock);
+  expect_int_field(file, kSavedTextBlock);
   read_scrambled_bytes(discarded_path, sizeof discarded_path, file);
   load_text_block(file, saved->last_message, kSavedTextBlock);
   for (const char *&colour : saved->potion_colours)
@@ -799,14 +245,14 @@ void read_saved_game(FILE *file, SavedGame *saved) {
   for (const char *&stone : saved->ring_stones) stone = read_table_entry(file, stones, kStoneCount);
   for (char *&title : saved->scroll_titles) {
     load_string_field(file, &title);
-    if (stream_error == 0) check(title != nullptr);
+    if (stream_error == 0) check_field(title != nullptr);
   }
   load_text_block(file, saved->player_name, kSavedTextBlock);
   for (int k = 0; k < kStickKinds; k++) {
-    int32_t wand = read_int(file);
+    int32_t wand = read_int_field(file);
     if (stream_error != 0) break;
     if (wand != 0 && wand != 1) {
-      mark_bad();
+      mark_stream_bad();
       break;
     }
     saved->stick_types[k] = wand ? "wand" : "staff";
@@ -820,10 +266,10 @@ void read_saved_game(FILE *file, SavedGame *saved) {
         &saved->food_left, &saved->last_purse, &saved->no_move, &saved->purse, &saved->quiet,
         &saved->flytrap_hits})
     load_int_field(file, counter);
-  saved->seed = static_cast<uint32_t>(read_int(file));
-  GridPos stairs = read_coord(file);
+  saved->seed = static_cast<uint32_t>(read_int_field(file));
+  GridPos stairs = read_coord_field(file);
   if (stream_error == 0) saved->stairs = stairs;
-  if (!load_creature_record(file, &saved->hero, &saved->hero_goal)) mark_bad();
+  if (!load_creature_record(file, &saved->hero, &saved->hero_goal)) mark_stream_bad();
   for (int32_t &ref : saved->equipment) load_int_field(file, &ref);
   load_item_list(file, &saved->objects, kMaxSavedObjects);
   load_monster_list(file, saved);
@@ -832,7 +278,7 @@ void read_saved_game(FILE *file, SavedGame *saved) {
   load_room_array(file, saved->rooms, kRoomCount);
   load_room_array(file, saved->passages, kPassageCount);
   expect_marker(file, kBlockMonsterKinds);
-  expect_int(file, kMonsterKinds);
+  expect_int_field(file, kMonsterKinds);
   for (int i = 0; i < kMonsterKinds && stream_error == 0; i++)
     load_stats_block(file, &saved->monster_kinds[i]);
   for_each_kind_table(

@@ -1,19 +1,19 @@
+// Wands and staffs: the zap command, drain life and the bolts.
 #include <chance.h>
 #include <chase.h>
 #include <combat.h>
-#include <command.h>
 #include <curses.h>
-#include <inventory.h>
+#include <death.h>
 #include <item_kinds.h>
-#include <lists.h>
+#include <kinds.h>
 #include <messages.h>
 #include <monsters.h>
 #include <options.h>
 #include <pack.h>
 #include <rooms.h>
-#include <scores.h>
 #include <sight.h>
 #include <sticks.h>
+#include <turn_state.h>
 #include <weapons.h>
 #include <world.h>
 
@@ -127,12 +127,12 @@ void polymorph(EntityRec *monster, ItemKind &kind) {
   EntityRec *pack = monster->c.pack;
   int under = monster->c.glyph_under;
   bool was_visible = is_monster_visible(monster);
-  if (has_flag(monster->c.flags, CF_TARGET)) to_death = kamikaze = 0;
+  if (has_flag(monster->c.flags, CF_TARGET)) to_death = kamikaze = false;
   unlink_level_monster(monster);
   cell_at(at).monster = nullptr;
   if (was_visible) mvaddch(at.y, at.x, static_cast<chtype>(cell_at(at).glyph));
   *monster = EntityRec{};
-  fill_monster_record(monster, 'A' + random_below(26), &at);
+  fill_monster_record(monster, random_monster_letter(), &at);
   bool visible = is_monster_visible(monster);
   if (visible) mvaddch(at.y, at.x, static_cast<chtype>(monster->c.disguise));
   monster->c.glyph_under = under;
@@ -339,13 +339,8 @@ void zap_drain_life() {
 }
 
 void zap_command() {
-  EntityRec *item = choose_pack_item("zap with", '/');
+  EntityRec *item = choose_item_of_class("zap with", '/', "you can't zap with that!", true);
   if (item == nullptr) return;
-  if (item->o.item_class != '/') {
-    show_message("you can't zap with that!");
-    after = 0;
-    return;
-  }
   if (item->o.armour <= 0) {
     show_message("nothing happens");
     return;
@@ -377,7 +372,7 @@ void zap_command() {
     case kStickDrainLife:
       if (hero.c.stats.hp < 2) {
         show_message("you are too weak to use it");
-        after = 0;
+        after = false;
         return;
       }
       zap_drain_life();

@@ -1,22 +1,17 @@
+// What the hero sees around him: the redraw after every action, the
+// characters shown for squares and the lamp-lit floor of dark rooms.
 #include <chance.h>
-#include <combat.h>
-#include <command.h>
+#include <chase.h>
 #include <curses.h>
-#include <item_creation.h>
-#include <messages.h>
+#include <items.h>
+#include <look_around.h>
 #include <monsters.h>
-#include <movement.h>
 #include <options.h>
-#include <potions.h>
 #include <sight.h>
-#include <startup.h>
 #include <surroundings.h>
-#include <weapons.h>
+#include <turn_state.h>
 #include <world.h>
 
-#include <cctype>
-
-static bool hero_has(uint32_t flag) { return has_flag(hero.c.flags, flag); }
 static bool on_dungeon_rows(int y, int x) {
   return x >= 0 && x < kMapWidth && y >= kTopMapRow && y <= kBottomMapRow;
 }
@@ -67,9 +62,9 @@ void erase_lit_floor(GridPos pos, RoomRec *room) {
   }
 }
 
-int check_floor_visible() {
+bool check_floor_visible() {
   if (is_dark_room(hero.c.room) && !hero_has(CF_BLIND)) return see_floor;
-  return 1;
+  return true;
 }
 
 // Whether, on a door-stop run, the square (y, x) lies behind the hero.
@@ -97,7 +92,7 @@ static bool behind_run(int y, int x, int sum, int difference) {
   }
 }
 
-void look_around(int wake_flag) {
+void look_around(bool wake_flag) {
   const GridPos at = hero.c.pos;
   RoomRec *room = hero.c.room;
   if (!same_pos(old_position, at)) {
@@ -134,12 +129,12 @@ void look_around(int wake_flag) {
       if (monster == nullptr) {
         shown = choose_shown_glyph(y, x, glyph);
       } else if (hero_has(CF_SENSE_MONSTERS) && has_flag(monster->c.flags, CF_INVISIBLE)) {
-        if (door_stop && !firstmove) running = 0;
+        if (door_stop && !firstmove) running = false;
         continue;
       } else {
         if (wake_flag) wake(y, x);
         if (is_monster_visible(monster))
-          shown = hero_has(CF_HALLUCINATING) ? random_below(26) + 'A' : monster->c.disguise;
+          shown = hero_has(CF_HALLUCINATING) ? random_monster_letter() : monster->c.disguise;
         else
           shown = glyph;
       }
@@ -153,7 +148,7 @@ void look_around(int wake_flag) {
       bool straight = x == at.x || y == at.y;
       switch (shown) {
         case '+':
-          if (straight) running = 0;
+          if (straight) running = false;
           break;
         case '#':
           if (straight) branches++;
@@ -164,11 +159,11 @@ void look_around(int wake_flag) {
         case ' ':
           break;
         default:
-          running = 0;
+          running = false;
           break;
       }
     }
   }
-  if (door_run && branches > 1) running = 0;
+  if (door_run && branches > 1) running = false;
   if (!running || !jump) mvaddch(at.y, at.x, '@');
 }

@@ -1,8 +1,9 @@
-// What the hero sees around him: the redraw after every action (declared as
-// look_around in movement.h), the characters shown for squares, the
+// What the hero sees around him: the redraw after every action (declared in
+// look_around.h), the characters shown for squares, the
 // lamp-lit floor of dark rooms, and the monsters of a room noticing him.
 #pragma once
 
+#include <look_around.h>  // declares a routine this module defines
 #include <records.h>
 
 // Every monster shown in the room notices the hero.
@@ -12,6 +13,4 @@ int choose_shown_glyph(int y, int x, int glyph);
 // Blanks the lamp-lit floor around `pos` in the dark room `room`.
 void erase_lit_floor(GridPos pos, RoomRec *room);
 // Whether the floor of the hero's room is drawn.
-int check_floor_visible();
-// Marks the hero's square where a run turned.
-void mark_turn_point();
+bool check_floor_visible();

@@ -1,3 +1,4 @@
+// The timer table: daemons and fuses, registered, run and cancelled.
 #include <timers.h>
 
 TimerSlot timer_table[kTimerSlots];

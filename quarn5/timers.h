@@ -1,5 +1,5 @@
 // The timer table of daemons (run every turn of their phase) and fuses
-// (count turns down and run once), and the timed routines.
+// (count turns down and run once); the timed routines are in daemons.h.
 //
 // The shared idle-turn routine relies on this header declaring PHASE_BEFORE,
 // PHASE_AFTER, run_daemons, run_fuses and pass_idle_turn.
@@ -27,8 +27,3 @@ bool register_fuse(TimedRoutine routine, int argument, int turns, int phase);
 void cancel_fuse(TimedRoutine routine);
 // Adds `turns` to the first busy slot holding `routine`.
 void extend_fuse(TimedRoutine routine, int turns);
-
-// Timed routines registered at the start of a new game.
-void regenerate_hp(int);
-void digest_food(int);
-void start_wanderer_daemon(int);

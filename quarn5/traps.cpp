@@ -1,8 +1,8 @@
+// The eight traps, the random step of a confused creature, and rust.
 #include <chance.h>
-#include <combat.h>
-#include <command.h>
 #include <curses.h>
 #include <daemons.h>
+#include <death.h>
 #include <item_kinds.h>
 #include <item_stats.h>
 #include <levels.h>
@@ -11,10 +11,10 @@
 #include <monsters.h>
 #include <options.h>
 #include <potions.h>
-#include <scores.h>
 #include <scrolls.h>
 #include <sight.h>
 #include <traps.h>
+#include <turn_state.h>
 #include <weapons.h>
 #include <world.h>
 
@@ -71,7 +71,7 @@ static void show_mystery() {
 
 int spring_trap(GridPos pos) {
   if (has_flag(hero.c.flags, CF_LEVITATING)) return kTrapRust;
-  running = 0;
+  running = false;
   count = 0;
   MapCellRec &cell = cell_at(pos);
   cell.glyph = '^';

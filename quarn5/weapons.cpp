@@ -1,10 +1,9 @@
+// Weapons and throwing, and the helpers item commands share: the refusal of
+// an item in use, the direction prompt and the freeing of a used-up item.
 #include <chance.h>
 #include <chase.h>
 #include <combat.h>
-#include <command.h>
 #include <curses.h>
-#include <inventory.h>
-#include <item_creation.h>
 #include <item_kinds.h>
 #include <items.h>
 #include <keys.h>
@@ -14,6 +13,7 @@
 #include <pack.h>
 #include <sight.h>
 #include <surroundings.h>
+#include <turn_state.h>
 #include <weapons.h>
 #include <world.h>
 
@@ -70,7 +70,7 @@ void discard_used_item(EntityRec *item) {
   free(item);
 }
 
-int find_free_spot(const GridPos *pos, GridPos *result) {
+bool find_free_spot(const GridPos *pos, GridPos *result) {
   int found = 0;
   for (int y = pos->y - 1; y <= pos->y + 1; y++) {
     for (int x = pos->x - 1; x <= pos->x + 1; x++) {
@@ -105,7 +105,7 @@ void fly_thrown_object(EntityRec *item, int dy, int dx) {
   }
 }
 
-void drop_object_near(EntityRec *item, int report) {
+void drop_object_near(EntityRec *item, bool report) {
   GridPos spot{};
   if (find_free_spot(&item->o.pos, &spot)) {
     cell_at(spot).glyph = item->o.item_class;
@@ -123,7 +123,7 @@ void drop_object_near(EntityRec *item, int report) {
   if (report) {
     if (has_hit) {
       flush_message();
-      has_hit = 0;
+      has_hit = false;
     }
     show_message("the %s vanishes as it hits the ground", vanishing_name(item));
   }
@@ -145,16 +145,16 @@ void throw_command(int dy, int dx) {
   drop_object_near(thrown, 1);
 }
 
-int is_item_in_use(const EntityRec *item) {
-  if (item == nullptr) return 0;
+bool is_item_in_use(const EntityRec *item) {
+  if (item == nullptr) return false;
   if (item != cur_armor && item != cur_weapon && item != cur_ring[0] && item != cur_ring[1])
-    return 0;
+    return false;
   if (!terse) append_message("That's already ");
   show_message("in use");
-  return 1;
+  return true;
 }
 
-int ask_direction() {
+bool ask_direction() {
   const DirectionKey *chosen = nullptr;
   if (again && last_dir != 0) chosen = find_direction(last_dir);
   if (chosen != nullptr) {
@@ -169,7 +169,7 @@ int ask_direction() {
         last_dir = prev_last_dir;
         last_pick = prev_last_pick;
         clear_message();
-        return 0;
+        return false;
       }
       chosen = find_direction(key);
       if (chosen != nullptr) break;
@@ -185,7 +185,7 @@ int ask_direction() {
     } while (delta.x == 0 && delta.y == 0);
   }
   clear_message();
-  return 1;
+  return true;
 }
 
 void wield_command() {
@@ -195,16 +195,16 @@ void wield_command() {
   }
   EntityRec *item = choose_pack_item("wield", ')');
   if (item == nullptr) {
-    after = 0;
+    after = false;
     return;
   }
   if (item->o.item_class == ']') {
     show_message("you can't wield armor");
-    after = 0;
+    after = false;
     return;
   }
   if (is_item_in_use(item)) {
-    after = 0;
+    after = false;
     return;
   }
   cur_weapon = item;

@@ -1,10 +1,12 @@
-// Weapons, throwing, armour and eating, and the small helpers many item
+// Weapons and throwing, and the small helpers many item
 // commands share: the refusal of an item in use, the direction prompt, and
 // the freeing of a used-up item.
 #pragma once
 
 #include <records.h>
 
+// The "w" command.
+void wield_command();
 // The "t" command with the direction chosen.
 void throw_command(int dy, int dx);
 // Moves `item` from the hero's square by (dx, dy) until something stops it;
@@ -12,20 +14,15 @@ void throw_command(int dy, int dx);
 void fly_thrown_object(EntityRec *item, int dy, int dx);
 // Puts an item down on a free square near its position, or destroys it
 // (with a message when `report` is set).
-void drop_object_near(EntityRec *item, int report);
+void drop_object_near(EntityRec *item, bool report);
 // A random square around and including `pos` whose map glyph is "." or
 // "#", other than the hero's; 0 when there is none.
-int find_free_spot(const GridPos *pos, GridPos *result);
+bool find_free_spot(const GridPos *pos, GridPos *result);
 
 // Asks for a direction: 1 with `delta` and `dir_char` set, 0 when cancelled.
-int ask_direction();
-// The "w", "W", "T" and "e" commands.
-void wield_command();
-void wear_command();
-void remove_worn_command();
-void eat_command();
+bool ask_direction();
 // Refuses an item that is worn, wielded or on a hand: 1 with a message.
-int is_item_in_use(const EntityRec *item);
+bool is_item_in_use(const EntityRec *item);
 
 // What a flying thing meets at `at`: a monster's shown glyph, else the map
 // glyph; squares off the dungeon's lines are rock.

@@ -1,3 +1,5 @@
+// The game state many modules share: the hero, the level's lists and map,
+// the rooms and passages, and the hero's counters.
 #include <world.h>
 
 EntityRec hero;
@@ -43,3 +45,5 @@ int next_group = 1;
 int last_purse;
 
 GridPos delta;
+GridPos old_position;
+RoomRec *old_room;

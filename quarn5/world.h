@@ -39,10 +39,6 @@ extern int trap_count;
 extern int next_group;
 extern int last_purse;
 
-extern GridPos delta;  // the direction last asked
-
-// Map cell at a position; the position must lie on the map.
-inline MapCellRec &cell_at(const GridPos &p) { return level_map[p.x][p.y]; }
-inline bool on_map(const GridPos &p) {
-  return p.x >= 0 && p.x < kMapWidth && p.y >= 0 && p.y < kMapHeight;
-}
+extern GridPos delta;         // the direction last asked
+extern GridPos old_position;  // the hero's position and room as last looked at
+extern RoomRec *old_room;

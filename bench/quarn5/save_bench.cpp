@@ -3,9 +3,9 @@
 #include <chance.h>
 #include <chase.h>
 #include <curses.h>
-#include <inventory.h>
+#include <daemons.h>
+#include <hero_setup.h>
 #include <item_kinds.h>
-#include <kinds.h>
 #include <levels.h>
 #include <lists.h>
 #include <monsters.h>

@@ -1,3 +1,8 @@
+#include <chase.h>
+#include <item_kinds.h>
+#include <messages.h>
+#include <sight.h>
+#include <turn_state.h>
 // Monster chasing: the monster daemon, chase steps through doors and
 // passages, speeds, ties, squares a monster refuses, dragon flame, item
 // pick-ups, visibility and goals.

@@ -1,7 +1,14 @@
 // Combat: to-hit and damage, hit and miss messages, every special attack,
 // kills and experience levels.
-#include <inventory.h>
+#include <chase.h>
+#include <item_kinds.h>
 #include <item_stats.h>
+#include <messages.h>
+#include <options.h>
+#include <pack.h>
+#include <sight.h>
+#include <status_line.h>
+#include <turn_state.h>
 
 #include <set>
 

@@ -1,3 +1,10 @@
+#include <command.h>
+#include <commands.h>
+#include <messages.h>
+#include <options.h>
+#include <turn_state.h>
+#include <windows.h>
+
 #include <string>
 
 #include "fixture.h"

@@ -1,9 +1,12 @@
 #include <chase.h>
 #include <combat.h>
 #include <daemons.h>
+#include <messages.h>
 #include <monsters.h>
+#include <options.h>
 #include <potions.h>
-#include <weapons.h>
+#include <timers.h>
+#include <turn_state.h>
 
 #include <vector>
 
@@ -80,12 +83,13 @@ TEST_F(Daemons, HungerStatesAndTheirMessages) {
     food_left = c.food;
     terse = c.is_terse;
     if (c.halluc) set_flag(hero.c.flags, CF_HALLUCINATING);
-    running = count = 5;
+    count = 5;
+    running = true;
     digest_food(0);
     EXPECT_EQ(food_left, c.food - 1);
     EXPECT_EQ(hunger_state, c.state) << c.text;
     EXPECT_EQ(row(0), c.text);
-    EXPECT_EQ(running, c.state == 0 ? 5 : 0);
+    EXPECT_EQ(running, c.state == 0);  // a change of hunger stops a run
   }
 }
 

@@ -2,15 +2,16 @@
 #pragma once
 
 #include <chance.h>
-#include <command.h>
 #include <curses.h>
 #include <gtest/gtest.h>
 #include <keys.h>
 #include <levels.h>
 #include <messages.h>
 #include <options.h>
-#include <startup.h>
+#include <status_line.h>
 #include <timers.h>
+#include <turn_state.h>
+#include <windows.h>
 #include <world.h>
 
 #include <string>
@@ -44,11 +45,11 @@ inline void reset_game_state() {
   hero.c.pos = GridPos{20, 10};
   old_position = hero.c.pos;
   for (TimerSlot &slot : timer_table) slot = TimerSlot{};
-  after = count = count_char = count_typed = running = run_char = door_stop = firstmove = 0;
-  to_death = kamikaze = max_hit = move_on = take = again = 0;
+  count = count_char = count_typed = run_char = max_hit = take = dir_char = 0;
+  after = running = door_stop = firstmove = to_death = kamikaze = move_on = again = false;
+  has_hit = quit_in_command = status_on_request = false;
   last_command = last_dir = prev_last_command = prev_last_dir = 0;
   last_pick = prev_last_pick = nullptr;
-  dir_char = has_hit = quit_in_command = status_on_request = 0;
   message_buffer[0] = '\0';
   message_length = 0;
   message_pos = 0;

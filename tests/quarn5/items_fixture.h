@@ -2,9 +2,10 @@
 // game has them, an empty pack and floor, and every record freed afterwards.
 #pragma once
 
-#include <inventory.h>
+#include <files.h>
 #include <item_kinds.h>
 #include <items.h>
+#include <kinds.h>
 #include <options.h>
 #include <pack.h>
 

@@ -1,7 +1,12 @@
 // Item names in every class and state of knowledge, random items, and the
 // list of discoveries.
-#include <item_creation.h>
+#include <item_kinds.h>
 #include <item_stats.h>
+#include <items.h>
+#include <kinds.h>
+#include <messages.h>
+#include <options.h>
+#include <windows.h>
 
 #include <cstdint>
 #include <functional>

@@ -1,3 +1,4 @@
+#include <keys.h>
 #include <signals.h>
 
 #include <csignal>

@@ -1,4 +1,5 @@
 #include <lists.h>
+#include <sight.h>
 
 #include <cstdlib>
 #include <cstring>

@@ -3,12 +3,12 @@
 // what each test gives him, and helpers to find timers and read messages.
 #pragma once
 
-#include <inventory.h>
-#include <item_kinds.h>
-#include <potions.h>
+#include <kinds.h>
+#include <pack.h>
 #include <scrolls.h>
 #include <sticks.h>
-#include <weapons.h>
+#include <timers.h>
+#include <turn_state.h>
 
 #include <cstring>
 #include <string>

@@ -1,3 +1,8 @@
+#include <messages.h>
+#include <sight.h>
+#include <status_line.h>
+#include <turn_state.h>
+
 #include <cstring>
 #include <string>
 

@@ -3,11 +3,11 @@
 // screen, and helpers to place monsters and pick seeds.
 #pragma once
 
-#include <chase.h>
 #include <combat.h>
-#include <daemons.h>
 #include <lists.h>
+#include <messages.h>
 #include <monsters.h>
+#include <options.h>
 
 #include <string>
 

@@ -1,3 +1,7 @@
+#include <daemons.h>
+#include <item_kinds.h>
+#include <sight.h>
+#include <timers.h>
 // Monster kinds and creation: kinds by depth, new monster records,
 // wanderers, noticing the hero, gazes, greed, loot and saving throws.
 #include <set>

@@ -1,6 +1,11 @@
+#include <command.h>
+#include <look_around.h>
+#include <messages.h>
 #include <movement.h>
-#include <surroundings.h>
+#include <options.h>
+#include <sight.h>
 #include <traps.h>
+#include <turn_state.h>
 
 #include <cstring>
 #include <deque>
@@ -187,7 +192,8 @@ TEST_F(Moving, TrapEffects) {
     no_move = 0;
     hero.c.stats.hp = hero.c.stats.max_hp = 50;
     level_map[21][10].flags = CELL_REAL | static_cast<uint32_t>(c.kind);
-    running = count = 3;
+    count = 3;
+    running = true;
     EXPECT_EQ(spring_trap(GridPos{21, 10}), c.kind);
     EXPECT_EQ(running, 0);
     EXPECT_EQ(count, 0);

@@ -1,6 +1,9 @@
 // The option string, the option screen and the line editor.
-#include <option_table.h>
-#include <startup.h>
+#include <files.h>
+#include <messages.h>
+#include <option_screen.h>
+#include <options.h>
+#include <windows.h>
 
 #include <string>
 #include <vector>

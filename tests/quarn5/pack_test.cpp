@@ -1,7 +1,15 @@
 // The hero's pack: the starting pack, picking up with stacks and groups, a
 // full pack, dropping, the chooser and the inventory styles.
+#include <hero_setup.h>
+#include <item_kinds.h>
 #include <item_stats.h>
+#include <items.h>
 #include <lists.h>
+#include <messages.h>
+#include <options.h>
+#include <pack.h>
+#include <turn_state.h>
+#include <windows.h>
 
 #include <string>
 #include <vector>

@@ -1,6 +1,15 @@
 // Potions, timed effects and rings.
 #include <daemons.h>
+#include <item_kinds.h>
 #include <item_stats.h>
+#include <kinds.h>
+#include <messages.h>
+#include <pack.h>
+#include <potions.h>
+#include <rings.h>
+#include <timers.h>
+#include <turn_state.h>
+#include <windows.h>
 
 #include <functional>
 

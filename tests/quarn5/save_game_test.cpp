@@ -1,10 +1,10 @@
 // Saving, restoring and ending games with the real program in a terminal.
+#include <files.h>
 #include <gtest/gtest.h>
-#include <save.h>
 #include <scores.h>
-#include <startup.h>
-#include <state.h>
+#include <state_records.h>
 #include <sys/stat.h>
+#include <turn_state.h>
 #include <unistd.h>
 
 #include <cstdio>

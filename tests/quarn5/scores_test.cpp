@@ -1,10 +1,11 @@
+#include <endings.h>
+#include <files.h>
 #include <gtest/gtest.h>
-#include <inventory.h>
 #include <item_kinds.h>
 #include <item_stats.h>
-#include <save.h>
+#include <pack.h>
 #include <scores.h>
-#include <startup.h>
+#include <scrambler.h>
 #include <unistd.h>
 #include <world.h>
 

@@ -1,6 +1,11 @@
 // Scrolls, identification and teleporting.
-#include <daemons.h>
+#include <item_kinds.h>
 #include <item_stats.h>
+#include <messages.h>
+#include <pack.h>
+#include <sight.h>
+#include <turn_state.h>
+#include <windows.h>
 
 #include <functional>
 
@@ -233,7 +238,8 @@ TEST_F(Scrolls, TeleportationInTheSameRoomStaysUnknown) {
   snprintf(flytrap->c.stats.damage, sizeof flytrap->c.stats.damage, "3x1");
   set_flag(hero.c.flags, CF_HELD);
   flytrap_hits = 3;
-  running = count = no_move = 1;
+  count = no_move = 1;
+  running = true;
   read_scroll(12);
   EXPECT_EQ(scroll_kinds[12].known, 0);  // there is only one room
   EXPECT_EQ(cell_at(hero.c.pos).monster, nullptr);

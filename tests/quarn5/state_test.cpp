@@ -1,7 +1,11 @@
+#include <files.h>
 #include <gtest/gtest.h>
-#include <options.h>
-#include <save.h>
-#include <state.h>
+#include <item_kinds.h>
+#include <messages.h>
+#include <scrambler.h>
+#include <sight.h>
+#include <state_records.h>
+#include <timers.h>
 
 #include <cerrno>
 #include <cstring>

@@ -1,5 +1,9 @@
 // Wands and staffs, bolts and drain life.
+#include <item_kinds.h>
 #include <item_stats.h>
+#include <messages.h>
+#include <sight.h>
+#include <turn_state.h>
 
 #include "magic_fixture.h"
 

@@ -1,3 +1,11 @@
+#include <armour.h>
+#include <eating.h>
+#include <messages.h>
+#include <options.h>
+#include <pack.h>
+#include <potions.h>
+#include <rings.h>
+#include <weapons.h>
 // The short messages of the item commands when the "terse" option is on,
 // beside the long ones.
 #include <functional>
@@ -59,6 +67,14 @@ TEST_F(TerseItems, ShortAndLongMessages) {
          cur_ring[0] = nullptr;
        },
        "In use", "That's already in use"},
+      {"putting armour on",
+       [] {
+         give(']', 0)->o.armour = 8;
+         keys("a");
+         wear_command();
+       },
+       "Wearing +0 leather armor [2] (being worn)",
+       "You are now wearing +0 leather armor [protection 2] (being worn)"},
       {"taking armour off",
        [] {
          cur_armor = give(']', 0);

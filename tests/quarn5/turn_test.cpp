@@ -1,4 +1,9 @@
+#include <command.h>
 #include <lists.h>
+#include <messages.h>
+#include <options.h>
+#include <timers.h>
+#include <turn_state.h>
 
 #include <cstdlib>
 #include <string>

@@ -1,5 +1,13 @@
 // Throwing, wielding, armour, eating and the direction prompt.
+#include <armour.h>
+#include <eating.h>
 #include <item_stats.h>
+#include <messages.h>
+#include <pack.h>
+#include <sight.h>
+#include <timers.h>
+#include <turn_state.h>
+#include <weapons.h>
 
 #include <functional>
 
@@ -191,7 +199,7 @@ TEST_F(Weapons, WearingAndTakingOffCostATurnEach) {
   EXPECT_EQ(cur_armor, mail);
   EXPECT_EQ(idle_turns, 1);
   EXPECT_TRUE(has_flag(mail->o.flags, OF_KNOWN));
-  EXPECT_EQ(row(0), "You are now wearing +2 ring mail [protection 5]");
+  EXPECT_EQ(row(0), "You are now wearing +2 ring mail [protection 5] (being worn)");
 
   clear_message();
   give(']', 3);

@@ -1,4 +1,5 @@
-// The option table with the show and edit routines of each kind of value.
+// The "o" command: the option table with the show and edit routines of each
+// kind of value, and the options text parser.
 #pragma once
 
 #include <curses.h>
@@ -12,7 +13,6 @@ struct OptionRow {
 };
 
 constexpr int kOptionCount = 10;
-constexpr int kTextOptionSize = 1024;
 
 extern const OptionRow option_table[kOptionCount];
 
@@ -25,3 +25,7 @@ void print_inven_option(void *value, WINDOW *win);
 int edit_bool_option(void *value, WINDOW *win);
 int edit_seefloor_option(void *value, WINDOW *win);
 int edit_inven_option(void *value, WINDOW *win);
+
+void parse_option_string(const char *text);
+// The "o" command.
+void show_options_screen();

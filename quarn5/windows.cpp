@@ -1,0 +1,4 @@
+// The windows beside the standard screen.
+#include <windows.h>
+
+WINDOW *help_window;

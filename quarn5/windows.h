@@ -1,0 +1,6 @@
+// The windows beside the standard screen.
+#pragma once
+
+#include <curses.h>
+
+extern WINDOW *help_window;  // full-screen window for help, lists and maps

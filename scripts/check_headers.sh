@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Compiles every header of platform/, quarn5/ and aquarn7/ on its own, so each
+# header includes what it needs. Exits non-zero when one does not compile.
+set -uo pipefail
+cd "$(dirname "$0")/.."
+cxx="${CXX:-c++}"
+curses_flags="$(pkg-config --cflags ncurses)"
+status=0
+
+# check_headers INCLUDE_FLAGS HEADER...: each header alone with those include folders.
+check_headers() {
+  local includes="$1" header
+  shift
+  for header in "$@"; do
+    # shellcheck disable=SC2086
+    if ! echo "#include \"$PWD/$header\"" |
+      "$cxx" -std=c++20 -Wall -Wextra -Werror -fsyntax-only $includes $curses_flags -x c++ -; then
+      echo "header does not compile on its own: $header"
+      status=1
+    fi
+  done
+}
+
+check_headers "-Iplatform/include -Iplatform" platform/include/platform/*.h platform/*.h
+check_headers "-Iplatform/include -Iquarn5" quarn5/*.h
+check_headers "-Iplatform/include -Iaquarn7/core -Iaquarn7/world" aquarn7/core/*.h aquarn7/world/*.h
+[ $status -eq 0 ] && echo "every header compiles on its own"
+exit $status
