@@ -45,5 +45,5 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$root/tests/lsan.supp:print_suppressions=0}"
 cd "$crashes"
-exec "$build/bin/$target" -max_total_time="$seconds" -max_len=4096 -timeout=10 \
+exec "$build/bin/$target" -max_total_time="$seconds" -timeout=10 \
   -artifact_prefix="$crashes/" -print_final_stats=1 "$@" "$corpus"
