@@ -72,6 +72,9 @@ static void repaint_after_resize(WINDOW *win) {
 
 int read_key(WINDOW *win) {
   for (;;) {
+    // The quit prompt draws over the window being read: touched, it is
+    // drawn again by the read, so a menu or a form comes back.
+    if (pending_signal != 0) touchwin(win);
     act_on_pending_signal();
     repaint_after_resize(win);
     int key = platform::read_game_key(win);

@@ -176,6 +176,23 @@ TEST(Program, AnInterruptSignalAsksToQuitAndWaitsForTheAnswer) {
   EXPECT_EQ(t.wait_exit(), 0);
 }
 
+TEST(Program, AnInterruptAtTheClassMenuBringsTheMenuBack) {
+  Terminal t(GAME_PROGRAM, sized(24, 80));
+  ASSERT_TRUE(t.wait_for("What character class do you desire?"));
+  t.wait_quiet();
+  const std::string menu = t.screen();
+  pid_t pid = program_pid();
+  ASSERT_GT(pid, 0);
+  ASSERT_EQ(kill(pid, SIGINT), 0);
+  ASSERT_TRUE(t.wait_for("Really quit?"));
+  t.send("n");
+  t.wait_quiet(300);
+  EXPECT_EQ(t.screen(), menu);
+  // The menu still takes its answer.
+  t.send("1");
+  EXPECT_TRUE(t.wait_for("Minimum:"));
+}
+
 // Gives the program's terminal a new size from outside, as a window would.
 void resize_terminal(pid_t pid, int rows, int cols) {
   const std::string path = "/proc/" + std::to_string(pid) + "/fd/0";
