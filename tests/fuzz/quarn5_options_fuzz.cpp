@@ -1,7 +1,8 @@
 // Feeds any text to the quarn5 option-string parser, as the environment
 // would, and checks its text options stay terminated and its style in range.
 #include <options.h>
-#include <startup.h>
+#include <files.h>
+#include <option_screen.h>
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 // Feeds any bytes to the quarn5 score-file reader as the score file, from
 // memory, and checks every entry it keeps has a terminated name.
 #include <scores.h>
-#include <startup.h>
+#include <files.h>
 
 #include <cstdint>
 #include <cstdio>
