@@ -491,6 +491,18 @@ TEST_F(LevelTest, FixedSeedsGiveTheirKnownLayouts) {
   }
 }
 
+// The first levels hold kobolds and gnomes beside giant rats, and nothing
+// harder than the first three kinds.
+TEST_F(LevelTest, FirstLevelsHoldKoboldsAndGnomes) {
+  std::set<char> letters;
+  for (uint32_t seed = 1; seed <= 20; ++seed) {
+    build_fresh(seed, 1);
+    for (ListNode *n = monster_list; n != nullptr; n = n->next)
+      letters.insert(static_cast<const CreatureRec *>(n->data)->letter);
+  }
+  EXPECT_EQ(letters, (std::set<char>{'R', 'K', 'G'}));
+}
+
 // A new game starts on a level whose lit room holds the hero: walls or doors
 // close the hero's line and column on both sides.
 TEST(FirstLevel, NewGameShowsTheHeroInALitRoom) {

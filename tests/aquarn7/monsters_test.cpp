@@ -155,16 +155,6 @@ TEST_F(Monsters, RecordsComeFromTheirRows) {
   EXPECT_EQ(monster_made[98], 1);
 }
 
-TEST_F(Monsters, TheFirstLevelsHoldKoboldsAndGnomes) {
-  std::set<char> letters;
-  for (uint32_t seed = 1; seed <= 30; ++seed) {
-    seed_random(seed);
-    for (int i = 0; i < 20; ++i)
-      letters.insert(monster_kind_table[choose_monster_kind(false, false)].glyph);
-  }
-  EXPECT_EQ(letters, (std::set<char>{'R', 'K', 'G'}));
-}
-
 TEST_F(Monsters, TheSchedulerRunsOnlyWhatIsDue) {
   // None running: the longest wait.
   add_monster('R', 3, 3);
