@@ -153,7 +153,7 @@ void pick_up_items(CreatureRec *monster, char floor) {
     }
     ListNode *same = nullptr;
     if (item->group != 0)
-      for (ListNode *held = monster->pack; held != nullptr; held = held->next)
+      for (ListNode *held = monster->pack; held != nullptr && same == nullptr; held = held->next)
         if (static_cast<ItemRec *>(held->data)->group == item->group) same = held;
     if (same != nullptr) {
       static_cast<ItemRec *>(same->data)->count += item->count;

@@ -30,6 +30,10 @@ class Monsters : public MapFixture {
  protected:
   void SetUp() override {
     MapFixture::SetUp();
+    erase();
+    msg_col = 0;
+    werase(monster_window);
+    werase(view_window);
     reset_monster_kind_state();
     depth = 1;
     turn_counter = 0;
@@ -52,6 +56,11 @@ class Monsters : public MapFixture {
     ListNode *node = new_list_node(sizeof(CreatureRec));
     fill_monster_record(node, kind, spot, use_max);
     return static_cast<CreatureRec *>(node->data);
+  }
+  // Clears the level for the next case of a table.
+  void start_over() {
+    TearDown();
+    SetUp();
   }
   // The lit room of kRoom as room 0, with the hero on a square of it.
   static void lit_room(int32_t hero_x, int32_t hero_y);
@@ -136,13 +145,13 @@ TEST_F(Monsters, RecordsComeFromTheirRows) {
     EXPECT_TRUE(has_flag(*dragon, CF_BREATHES_SLEEP));
     EXPECT_EQ(dragon->stick_chance, 50);
     EXPECT_EQ(monster_list->data, dragon);
-    mvwaddch(monster_window, 3, 4, ' ');
+    werase(monster_window);
   }
   // Intelligence "13-20": 13 to 19 at random, 20 at the maximum.
   std::set<int32_t> drawn;
   for (int i = 0; i < 300; ++i) {
     drawn.insert(make(kLich, GridPos{6, 3}, false)->stats.intel);
-    mvwaddch(monster_window, 3, 6, ' ');
+    werase(monster_window);
   }
   EXPECT_EQ(*drawn.begin(), 13);
   EXPECT_EQ(*drawn.rbegin(), 19);
@@ -220,9 +229,7 @@ TEST_F(Monsters, TiesGoToTheSmallerColumnThenLine) {
     choose_chase_step(monster, c.destination, &rooms[0], &rooms[0], false);
     EXPECT_EQ(monster->action, kActionMove);
     EXPECT_EQ(monster->next_step, c.expected);
-    mvwaddch(monster_window, 3, 5, ' ');
-    TearDown();
-    SetUp();
+    start_over();
   }
 }
 
@@ -247,8 +254,7 @@ TEST_F(Monsters, ACorneredMonsterFleesBackOnlyWhenThatIsFarther) {
     monster->prev_pos = GridPos{5, 2};
     choose_chase_step(monster, hero.pos, nullptr, nullptr, true);
     EXPECT_EQ(monster->next_step, c.expected);
-    TearDown();
-    SetUp();
+    start_over();
   }
 }
 
@@ -335,6 +341,173 @@ TEST_F(Monsters, ShotLinesStopAtWallsAndCreatures) {
   add_monster('K', 6, 3);
   EXPECT_TRUE(trace_straight_line(3, 2, 3, 10, nullptr));
   EXPECT_FALSE(trace_straight_line(3, 2, 3, 10, &direction));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Monsters, StepsPickUpWhatTheFlagsAllow) {
+  struct Case {
+    const char *what;
+    uint32_t flag;
+    bool kept;
+  };
+  const Case cases[] = {
+      {"a gold carrier keeps the gold", CF_CARRIES_GOLD, true},
+      {"an item eater keeps anything", CF_EATS_ITEMS, true},
+      {"a monster that carries nothing leaves it", 0, false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    lit_room(17, 4);
+    CreatureRec *monster = runner('K', 3, 3, 0);
+    if (c.flag != 0) set_flag(*monster, c.flag);
+    add_item(GOLD, 0, 4, 3);
+    monster->next_step = GridPos{4, 3};
+    execute_monster_move(monster);
+    EXPECT_EQ(monster->pos, (GridPos{4, 3}));
+    EXPECT_EQ(monster->pack != nullptr, c.kept);
+    EXPECT_EQ(level_items == nullptr, c.kept);
+    EXPECT_EQ(mvinch(3, 4) & A_CHARTEXT, static_cast<chtype>(c.kept ? '.' : '*'));
+    start_over();
+  }
+}
+
+TEST_F(Monsters, MissilesOfOneGroupJoinInThePack) {
+  lit_room(17, 4);
+  CreatureRec *monster = runner('K', 3, 3, 0);
+  set_flag(*monster, CF_CARRIES_WEAPONS);
+  ListNode *held = new_list_node(sizeof(ItemRec));
+  ItemRec *arrows = static_cast<ItemRec *>(held->data);
+  arrows->class_char = WEAPON;
+  arrows->group = 3;
+  arrows->count = 5;
+  link_node_front(monster->pack, held);
+  ItemRec *more = add_item(WEAPON, 3, 4, 3);
+  more->group = 3;
+  more->count = 2;
+  monster->next_step = GridPos{4, 3};
+  execute_monster_move(monster);
+  EXPECT_EQ(monster->pack, held);
+  EXPECT_EQ(held->next, nullptr);
+  EXPECT_EQ(arrows->count, 7);
+}
+
+TEST_F(Monsters, TunnellersLeavePassagesAndDoors) {
+  // Rock beside the room becomes passage; the room's wall becomes a door.
+  lit_room(10, 4);
+  CreatureRec *monster = runner('U', 18, 3, 0);
+  set_flag(*monster, CF_TUNNELS);
+  set_flag(*monster, CF_PASSES_WALLS);  // lets the step onto the wall
+  monster->next_step = GridPos{19, 3};
+  execute_monster_move(monster);
+  EXPECT_EQ(mvinch(3, 19) & A_CHARTEXT, static_cast<chtype>('+'));
+  ASSERT_NE(rooms[0].exits, nullptr);
+  EXPECT_EQ(*static_cast<GridPos *>(rooms[0].exits->data), (GridPos{19, 3}));
+  monster->next_step = GridPos{20, 3};
+  execute_monster_move(monster);
+  EXPECT_EQ(mvinch(3, 20) & A_CHARTEXT, static_cast<chtype>('#'));
+  ListNode *door = rooms[0].exits;
+  unlink_node(rooms[0].exits, door);
+  free(door->data);
+  free(door);
+  alloc_count -= 2;
+}
+
+TEST_F(Monsters, AMonsterHeadsForTheExitNearestItsGoal) {
+  // Room 0 on the left with doors on its right and bottom walls; the hero in
+  // a room far to the right.
+  draw({"---------      ---------", "|.......|      |.......|", "|.......|      |.......|",
+        "|.......|      |.......|", "---------      ---------"});
+  room(0, 0, 1, 9, 5);
+  room(1, 15, 1, 9, 5);
+  const GridPos right{8, 3}, bottom{4, 5};
+  place_room_door(&rooms[0], &bottom);
+  place_room_door(&rooms[0], &right);
+  place_hero(20, 3);
+  CreatureRec *monster = runner('K', 3, 2, 0);
+  plan_monster_move(monster, false);
+  ASSERT_NE(monster->exit_target, nullptr);
+  EXPECT_EQ(*monster->exit_target, right);
+  EXPECT_EQ(monster->next_step, (GridPos{4, 3}));
+  for (ListNode *&exits = rooms[0].exits; exits != nullptr;) {
+    ListNode *door = exits;
+    unlink_node(exits, door);
+    free(door->data);
+    free(door);
+    alloc_count -= 2;
+  }
+}
+
+TEST_F(Monsters, SpecialActionsNeedTheirFlagAndRange) {
+  lit_room(10, 3);
+  CreatureRec *monster = runner('I', 4, 3, 0);
+  // No flag: no special action.
+  EXPECT_FALSE(choose_monster_action(monster, false, &rooms[0], &rooms[0]));
+  set_flag(*monster, CF_CASTS_SLOW);
+  monster->spell_chance = 100;
+  EXPECT_TRUE(choose_monster_action(monster, false, &rooms[0], &rooms[0]));
+  EXPECT_EQ(monster->action, kActionSlowSpell);
+  EXPECT_EQ(monster->delay, 3 * movement(monster));
+  // A fleeing monster of no intelligence never stops to cast.
+  monster->stats.intel = 0;
+  EXPECT_FALSE(choose_monster_action(monster, true, &rooms[0], &rooms[0]));
+}
+
+TEST_F(Monsters, HurtingTheHeroBreaksOffHisTimedAction) {
+  struct Case {
+    int16_t action;
+    const char *message;
+  };
+  const Case cases[] = {
+      {'C', "Your spell was disrupted!"},
+      {'c', "Your prayer was disrupted!"},
+      {'p', "Your prayer was disrupted!"},
+      {'^', "Oww....You can't get a trap set."},
+      {'e', "You gag on your food for a moment."},
+      {'s', "Oww....You decide to stop searching."},
+      {kActionPickUp, "You drop what you are picking up!"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.message);
+    hero.action = c.action;
+    hero.delay = 40;
+    hero.spell_index = 3;
+    msg_col = 0;  // each message on an empty line, with no wait before it
+    interrupt_hero_action();
+    EXPECT_EQ(std::string(last_message), c.message);
+    EXPECT_EQ(hero.action, kActionNone);
+    EXPECT_EQ(hero.delay, movement(&hero));
+    EXPECT_EQ(hero.spell_index, 0);
+  }
+  // Any other pending action is left alone.
+  hero.action = 'd';
+  hero.delay = 40;
+  interrupt_hero_action();
+  EXPECT_EQ(hero.action, 'd');
+  EXPECT_EQ(hero.delay, 40);
+}
+
+TEST_F(Monsters, CountedGoldFliesEverywhereAndNoneIsLost) {
+  lit_room(10, 3);
+  for (uint32_t seed = 1; seed <= 10; ++seed) {
+    seed_random(seed);
+    purse = 25;
+    hero.action = '*';
+    interrupt_hero_action();
+    int32_t scattered = 0;
+    for (ListNode *node = level_items; node != nullptr; node = node->next) {
+      const ItemRec *gold = static_cast<const ItemRec *>(node->data);
+      EXPECT_GE(gold->count, 1);
+      EXPECT_LE(gold->count, 10);
+      scattered += gold->count;
+    }
+    EXPECT_EQ(scattered + purse, 25);
+    EXPECT_EQ(std::string(last_message), "Your gold goes flying everywhere!");
+    start_over();
+    lit_room(10, 3);
+  }
 }
 
 }  // namespace
