@@ -511,3 +511,56 @@ TEST_F(Monsters, CountedGoldFliesEverywhereAndNoneIsLost) {
 }
 
 }  // namespace
+
+namespace {
+
+// The classes of a monster's pack, front first.
+std::string pack_classes(const CreatureRec *monster) {
+  std::string classes;
+  for (const ListNode *node = monster->pack; node != nullptr; node = node->next)
+    classes += static_cast<char>(static_cast<const ItemRec *>(node->data)->class_char);
+  return classes;
+}
+
+TEST_F(Monsters, UniquesCarryTheirRelicsAndTheQuartermasterHisGoods) {
+  lit_room(17, 4);
+  CreatureRec *thief = make(98, GridPos{3, 3}, true);  // keeper of relic 0
+  give_monster_loot(thief, 0);
+  EXPECT_EQ(thief->pack, nullptr);  // no chance, nothing at all
+  give_monster_loot(thief, 1);
+  ASSERT_NE(thief->pack, nullptr);
+  const ItemRec *last = nullptr;
+  for (const ListNode *node = thief->pack; node != nullptr; node = node->next)
+    last = static_cast<const ItemRec *>(node->data);
+  EXPECT_EQ(last->class_char, RELIC);  // made first, so at the back
+  EXPECT_EQ(last->kind_index, 0);
+  EXPECT_EQ(last->pos, thief->pos);
+
+  CreatureRec *trader = make(kQuartermasterKind, GridPos{5, 3}, true);
+  const std::string goods = pack_classes(trader);
+  EXPECT_GE(goods.size(), 5u);
+  EXPECT_LE(goods.size(), 10u);
+  EXPECT_EQ(trader->stats.level, difficulty_level() / 2 + 1);
+}
+
+TEST_F(Monsters, FindByGlyphLooksNearTheDifficultyFirst) {
+  depth = 1;
+  EXPECT_EQ(find_monster_by_char('K'), 2);  // kobold, row 2
+  EXPECT_EQ(find_monster_by_char('b'), 4);  // bat before the deeper b's
+  EXPECT_EQ(find_monster_by_char('q'), kQuartermasterKind);
+  EXPECT_EQ(find_monster_by_char('%'), 0);
+  depth = 20;                                // rows up to 60 first, from the top
+  EXPECT_EQ(find_monster_by_char('b'), 37);  // blindheim
+}
+
+TEST_F(Monsters, AdjacentSquaresInTwoRoomsStillGetAShotLine) {
+  draw({"----------", "|...||...|", "----------"});
+  room(0, 0, 1, 5, 3);
+  room(1, 5, 1, 5, 3);
+  EXPECT_EQ(find_shot_line(GridPos{3, 2}, GridPos{6, 2}), nullptr);  // apart, two rooms
+  const GridPos *direction = find_shot_line(GridPos{3, 2}, GridPos{2, 2});
+  ASSERT_NE(direction, nullptr);
+  EXPECT_EQ(*direction, (GridPos{-1, 0}));
+}
+
+}  // namespace
