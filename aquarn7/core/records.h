@@ -124,11 +124,22 @@ constexpr int16_t kDruid = 7;
 constexpr int16_t kMonk = 8;
 constexpr int16_t kMonsterClass = 9;
 
-// Hero action codes besides the command characters of two-phase commands.
+// Action codes of the hero and the monsters besides the command characters of
+// the hero's two-phase commands.
+constexpr int16_t kActionThrow = 116;
+constexpr int16_t kActionMove = 128;
 constexpr int16_t kActionHelpless = 129;
 constexpr int16_t kActionAttack = 130;
+constexpr int16_t kActionTrade = 131;
 constexpr int16_t kActionNone = 132;
+constexpr int16_t kActionBreath = 133;
+constexpr int16_t kActionMissile = 134;
+constexpr int16_t kActionSonicBlast = 135;
+constexpr int16_t kActionSummon = 136;
+constexpr int16_t kActionRelic = 137;
+constexpr int16_t kActionSlowSpell = 138;
 constexpr int16_t kActionPickUp = 140;
+constexpr int16_t kActionZap = 141;
 
 // Creature flags: the top four bits name the flag word, the low 28 bits the
 // bit within it.
@@ -292,6 +303,8 @@ constexpr uint32_t CF_CHARMED = 0x50080000;
 constexpr uint32_t CF_NOT_YET_MOVED = 0x60000001;
 constexpr uint32_t CF_DEAD = 0x60000002;
 constexpr uint32_t CF_LEFT_LEVEL = 0x60000004;
+// Word 7.
+constexpr uint32_t CF_SONIC_BLAST = 0x70000001;  // can blast the hero with sound
 
 // One room cell of the three-by-three grid.
 struct RoomRec {

@@ -37,10 +37,7 @@ GridPos *find_door_inner_square(const RoomRec *room, const GridPos *pos) {
   return &inner;
 }
 
-// Picks floor squares inside the room until one is found; after a generous
-// number of picks the first floor square of a scan serves. False when the room
-// has no floor left at all.
-static bool pick_room_floor(const RoomRec *room, GridPos *out) {
+bool pick_room_floor(const RoomRec *room, GridPos *out) {
   for (int tries = 0; tries < 5000; ++tries) {
     pick_room_square(room, out);
     if ((mvinch(out->y, out->x) & A_CHARTEXT) == '.') return true;

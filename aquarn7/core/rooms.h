@@ -35,6 +35,10 @@ void place_room_door(RoomRec *room, const GridPos *pos);
 void build_level_rooms();
 // A single lit room in the middle of the map, for the level builders not built yet.
 void make_single_room_level();
+// Picks floor squares inside the room until one is found; after a generous
+// number of picks the first floor square of a scan serves. False when the room
+// has no floor left at all.
+bool pick_room_floor(const RoomRec *room, GridPos *out);
 // A random square inside the room, walls excluded.
 void pick_room_square(const RoomRec *room, GridPos *out);
 // The square one step inside the room from a square of its wall line, or null.

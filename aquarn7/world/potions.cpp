@@ -2,6 +2,9 @@
 #include <potions.h>
 #include <turns.h>
 
+// Not yet built: the hero is not slowed.
+void slow_down_hero() {}
+
 // Not yet built: no effect; the quaff command (a negative kind) takes no time.
 void apply_potion_effect(int32_t kind, int32_t, uint32_t, int32_t) {
   if (kind < 0) took_time = false;

@@ -3,3 +3,6 @@
 
 // Not yet built: nothing is zapped.
 bool zap_command(int32_t, uint32_t) { return false; }
+
+// Not yet built: a monster's stick does nothing.
+void zap_stick_at_hero(CreatureRec *) {}

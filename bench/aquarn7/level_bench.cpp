@@ -6,26 +6,9 @@
 #include <records.h>
 #include <startup.h>
 
-#include <cstdio>
+#include "null_screen.h"
 
 namespace {
-
-// Curses on /dev/null with the game's windows, for the life of the program.
-void start_null_screen() {
-  static bool started = false;
-  if (started) return;
-  started = true;
-  FILE *out = fopen("/dev/null", "w");
-  FILE *in = fopen("/dev/null", "r");
-  set_term(newterm("xterm", out, in));
-  resizeterm(24, 80);
-  screen_lines = 24;
-  screen_cols = 80;
-  view_window = newwin(24, 80, 0, 0);
-  monster_window = newwin(24, 80, 0, 0);
-  overlay_window = newwin(24, 80, 0, 0);
-  message_window = newwin(4, 80, 0, 0);
-}
 
 // A fresh depth each time, so every level is stocked with gold and items.
 void BM_BuildOrdinaryLevel(benchmark::State &state) {
