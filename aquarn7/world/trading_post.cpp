@@ -12,3 +12,6 @@ void stock_trading_post(bool) { make_single_room_level(); }
 void buy_item_command() {}
 bool price_item_command() { return false; }
 void sell_item_command() {}
+
+// placeholder: nothing is worth anything.
+int32_t compute_item_worth(const ItemRec *) { return 0; }
