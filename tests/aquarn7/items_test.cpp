@@ -383,4 +383,33 @@ TEST_F(Items, DroppingAStackOrOneOfIt) {
   EXPECT_STREQ(last_message, "Can't leave it here");
 }
 
+TEST_F(Items, TheInventoryListsEveryEntry) {
+  add_item_to_pack(item(FOOD, 0, 2), true, nullptr);
+  add_item_to_pack(item(GOLD, 0, 5), true, nullptr);
+  add_item_to_pack(item(WEAPON, 0), true, nullptr);
+  NullCurses::push_keys(" ");
+  EXPECT_TRUE(list_pack_items(hero.pack));
+  EXPECT_EQ(NullCurses::line(0, overlay_window).substr(0, 19), "a) 2 food rations. ");
+  EXPECT_EQ(NullCurses::line(1, overlay_window).substr(0, 10), "b) A mace.");
+  EXPECT_EQ(NullCurses::line(2, overlay_window).substr(0, 27), "--Press space to continue--");
+  EXPECT_EQ(purse, 5);
+}
+
+TEST_F(Items, ThePileMenuTakesTheChosenItem) {
+  lay_under_hero(item(FOOD, 0));
+  lay_under_hero(item(WEAPON, 0));
+  NullCurses::push_keys("zb");
+  EXPECT_EQ(choose_pile_pickup(hero.pos.y, hero.pos.x), 1);
+  ASSERT_NE(hero.pack, nullptr);
+  EXPECT_EQ(rec(hero.pack)->class_char, WEAPON);  // the pile lists the first laid first
+  EXPECT_EQ(mvinch(hero.pos.y, hero.pos.x) & A_CHARTEXT, static_cast<chtype>(FOOD));
+  NullCurses::push_keys("*");
+  EXPECT_EQ(choose_pile_pickup(hero.pos.y, hero.pos.x), 1);
+  EXPECT_EQ(hero.action, kActionPickUp);
+  msg_col = 0;
+  hero.pos = {7, 7};
+  EXPECT_EQ(choose_pile_pickup(hero.pos.y, hero.pos.x), 0);
+  EXPECT_STREQ(last_message, "Nothing to pick up.");
+}
+
 }  // namespace
