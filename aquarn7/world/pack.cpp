@@ -551,7 +551,8 @@ void show_one_pack_item() {
     show_message("");
     return;
   }
-  if (key != 0 && strchr("!),/:;=?]", key) != nullptr) {
+  // Only plain characters can name a class; a curses key code never does.
+  if (key > 0 && key < 0x80 && strchr("!),/:;=?]", key) != nullptr) {
     show_message("");
     if (choose_pack_item(hero.pack, nullptr, key, false, false) == nullptr) {
       if (opt_terse)
