@@ -10,6 +10,7 @@
 #include <levels.h>
 #include <lists.h>
 #include <messages.h>
+#include <misc_magic.h>
 #include <options.h>
 #include <pack.h>
 #include <random.h>
@@ -410,6 +411,51 @@ TEST_F(Items, ThePileMenuTakesTheChosenItem) {
   hero.pos = {7, 7};
   EXPECT_EQ(choose_pile_pickup(hero.pos.y, hero.pos.x), 0);
   EXPECT_STREQ(last_message, "Nothing to pick up.");
+}
+
+// The daggers fill an empty purse with one piece for their demand, become
+// the wielded weapon, and are never let go again.
+TEST_F(Items, RelicsActWhenTakenAndStay) {
+  ListNode *daggers = item(RELIC, 0);
+  ASSERT_TRUE(add_item_to_pack(daggers, true, nullptr));
+  EXPECT_EQ(purse, 1);
+  EXPECT_EQ(wielded_weapon, rec(daggers));
+  EXPECT_EQ(relic_in_use[0], 1);
+  int class_fuses = 0;
+  for (const TimerSlot &slot : fuse_table)
+    if (slot.phase != kPhaseFree && slot.routine == change_hero_class) class_fuses++;
+  EXPECT_EQ(class_fuses, 2);
+  seed_random(3);
+  msg_col = 0;
+  EXPECT_FALSE(release_item_check(rec(daggers)));
+  EXPECT_STREQ(last_message, "You cannot bring yourself to release it.");
+  EXPECT_EQ(relic_in_use[0], 2);
+  msg_col = 0;
+  EXPECT_EQ(drop_command(daggers), 0);
+  EXPECT_EQ(relic_in_use[0], 3);
+}
+
+TEST_F(Items, IdentifyingAJugTwice) {
+  ListNode *jug = item(MISC_MAGIC, 0);
+  rec(jug)->value = 3;
+  add_item_to_pack(jug, true, nullptr);
+  misc_known[0] = false;
+  potion_known[3] = false;
+  misc_guess[0] = static_cast<char *>(alloc_counted(4));
+  const int32_t blocks = alloc_count;
+  identify_pack_item(jug);
+  EXPECT_TRUE(misc_known[0]);
+  EXPECT_EQ(misc_guess[0], nullptr);
+  EXPECT_EQ(alloc_count, blocks - 1);
+  EXPECT_FALSE(potion_known[3]);
+  EXPECT_NE(rec(jug)->item_flags & IF_BONUS_KNOWN, 0u);
+  identify_pack_item(jug);
+  EXPECT_TRUE(potion_known[3]);
+  potion_colours[3] = "amber";
+  EXPECT_STREQ(describe_item(rec(jug), false),
+               "Alchemy jug [containing a potion of healing (amber)].");
+  potion_known[3] = false;
+  misc_known[0] = false;
 }
 
 }  // namespace
