@@ -604,11 +604,10 @@ ListNode *choose_pack_item(ListNode *list, const char *verb, int32_t filter, boo
         show_message("%c) %s", letter, describe_item(record(only), false));
         key = letter;
       } else {
-        for (;;) {
-          show_message("%s what (* for the item)?", verb);
-          msg_col = 0;
-          key = lower(read_command_key(message_window));
-          if (key != '*') break;
+        show_message("%s what (* for the item)?", verb);
+        msg_col = 0;
+        // "*" shows the entry in place of the prompt, and the next key answers.
+        while ((key = lower(read_command_key(message_window))) == '*') {
           show_message("%c) %s", letter, describe_item(record(only), false));
           msg_col = 0;
         }

@@ -324,6 +324,11 @@ TEST_F(Items, TheChooserSaysWhatIsWrong) {
   msg_col = 0;
   EXPECT_EQ(choose_pack_item(hero.pack, "read", SCROLL, false, false), nullptr);
   EXPECT_STREQ(last_message, "Nothing to read");
+  // One entry that passes: "*" shows it, and the next key answers.
+  msg_col = 0;
+  NullCurses::push_keys("*a");
+  EXPECT_EQ(choose_pack_item(hero.pack, "eat", FOOD, false, false), hero.pack);
+  EXPECT_STREQ(last_message, "a) A food ration.");
 }
 
 TEST_F(Items, TakingOffRingsUndoesThem) {
