@@ -281,8 +281,10 @@ struct OverlayPage {
 
   // One line; a full page first waits for a space behind the pause text.
   void write(const char *text, bool more_follow) {
-    mvwaddstr(overlay_window, line, 0, text);
-    longest = std::max(longest, static_cast<int32_t>(strlen(text)));
+    // A line never wraps onto the next: a name with its price may be wider.
+    const int32_t width = std::min(static_cast<int32_t>(strlen(text)), screen_cols - 1);
+    mvwaddnstr(overlay_window, line, 0, text, width);
+    longest = std::max(longest, width);
     line++;
     if (line >= screen_lines - 2 && more_follow) {
       mvwaddstr(overlay_window, line, 0, pause_text);

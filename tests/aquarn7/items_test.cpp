@@ -401,6 +401,22 @@ TEST_F(Items, TheInventoryListsEveryEntry) {
   EXPECT_EQ(purse, 5);
 }
 
+// A price stands before the name, right-aligned in eight columns, also
+// beside a name as wide as the screen allows.
+TEST_F(Items, MenuLinesCanShowPrices) {
+  constexpr int kKind = 6;
+  potion_known[kKind] = false;
+  potion_guess[kKind] = static_cast<char *>(calloc(200, 1));
+  memset(potion_guess[kKind], 'x', 199);
+  for (int i = 0; i < 2; i++) add_item_to_pack(item(POTION, kKind), true, nullptr);
+  NullCurses::push_keys("\x1b");
+  EXPECT_EQ(choose_pack_item(hero.pack, "sell", kAnyKind, true, true), nullptr);
+  EXPECT_EQ(NullCurses::line(1, overlay_window).substr(0, 13), "b)     [0] A ");
+  EXPECT_EQ(NullCurses::line(2, overlay_window).substr(0, 10), "sell what?");
+  free(potion_guess[kKind]);
+  potion_guess[kKind] = nullptr;
+}
+
 TEST_F(Items, ThePileMenuTakesTheChosenItem) {
   lay_under_hero(item(FOOD, 0));
   lay_under_hero(item(WEAPON, 0));
