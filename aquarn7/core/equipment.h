@@ -8,10 +8,12 @@
 
 constexpr int kRingSlots = 8;
 constexpr int kMiscSlots = 6;  // boots, bracers, cloak, gauntlets, amulet, necklace
+constexpr int kBootsSlot = 0;
 constexpr int kBracersSlot = 1;
 constexpr int kCloakSlot = 2;
 constexpr int kGauntletsSlot = 3;
 constexpr int kAmuletSlot = 4;
+constexpr int kNecklaceSlot = 5;
 extern ItemRec *worn_armour;
 extern ItemRec *worn_misc[kMiscSlots];
 extern ItemRec *worn_rings[kRingSlots];

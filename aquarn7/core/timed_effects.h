@@ -14,5 +14,15 @@ void regain_prayer_points(void *);
 void digest_food(void *);
 void search_as_thief(void *);
 void regain_lost_strength(void *amount);  // integer fuse
+void search_every_turn(void *);
+void teleport_at_random(void *);
+void end_see_invisible(void *);
+void end_fire_resistance(void *);
+void end_cold_resistance(void *);
+void loosen_weapon_grip(void *);
+void tighten_necklace(void *);
+void demand_relic_gold(void *relic);
+void restore_one_charge(void *relic);
+void recharge_relic(void *relic);
 void end_confusion(void *argument);
 void die_of_suffocation(void *argument);

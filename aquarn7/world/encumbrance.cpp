@@ -4,9 +4,12 @@
 
 bool idle_turn_lock = false;
 
-// Not yet built: nothing is weighed.
+// placeholder: nothing weighs anything.
+int32_t weigh_item(const ItemRec *) { return 0; }
+
+// placeholder: nothing is weighed.
 void update_encumbrance() {}
 void update_encumbrance(bool, CreatureRec *) {}
 
-// Not yet built: nothing is eaten; takes no time.
+// placeholder: nothing is eaten; takes no time.
 void eat_command() { took_time = false; }

@@ -1,5 +1,6 @@
 // The fixed item-kind tables and the state kept beside them.
 #include <kinds.h>
+#include <records.h>
 
 // Columns: name, per mille, default weight of the class, 0, 0.
 constexpr ItemKind item_class_table[kItemClasses] = {
@@ -152,6 +153,45 @@ constexpr ItemKind food_kind_table[kFoodKinds] = {
 };
 static_assert(food_kind_table[kFoodKinds - 1].name != nullptr, "every row is listed");
 
+// Item flags of a new weapon: metal, flies when thrown, stacks with its like.
+constexpr uint32_t kMetal = IF_METAL;
+constexpr uint32_t kMissile = IF_MISSILE | IF_STACKS;
+
+// Columns: name, melee damage, thrown damage, launcher, flags, speed, weight,
+// worth.
+constexpr WeaponKind weapon_kind_table[kWeaponKinds] = {
+    {"mace", "2d4", "1d3", kNoLauncher, kMetal, 3, 100, 8},
+    {"long sword", "1d12", "1d2", kNoLauncher, kMetal, 4, 60, 18},
+    {"short bow", "1d1", "1d1", kNoLauncher, 0, 6, 40, 15},
+    {"arrow", "1d1", "1d6", 2, kMissile, 1, 5, 1},
+    {"dagger", "1d6", "1d4", kNoLauncher, kMetal | kMissile, 1, 7, 2},
+    {"rock", "1d2", "1d4", 7, kMissile, 1, 5, 1},
+    {"two-handed sword", "3d6", "1d2", kNoLauncher, kMetal, 5, 250, 40},
+    {"sling", "0d0", "0d0", kNoLauncher, 0, 1, 5, 1},
+    {"dart", "1d1", "1d3", kNoLauncher, kMissile, 1, 5, 1},
+    {"crossbow", "1d1", "1d1", kNoLauncher, 0, 6, 100, 15},
+    {"crossbow bolt", "1d2", "1d12", 9, kMissile, 1, 7, 1},
+    {"spear", "1d8", "2d6", kNoLauncher, kMetal | kMissile, 2, 20, 8},
+    {"trident", "3d4", "1d4", kNoLauncher, kMetal, 4, 50, 20},
+    {"spetum", "2d6", "1d3", kNoLauncher, kMetal, 4, 50, 20},
+    {"bardiche", "3d4", "1d2", kNoLauncher, kMetal, 4, 125, 20},
+    {"pike", "1d12", "1d8", kNoLauncher, kMetal, 4, 80, 18},
+    {"bastard sword", "2d8", "1d2", kNoLauncher, kMetal, 5, 100, 30},
+    {"halberd", "2d6", "1d3", kNoLauncher, kMetal, 4, 175, 10},
+    {"battle axe", "1d8", "1d3", kNoLauncher, kMetal, 3, 80, 10},
+};
+static_assert(weapon_kind_table[kWeaponKinds - 1].name != nullptr, "every row is listed");
+
+// Columns: name, running chance %, base armour class, worth, weight.
+constexpr ArmourKind armour_kind_table[kArmourKinds] = {
+    {"leather armor", 11, 8, 70, 100},         {"ring mail", 22, 7, 50, 250},
+    {"studded leather armor", 33, 7, 50, 200}, {"scale mail", 45, 6, 70, 250},
+    {"padded armor", 57, 6, 150, 150},         {"chain mail", 69, 5, 100, 300},
+    {"splint mail", 80, 4, 150, 350},          {"banded mail", 90, 4, 150, 350},
+    {"plate mail", 96, 3, 400, 400},           {"plate armor", 100, 2, 650, 450},
+};
+static_assert(armour_kind_table[kArmourKinds - 1].chance == 100, "the running chances end at 100");
+
 int32_t item_class_chances[kItemClasses];
 int32_t potion_chances[kPotionKinds];
 int32_t scroll_chances[kScrollKinds];
@@ -179,4 +219,19 @@ char *misc_guess[kMiscMagicKinds];
 
 const char *relic_kind_name(int32_t kind) {
   return kind >= 0 && kind < kRelicKinds ? relic_kind_table[kind].name : "artifact";
+}
+
+bool is_weapon_relic(int32_t kind) {
+  switch (kind) {
+    case 0:
+    case 3:
+    case 4:
+    case 5:
+    case 9:
+    case 10:
+    case 12:
+      return true;
+    default:
+      return false;
+  }
 }

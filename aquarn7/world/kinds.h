@@ -37,6 +37,9 @@ inline int32_t food_value(int kind) { return food_kind_table[kind].curse; }
 
 // The name of a relic kind; "artifact" for a number that is none.
 const char *relic_kind_name(int32_t kind);
+// Whether a relic kind is a weapon: the daggers, staff, wand, rod, morning
+// star, flail and axe.
+bool is_weapon_relic(int32_t kind);
 
 // Running chance totals (per mille, the last row 1000), filled at set-up and
 // kept in the saved game; the column that random kind picks read.
@@ -76,3 +79,33 @@ bool accumulate_kind_chances(const ItemKind *rows, int32_t *totals, int count, c
 
 void prepare_item_class_table();
 void prepare_misc_magic_table();
+
+// A row of the weapon table. `launcher` is the weapon kind that fires the
+// missile, kNoLauncher for none; `flags` are the item flags a new weapon gets;
+// `speed` is the attack-time factor.
+struct WeaponKind {
+  const char *name;
+  const char *hit_dice;     // melee damage
+  const char *thrown_dice;  // damage when thrown or fired
+  int32_t launcher;
+  uint32_t flags;
+  int32_t speed;
+  int32_t weight;
+  int32_t worth;
+};
+
+// A row of the armour table; `chance` is the running total in per cent.
+struct ArmourKind {
+  const char *name;
+  int32_t chance;
+  int32_t base_ac;
+  int32_t worth;
+  int32_t weight;
+};
+
+constexpr int kWeaponKinds = 19;
+constexpr int kArmourKinds = 10;
+constexpr int32_t kNoLauncher = 100;
+
+extern const WeaponKind weapon_kind_table[kWeaponKinds];
+extern const ArmourKind armour_kind_table[kArmourKinds];

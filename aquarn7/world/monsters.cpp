@@ -65,14 +65,21 @@ constexpr char kDisguises[10] = {'*', '!', '?', ':', ')', ']', '=', '/', 0, ';'}
 
 // The classes the quartermaster stocks, by a draw of 9, with the carry flag
 // each sets.
+// An item category of the random-item maker and the flag that says the
+// monster carries such things.
 struct Stock {
-  char class_char;
+  int32_t category;
   uint32_t flag;
 };
-constexpr Stock kStock[9] = {
-    {ARMOUR, CF_CARRIES_ARMOUR},  {ARMOUR, CF_CARRIES_ARMOUR},  {WEAPON, CF_CARRIES_WEAPONS},
-    {WEAPON, CF_CARRIES_WEAPONS}, {STICK, CF_CARRIES_STICKS},   {RING, CF_CARRIES_RINGS},
-    {SCROLL, CF_CARRIES_SCROLLS}, {POTION, CF_CARRIES_POTIONS}, {MISC_MAGIC, CF_CARRIES_MAGIC}};
+constexpr Stock kStock[9] = {{kArmourCategory, CF_CARRIES_ARMOUR},
+                             {kArmourCategory, CF_CARRIES_ARMOUR},
+                             {kWeaponCategory, CF_CARRIES_WEAPONS},
+                             {kWeaponCategory, CF_CARRIES_WEAPONS},
+                             {kStickCategory, CF_CARRIES_STICKS},
+                             {kRingCategory, CF_CARRIES_RINGS},
+                             {kScrollCategory, CF_CARRIES_SCROLLS},
+                             {kPotionCategory, CF_CARRIES_POTIONS},
+                             {kMiscMagicCategory, CF_CARRIES_MAGIC}};
 
 int map_char_at(GridPos p) { return static_cast<int>(mvinch(p.y, p.x) & A_CHARTEXT); }
 
@@ -344,7 +351,7 @@ void give_monster_loot(CreatureRec *monster, int32_t chance) {
         static_cast<ItemRec *>(relic->data)->value = next_random() % 160;
         carry(monster, relic);
         for (int32_t n = roll_dice(4, 3); n > 0; --n)
-          carry(monster, make_random_item(SCROLL, false));
+          carry(monster, make_random_item(kScrollCategory, false));
         continue;
       }
       carry(monster, relic);
@@ -376,7 +383,7 @@ void give_monster_loot(CreatureRec *monster, int32_t chance) {
     carry(monster, make_item_of_kind(WEAPON, kDagger, hit, damage));
   }
   if (loot_roll(monster, CF_CARRIES_SCROLLS, chance)) {
-    ListNode *scroll = make_random_item(SCROLL, true);
+    ListNode *scroll = make_random_item(kScrollCategory, true);
     ItemRec *item = static_cast<ItemRec *>(scroll->data);
     if (item->class_char == SCROLL && item->kind_index == kScareMonsterKind &&
         monster->stats.intel < 16) {
@@ -386,13 +393,13 @@ void give_monster_loot(CreatureRec *monster, int32_t chance) {
       carry(monster, scroll);
     }
   }
-  constexpr Stock kMagic[4] = {{POTION, CF_CARRIES_POTIONS},
-                               {RING, CF_CARRIES_RINGS},
-                               {STICK, CF_CARRIES_STICKS},
-                               {MISC_MAGIC, CF_CARRIES_MAGIC}};
+  constexpr Stock kMagic[4] = {{kPotionCategory, CF_CARRIES_POTIONS},
+                               {kRingCategory, CF_CARRIES_RINGS},
+                               {kStickCategory, CF_CARRIES_STICKS},
+                               {kMiscMagicCategory, CF_CARRIES_MAGIC}};
   for (const Stock &magic : kMagic)
     if (loot_roll(monster, magic.flag, chance))
-      carry(monster, make_random_item(magic.class_char, true));
+      carry(monster, make_random_item(magic.category, true));
   update_encumbrance(false, monster);
 }
 
@@ -400,7 +407,7 @@ void stock_monster_pack(CreatureRec *monster) {
   const int32_t count = next_random() % 6 + 5;
   const Stock &stock = kStock[next_random() % 9];
   set_flag(*monster, stock.flag);
-  for (int32_t i = 0; i < count; ++i) carry(monster, make_random_item(stock.class_char, false));
+  for (int32_t i = 0; i < count; ++i) carry(monster, make_random_item(stock.category, false));
 }
 
 void release_monster_effects(CreatureRec *monster) {

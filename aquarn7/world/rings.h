@@ -1,7 +1,13 @@
-// Rings: the bonuses of the worn rings.
+// Rings: the bonuses of the worn rings and the bonus text of ring names.
 #pragma once
+
+#include <records.h>
 
 #include <cstdint>
 
 // The summed bonus of the worn rings of a kind.
 int32_t sum_ring_bonus(int32_t kind);
+// Once the bonus is known: a blank and the signed bonus for rings with a
+// number, " cursed" for a cursed ring of aggravation, teleportation, carrying
+// or illumination; else "". The bonus text is overwritten by the next call.
+const char *format_ring_bonus(const ItemRec *ring);

@@ -1,4 +1,5 @@
-// Sticks: zapping wands and staves.
+// Sticks: zapping wands and staves, a new stick's values and the charge text
+// of stick names.
 #pragma once
 
 #include <records.h>
@@ -8,3 +9,8 @@
 bool zap_command(int32_t kind, uint32_t flags);
 // A monster zaps the stick in its hand at the hero.
 void zap_stick_at_hero(CreatureRec *monster);
+// Sets a new stick's weight, charges and damage by its type word and kind.
+void prepare_new_stick(ItemRec *item);
+// " [%d charges]" (terse " [%d]") once the bonus is known, else ""; in a
+// static buffer overwritten by the next call.
+const char *format_charge_text(const ItemRec *item);

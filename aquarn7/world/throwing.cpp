@@ -1,10 +1,16 @@
-// Throwing, landing and weapon values. Not built yet: nothing is thrown, an
-// item lands on its own square, and a weapon keeps the values it was made with.
+// Throwing, landing and the new weapon's table values. Throwing and landing
+// are not built yet.
 #include <curses.h>
+#include <kinds.h>
 #include <lists.h>
+#include <random.h>
 #include <throwing.h>
 
-// Not yet built: nothing is thrown.
+#include <cstdio>
+
+int32_t next_group = 1;
+
+// placeholder: nothing is thrown.
 void throw_command(int32_t, int32_t, ListNode *, CreatureRec *) {}
 
 // Not yet built: the item joins the level on its own square, drawn there on
@@ -18,5 +24,18 @@ ListNode *drop_object_near(ListNode *node, bool) {
   return node;
 }
 
-// Not yet built: the weapon keeps the values it was made with.
-void set_weapon_stats(ItemRec *, int32_t) {}
+void set_weapon_stats(ItemRec *item, int32_t kind) {
+  if (kind < 0 || kind >= kWeaponKinds) kind = 0;
+  const WeaponKind &row = weapon_kind_table[kind];
+  snprintf(item->hit_dice, sizeof item->hit_dice, "%s", row.hit_dice);
+  snprintf(item->thrown_dice, sizeof item->thrown_dice, "%s", row.thrown_dice);
+  item->launcher = static_cast<char>(row.launcher);
+  item->item_flags |= row.flags;
+  item->weight = row.weight;
+  if ((row.flags & IF_STACKS) != 0) {
+    item->count = next_random() % 8 + 8;
+    item->group = ++next_group;
+  } else {
+    item->count = 1;
+  }
+}

@@ -1,13 +1,21 @@
-// Throwing items and missiles, the landing of items, and the values of new
-// weapons.
+// Throwing items and missiles, where thrown and dropped things land, and the
+// weapon helpers: a new weapon's table values and the signed bonus text.
+// format_bonus_text lives in throwing_shared.cpp, compiled into every game
+// whose own throwing.h declares it.
 #pragma once
 
 #include <records.h>
 
 #include <cstdint>
 
+extern int32_t next_group;  // the group number the last stackable weapon took
+
 void throw_command(int32_t dy, int32_t dx, ListNode *node, CreatureRec *thrower);
-// Lands an item near its position; null when it vanished.
+// Lands an item near its position; returns it, or null when it vanished.
 ListNode *drop_object_near(ListNode *node, bool announce);
-// Gives a new weapon the values of its kind's row.
+// Gives a new weapon the damage, launcher, flags and weight of its kind; a
+// stackable kind comes 8 to 15 at a time under a new group number.
 void set_weapon_stats(ItemRec *item, int32_t kind);
+// Shared: "+0", the hit bonus alone, or both bonuses joined by ", ", each
+// signed; in a static buffer overwritten by the next call.
+const char *format_bonus_text(int32_t hit_bonus, int32_t damage_bonus);

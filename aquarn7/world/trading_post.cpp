@@ -15,3 +15,6 @@ void offer_quartermaster_goods() {}
 void buy_item_command() {}
 bool price_item_command() { return false; }
 void sell_item_command() {}
+
+// placeholder: nothing is worth anything.
+int32_t compute_item_worth(const ItemRec *) { return 0; }

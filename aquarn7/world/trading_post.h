@@ -1,6 +1,8 @@
 // The trading post: its stock, prices and the trade commands.
 #pragma once
 
+#include <records.h>
+
 #include <cstdint>
 
 extern int32_t priced_cost;  // the price last quoted, -1 for none
@@ -11,3 +13,5 @@ void offer_quartermaster_goods();
 void buy_item_command();
 bool price_item_command();
 void sell_item_command();
+// An item's worth in gold.
+int32_t compute_item_worth(const ItemRec *item);

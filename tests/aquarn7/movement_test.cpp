@@ -144,7 +144,8 @@ TEST_F(Movement, SeveralBlowsCanStrikeAtOnce) {
   // (19 / 3 - 6 = 0) the blow follows in the same tick.
   ItemRec weapon{};
   weapon.class_char = WEAPON;
-  weapon.hit_bonus = -5;  // speed 1, slowed by (2 + 5) / 3
+  weapon.kind_index = 4;  // a dagger: speed 1
+  weapon.hit_bonus = -5;  // slowed by (2 + 5) / 3
   ASSERT_EQ(weap_move(&hero, &weapon), 3);
   wielded_weapon = &weapon;
   hero.stats.level = 18;

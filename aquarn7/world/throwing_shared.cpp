@@ -1,0 +1,16 @@
+// Weapon-name routines shared in the same form by the advanced games.
+// Compiled into each game against that game's own throwing.h.
+#include <throwing.h>
+
+#include <cstdio>
+
+const char *format_bonus_text(int32_t hit_bonus, int32_t damage_bonus) {
+  static char text[32];
+  const char *hit_sign = hit_bonus < 0 ? "" : "+";
+  const char *damage_sign = damage_bonus < 0 ? "" : "+";
+  if (damage_bonus == 0)
+    snprintf(text, sizeof text, "%s%d", hit_sign, hit_bonus);
+  else
+    snprintf(text, sizeof text, "%s%d, %s%d", hit_sign, hit_bonus, damage_sign, damage_bonus);
+  return text;
+}

@@ -1,0 +1,97 @@
+// Items in the real program: the empty pack, and gold picked up.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <utility>
+
+#include "play_helpers.h"
+#include "support/terminal.h"
+
+namespace {
+
+using testsupport::Terminal;
+
+constexpr int kFirstMapRow = 1;
+constexpr int kLastMapRow = 21;
+constexpr const char *kItemChars = "!?:)]=/;";
+
+char at(Terminal &t, int row, int col) {
+  const std::string line = t.line(row);
+  return col >= 0 && col < static_cast<int>(line.size()) ? line[col] : ' ';
+}
+
+std::pair<int, int> hero_square(Terminal &t) {
+  t.wait_quiet();
+  return t.cursor();
+}
+
+// Squares the hero may cross on the way: floor and items.
+bool passable(char c) { return c == '.' || c == '*' || strchr(kItemChars, c) != nullptr; }
+
+// Whether the hero reaches (row, col) along his line and then its column.
+bool straight_path(Terminal &t, std::pair<int, int> from, int row, int col) {
+  for (int c = from.second; c != col; c += col > from.second ? 1 : -1)
+    if (c != from.second && !passable(at(t, from.first, c))) return false;
+  for (int r = from.first; r != row; r += row > from.first ? 1 : -1)
+    if (!passable(at(t, r, col))) return false;
+  return true;
+}
+
+// Walks there one step at a time: the column first, then the line.
+void walk_to(Terminal &t, int row, int col) {
+  auto from = hero_square(t);
+  for (int c = from.second; c != col; c += col > from.second ? 1 : -1) {
+    t.send(col > from.second ? "l" : "h");
+    t.wait_quiet();
+  }
+  for (int r = from.first; r != row; r += row > from.first ? 1 : -1) {
+    t.send(row > from.first ? "j" : "k");
+    t.wait_quiet();
+  }
+}
+
+// The first square showing one of `chars` that the hero can walk to.
+bool find_target(Terminal &t, const char *chars, std::pair<int, int> *target) {
+  const auto from = hero_square(t);
+  for (int r = kFirstMapRow; r <= kLastMapRow; r++) {
+    const std::string line = t.line(r);
+    for (int c = 0; c < static_cast<int>(line.size()); c++) {
+      if (strchr(chars, line[c]) == nullptr || !straight_path(t, from, r, c)) continue;
+      *target = {r, c};
+      return true;
+    }
+  }
+  return false;
+}
+
+TEST(ItemsPlay, AnEmptyPackHasNothingToShowOrDrop) {
+  Terminal t(GAME_PROGRAM);
+  wait_for_play(t);
+  t.send(" ");
+  t.wait_quiet();
+  t.send("I");
+  EXPECT_TRUE(t.wait_for("You aren't carrying anything")) << t.screen();
+  t.send(" d");
+  EXPECT_TRUE(t.wait_for("You aren't carrying anything.")) << t.screen();
+}
+
+// The first level holds gold; a game whose hero cannot walk straight to it
+// is left for the next.
+TEST(ItemsPlay, GoldIsPickedUpIntoThePurse) {
+  bool gold_done = false;
+  for (int game = 0; game < 20 && !gold_done; game++) {
+    Terminal t(GAME_PROGRAM);
+    wait_for_play(t);
+    t.send(" ");
+    std::pair<int, int> target;
+    if (!find_target(t, "*", &target)) continue;
+    walk_to(t, target.first, target.second);
+    EXPECT_TRUE(t.wait_for("gold pieces.")) << t.screen();
+    EXPECT_NE(t.line(0).find("You found "), std::string::npos) << t.screen();
+    gold_done = true;
+  }
+  EXPECT_TRUE(gold_done);
+}
+
+}  // namespace
