@@ -15,8 +15,7 @@ namespace platform {
 namespace {
 
 constexpr long kRetryNanoseconds = 10'000'000;  // between lock attempts
-constexpr char kTempSuffix[] = ".tmp";
-constexpr int kTempAttempts = 3;  // stale temporary files removed in a row
+constexpr int kTempAttempts = 3;                // stale temporary files removed in a row
 
 long milliseconds_now() {
   timespec now{};
@@ -143,12 +142,12 @@ void unlock_file(int fd) {
 bool begin_save(SaveFile *save, const char *target, mode_t mode) {
   *save = SaveFile{};
   size_t length = strlen(target);
-  if (length == 0 || length + sizeof kTempSuffix > sizeof save->temp_path) {
+  if (length == 0 || length + sizeof kSaveTempSuffix > sizeof save->temp_path) {
     errno = length == 0 ? ENOENT : ENAMETOOLONG;
     return false;
   }
   snprintf(save->target_path, sizeof save->target_path, "%s", target);
-  snprintf(save->temp_path, sizeof save->temp_path, "%s%s", target, kTempSuffix);
+  snprintf(save->temp_path, sizeof save->temp_path, "%s%s", target, kSaveTempSuffix);
   int fd = -1;
   for (int attempt = 0; fd < 0; attempt++) {
     if (create_locked_temp(save->temp_path, mode, &fd)) break;

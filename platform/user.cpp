@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -48,26 +49,26 @@ const char *choose_user_name(const char *system_name) {
 const char *choose_home_folder(const char *password_folder) {
   static char home[kPathSize];
   home[0] = '\0';
+  const char *drive = "";
   const char *source = getenv("HOME");
   if (source == nullptr || source[0] == '\0') {
     source = password_folder != nullptr ? password_folder : "";
-    if (source[0] == '\0') {
-      const char *drive = getenv("HOMEDRIVE");
-      if (drive != nullptr) {
-        append_bounded(home, sizeof home, drive);
-        source = getenv("HOMEPATH");
-        if (source == nullptr) source = "";
-      }
+    if (source[0] == '\0' && getenv("HOMEDRIVE") != nullptr) {
+      drive = getenv("HOMEDRIVE");
+      source = getenv("HOMEPATH");
+      if (source == nullptr) source = "";
     }
   }
-  append_bounded(home, sizeof home, source);
-  size_t len = strlen(home);
-  if (len == 0 || home[len - 1] == '/') return home;
-  // A folder that already fills the buffer has no room for the separator:
-  // drop its last character so "home + file name" still names a path below it.
-  if (len == sizeof home - 1) len--;
-  home[len] = '/';
-  home[len + 1] = '\0';
+  size_t drive_length = strlen(drive);
+  size_t source_length = strlen(source);
+  size_t length = drive_length + source_length;
+  if (length == 0) return home;
+  char last = source_length > 0 ? source[source_length - 1] : drive[drive_length - 1];
+  bool slash = last != '/';
+  // A folder cut short would name another folder: one that does not fit with
+  // its separator is no home folder at all, and files go to the working one.
+  if (length + (slash ? 1 : 0) >= sizeof home) return home;
+  snprintf(home, sizeof home, "%s%s%s", drive, source, slash ? "/" : "");
   return home;
 }
 

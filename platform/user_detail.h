@@ -8,7 +8,8 @@ namespace platform::detail {
 // when it has none); then USERNAME, LOGNAME, USER, "nobody".
 const char *choose_user_name(const char *system_name);
 
-// HOME, else `password_folder`, else HOMEDRIVE + HOMEPATH; "/" appended.
+// HOME, else `password_folder`, else HOMEDRIVE + HOMEPATH; "/" appended;
+// empty when that would not fit.
 const char *choose_home_folder(const char *password_folder);
 
 }  // namespace platform::detail

@@ -20,11 +20,11 @@ int tombstone = 1;
 int inventory_style;
 char fruit[1024] = "slime-mold";
 
-void copy_printable_text(char *destination, const char *source, size_t size) {
+void copy_printable_text(char *destination, const char *source, size_t size, size_t limit) {
   if (size == 0) return;
-  size_t limit = size - 1 < kPrintableLimit ? size - 1 : kPrintableLimit;
+  size_t room = size - 1 < limit ? size - 1 : limit;
   size_t out = 0;
-  for (size_t in = 0; source[in] != '\0' && in < kPrintableLimit && out < limit; in++) {
+  for (size_t in = 0; source[in] != '\0' && in < limit && out < room; in++) {
     unsigned char c = static_cast<unsigned char>(source[in]);
     if (isprint(c) || c == ' ') destination[out++] = static_cast<char>(c);
   }

@@ -19,9 +19,10 @@ constexpr size_t kPrintableLimit = 50;
 constexpr int kTextOptionSize = 1024;  // a text option's buffer
 constexpr size_t kTypedLimit = 50;     // characters the editor and the parser take
 
-// Copies at most 50 characters of `source`, only printable ones and blanks,
-// into `destination` of `size` bytes; always terminated.
-void copy_printable_text(char *destination, const char *source, size_t size);
+// Copies at most `limit` characters of `source`, only printable ones and
+// blanks, into `destination` of `size` bytes; always terminated.
+void copy_printable_text(char *destination, const char *source, size_t size,
+                         size_t limit = kPrintableLimit);
 // Whether `key` ends a line.
 bool is_enter(int key);
 // Edits `text` (a buffer of kTextOptionSize) on `win`: 0 accepted, 1 escape, 2 "-".

@@ -7,6 +7,7 @@
 #include <keys.h>
 #include <messages.h>
 #include <options.h>
+#include <platform/files.h>
 #include <save.h>
 #include <scrambler.h>
 #include <startup.h>
@@ -27,12 +28,7 @@ const char save_version_text[28] = "quarn (plimbworks) 09/05/07";
 namespace {
 
 constexpr size_t kSizeLineLength = 80;
-
-mode_t current_umask() {
-  mode_t mask = umask(0);
-  umask(mask);
-  return mask;
-}
+constexpr mode_t kSaveFileMode = 0644;  // less the umask
 
 bool is_yes(int key) { return key == 'y' || key == 'Y'; }
 bool is_no(int key) { return key == 'n' || key == 'N'; }
@@ -64,20 +60,10 @@ void copy_path(char *destination, const char *source) {
 
 }  // namespace
 
-int write_save_file(const char *path) {
-  char temp[sizeof save_path + 16];
-  if (snprintf(temp, sizeof temp, "%s.XXXXXX", path) >= static_cast<int>(sizeof temp))
-    return ENAMETOOLONG;
-  int fd = mkstemp(temp);
-  if (fd < 0) return errno;
-  fchmod(fd, 0644 & ~current_umask());
-  FILE *file = fdopen(fd, "wb");
-  if (file == nullptr) {
-    int error = errno;
-    close(fd);
-    unlink(temp);
-    return error;
-  }
+int write_save_file(const char *path, platform::SaveMode mode) {
+  platform::SaveFile save;
+  if (!platform::begin_save(&save, path, kSaveFileMode)) return errno;
+  FILE *file = save.stream;
   stream_error = 0;
   write_scrambled_bytes(save_version_text, sizeof save_version_text, file);
   char size_line[kSizeLineLength] = {};
@@ -86,16 +72,23 @@ int write_save_file(const char *path) {
   int error = stream_error;
   stream_error = 0;
   if (error == 0) error = store_game_state(file);
-  if (fflush(file) != 0 && error == 0) error = errno;
-  if (fsync(fileno(file)) != 0 && error == 0) error = errno;
-  if (fclose(file) != 0 && error == 0) error = errno;
-  if (error == 0 && rename(temp, path) != 0) error = errno;
-  if (error != 0) unlink(temp);
-  return error;
+  if (error != 0) {
+    platform::abandon_save(&save);
+    return error;
+  }
+  switch (platform::finish_save(&save, mode)) {
+    case platform::SaveResult::saved:
+      return 0;
+    case platform::SaveResult::exists:
+      return EEXIST;
+    case platform::SaveResult::failed:
+      break;
+  }
+  return errno != 0 ? errno : EIO;
 }
 
-int store_game_file(const char *path) {
-  int error = write_save_file(path);
+int store_game_file(const char *path, platform::SaveMode mode) {
+  int error = write_save_file(path, mode);
   if (error != 0) return error;
   leave_curses();
   printf("\nSee you soon, %s!\n", player_name);
@@ -110,6 +103,8 @@ void save_command() {
   Step step = save_path[0] != '\0' ? Step::kAsk : Step::kName;
   char name[sizeof save_path];
   bool after_error = false;
+  // Only a player who answered the overwrite prompt replaces a file.
+  platform::SaveMode mode = platform::SaveMode::keep_existing;
   for (;;) {
     switch (step) {
       case Step::kAsk: {
@@ -127,6 +122,7 @@ void save_command() {
             addstr("Yes\n");
             refresh();
             copy_path(name, save_path);
+            mode = platform::SaveMode::keep_existing;
             step = named_game ? Step::kWrite : Step::kExists;
             break;
           }
@@ -153,6 +149,7 @@ void save_command() {
           clear_message();
           return;
         }
+        mode = platform::SaveMode::keep_existing;
         step = Step::kExists;
         break;
       case Step::kExists: {
@@ -176,6 +173,7 @@ void save_command() {
           if (is_yes(key)) {
             message_pos = 0;
             show_message("file name: %s", name);
+            mode = platform::SaveMode::replace;
             step = Step::kWrite;
             break;
           }
@@ -188,8 +186,13 @@ void save_command() {
       case Step::kWrite: {
         copy_path(save_path, name);
         clear_message();
-        int error = store_game_file(save_path);
+        int error = store_game_file(save_path, mode);
         // Still here: nothing was saved and the game goes on.
+        if (error == EEXIST && mode == platform::SaveMode::keep_existing) {
+          // A file appeared since the question: ask about it.
+          step = Step::kExists;
+          break;
+        }
         show_message("%s", strerror(error));
         if (named_game) return;
         after_error = true;
@@ -203,7 +206,8 @@ void save_command() {
 void save_on_fatal_signal(int) {
   for (int sig = 1; sig < NSIG; sig++) signal(sig, SIG_IGN);
   if (save_path[0] != '\0') {
-    int error = store_game_file(save_path);
+    // Nobody is asked here, so a file at the path is kept.
+    int error = store_game_file(save_path, platform::SaveMode::keep_existing);
     leave_curses();
     printf("\nThe game could not be saved: %s\n", strerror(error));
     fflush(stdout);
@@ -222,14 +226,29 @@ int restore_saved_game(const char *path) {
     return 0;
   }
   copy_path(used_path, path);
-  FILE *file = fopen(used_path, "rb");
+  int fd = -1;
+  switch (platform::open_for_restore(used_path, &fd)) {
+    case platform::RestoreOpen::opened:
+      break;
+    case platform::RestoreOpen::missing:
+      if (named_game) return 1;
+      errno = ENOENT;
+      perror(used_path);
+      return 0;
+    case platform::RestoreOpen::linked:
+      return fail_restore(nullptr, "\nCannot restore from a linked file\n");
+    case platform::RestoreOpen::not_regular:
+      return fail_restore(nullptr, "Not a save file\n");
+    case platform::RestoreOpen::failed:
+      perror(used_path);
+      return 0;
+  }
+  FILE *file = fdopen(fd, "rb");
   if (file == nullptr) {
-    if (named_game && errno == ENOENT) return 1;
     perror(used_path);
+    close(fd);
     return 0;
   }
-  struct stat info {};
-  fstat(fileno(file), &info);
   fflush(stdout);
 
   stream_error = 0;
@@ -275,7 +294,6 @@ int restore_saved_game(const char *path) {
   if (unlink(used_path) != 0) return fail_restore(nullptr, "Cannot unlink file\n");
   message_pos = 0;
   clearok(stdscr, TRUE);
-  if (info.st_nlink > 1) return fail_restore(nullptr, "\nCannot restore from a linked file\n");
   if (hero.c.stats.hp <= 0) return fail_restore(nullptr, "\n\"He's dead, Dobbo\"\n");
 
   copy_path(save_path, used_path);

@@ -1,9 +1,11 @@
 // The score list and the log: reading, entering and showing scores.
 #include <chance.h>
 #include <curses.h>
+#include <fcntl.h>
 #include <files.h>
 #include <items.h>
 #include <monsters.h>
+#include <platform/files.h>
 #include <scores.h>
 #include <scrambler.h>
 #include <startup.h>
@@ -163,8 +165,8 @@ void read_score_table(ScoreEntry *list) {
   stream_error = old_error;
 }
 
-void write_score_table(const ScoreEntry *list) {
-  if (score_file == nullptr) return;
+bool write_score_table(const ScoreEntry *list) {
+  if (score_file == nullptr) return false;
   int old_error = stream_error;
   stream_error = 0;
   rewind(score_file);
@@ -176,9 +178,10 @@ void write_score_table(const ScoreEntry *list) {
              e.level, e.time);
     write_scrambled_bytes(text, sizeof text, score_file);
   }
-  fflush(score_file);
+  bool written = stream_error == 0 && fflush(score_file) == 0;
   rewind(score_file);
   stream_error = old_error;
+  return written;
 }
 
 int insert_score_entry(ScoreEntry *list, int gold, int end_type, int cause, int level) {
@@ -197,6 +200,32 @@ int insert_score_entry(ScoreEntry *list, int gold, int end_type, int cause, int 
   e.level = level;
   e.time = slot_time;
   return rank;
+}
+
+ScoreRecord record_score(ScoreEntry *list, int gold, int end_type, int cause, int level, int *rank,
+                         int wait_ms) {
+  *rank = -1;
+  int fd = score_file != nullptr ? fileno(score_file) : -1;
+  bool writable = fd >= 0 && (fcntl(fd, F_GETFL) & O_ACCMODE) != O_RDONLY;
+  // Held from before the read until after the write, so games ending
+  // together each find the others' entries.
+  bool locked = writable && platform::lock_file(fd, wait_ms);
+  read_score_table(list);
+  ScoreEntry changed[kScoreEntries];
+  memcpy(changed, list, sizeof changed);
+  int place = insert_score_entry(changed, gold, end_type, cause, level);
+  ScoreRecord result = ScoreRecord::unwritable;
+  if (place < 0) {
+    result = ScoreRecord::not_placed;
+  } else if (writable && !locked) {
+    result = ScoreRecord::busy;
+  } else if (writable && write_score_table(changed)) {
+    memcpy(list, changed, sizeof changed);
+    *rank = place;
+    result = ScoreRecord::recorded;
+  }
+  if (locked) platform::unlock_file(fd);
+  return result;
 }
 
 void update_top_ten(int gold, int end_type, int cause) {
@@ -218,16 +247,22 @@ void update_top_ten(int gold, int end_type, int cause) {
   fill_random_entries(list);
   struct sigaction old_interrupt;
   set_interrupt(SIG_DFL, &old_interrupt);
-  read_score_table(list);
   int rank = -1;
-  if (!no_score && !only_showing)
-    rank =
-        insert_score_entry(list, gold, end_type, cause, end_type == kEndWinner ? max_depth : depth);
-  show_score_list(list, rank, only_showing);
-  if (rank >= 0) {
+  ScoreRecord result = ScoreRecord::not_placed;
+  if (!no_score && !only_showing) {
     set_interrupt(SIG_IGN, nullptr);
-    write_score_table(list);
+    result = record_score(list, gold, end_type, cause, end_type == kEndWinner ? max_depth : depth,
+                          &rank);
+    set_interrupt(SIG_DFL, nullptr);
+  } else {
+    read_score_table(list);
   }
+  show_score_list(list, rank, only_showing);
+  if (result == ScoreRecord::busy)
+    printf("Sorry, the score file is busy: your score was not recorded.\n");
+  else if (result == ScoreRecord::unwritable)
+    printf("Sorry, your score could not be recorded.\n");
+  fflush(stdout);
   sigaction(SIGINT, &old_interrupt, nullptr);
 }
 

@@ -1,6 +1,7 @@
 // The score list and the log.
 #pragma once
 
+#include <platform/files.h>
 #include <records.h>
 
 #include <cstddef>
@@ -33,10 +34,24 @@ void update_top_ten(int gold, int end_type, int cause);
 // Reads the list from the score file over `list`; entries that cannot be read
 // are dropped and the readable ones kept in order. Nothing without a file.
 void read_score_table(ScoreEntry *list);
-void write_score_table(const ScoreEntry *list);
+// Writes the whole list over the score file; false when it was not written.
+bool write_score_table(const ScoreEntry *list);
 // Puts a new entry into the list before the first lower score; the rank from
 // 0, or -1 when the gold beats no entry.
 int insert_score_entry(ScoreEntry *list, int gold, int end_type, int cause, int level);
+
+enum class ScoreRecord {
+  recorded,    // the entry is in the file
+  not_placed,  // the gold beats no entry
+  busy,        // another game kept the score file locked
+  unwritable,  // the file cannot be written
+};
+
+// Enters an ending in the score file, read and written back under the file's
+// lock. `list` ends as the list on disk, with the new entry only when it was
+// recorded; *rank is then its place from 0, else -1.
+ScoreRecord record_score(ScoreEntry *list, int gold, int end_type, int cause, int level, int *rank,
+                         int wait_ms = platform::kLockWaitMilliseconds);
 
 // Formats the log line of an ending into `line`.
 void format_log_line(char *line, size_t size, uint32_t now, int end_type, int cause);

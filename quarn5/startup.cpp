@@ -14,6 +14,7 @@
 #include <messages.h>
 #include <option_screen.h>
 #include <options.h>
+#include <platform/files.h>
 #include <platform/platform.h>
 #include <pwd.h>
 #include <quit_prompt.h>
@@ -39,6 +40,8 @@ constexpr int kMinLines = 24;
 constexpr int kMinCols = 80;
 constexpr const char kScoreFileName[] = "quarn5.scr";
 constexpr const char kLogFileName[] = "quarn5.log";
+constexpr const char kSaveFileName[] = "quarn5.save";
+constexpr const char kNamedSaveExtension[] = ".q5sav";
 
 // Copies `source` into `destination` of `size` bytes, always terminated.
 static void copy_bounded(char *destination, const char *source, size_t size) {
@@ -49,15 +52,28 @@ void end_curses() {
   if (stdscr != nullptr && !isendwin()) endwin();
 }
 
-void make_named_save_path(const char *name, char *path, size_t size) {
-  char clean[81];
-  size_t n = 0;
-  for (; n < sizeof clean - 1 && name[n] != '\0'; n++) {
-    unsigned char c = static_cast<unsigned char>(name[n]);
-    clean[n] = (c == '/' || c == '\\' || c < ' ' || c == 127) ? '_' : static_cast<char>(c);
+bool make_named_save_path(const char *name, char *path, size_t size) {
+  // One character more than a file name may have: a longer name is refused.
+  char raw[NAME_MAX + 2];
+  snprintf(raw, sizeof raw, "%d-%s%s", 42, name, kNamedSaveExtension);
+  // Room is left for the temporary file beside the save.
+  char clean[NAME_MAX + 1];
+  if (!platform::clean_file_name(clean, sizeof clean, raw,
+                                 NAME_MAX - (sizeof platform::kSaveTempSuffix - 1)) ||
+      !platform::join_path(path, size, ".", clean)) {
+    if (size > 0) path[0] = '\0';
+    return false;
   }
-  clean[n] = '\0';
-  snprintf(path, size, "%s/%d-%.80s.q5sav", ".", 42, clean);
+  return true;
+}
+
+void choose_home_folder(const char *home) {
+  copy_bounded(home_folder, home, sizeof home_folder);
+  if (named_game) return;
+  if (platform::join_path(save_path, sizeof save_path, home_folder, kSaveFileName)) return;
+  // A home folder too long for the path: the working folder, never a cut path.
+  home_folder[0] = '\0';
+  copy_bounded(save_path, kSaveFileName, sizeof save_path);
 }
 
 int32_t read_seed_text(const char *text) {
@@ -83,12 +99,16 @@ const char *lookup_user_name() {
   return name;
 }
 
-void prepare_score_file() {
+void prepare_score_file(bool read_only) {
   score_count = 10;
   score_count_word = "Ten";
   list_all_scores = true;
   if (score_file != nullptr) {
     rewind(score_file);
+    return;
+  }
+  if (read_only) {
+    score_file = fopen(kScoreFileName, "r");
     return;
   }
   score_file = fopen(kScoreFileName, "r+");
@@ -103,6 +123,8 @@ void prepare_score_file() {
   if (score_file == nullptr) {
     fprintf(stderr, "Could not open %s for writing: %s\n", kScoreFileName, strerror(errno));
     fflush(stderr);
+    // The list on disk is still shown at the end.
+    score_file = fopen(kScoreFileName, "r");
   }
 }
 
@@ -167,19 +189,16 @@ void start_game(int argc, char **argv) {
   route_early_signals();
   if (argc >= 3 && strcmp(argv[1], "-n") == 0) {
     named_game = true;
-    copy_bounded(player_name, argv[2], sizeof player_name);
-    make_named_save_path(player_name, save_path, sizeof save_path);
+    copy_printable_text(player_name, argv[2], sizeof player_name, sizeof player_name - 1);
+    if (!make_named_save_path(argv[2], save_path, sizeof save_path)) {
+      printf("Sorry, that name is too long to name a save file.\n");
+      exit(1);
+    }
   }
-  prepare_score_file();
+  bool only_listing = argc == 2 && strcmp(argv[1], "-s") == 0;
+  prepare_score_file(only_listing);
   prepare_log_file();
-  const char *home = platform::lookup_home_folder();
-  if (strlen(home) >= 1013) home = "";
-  copy_bounded(home_folder, home, sizeof home_folder);
-  if (!named_game) {
-    copy_bounded(save_path, home_folder, sizeof save_path);
-    size_t used = strlen(save_path);
-    copy_bounded(save_path + used, "quarn5.save", sizeof save_path - used);
-  }
+  choose_home_folder(platform::lookup_home_folder());
   if (const char *options = getenv("QUARNOPTS")) parse_option_string(options);
   if (!named_game && player_name[0] == '\0')
     copy_printable_text(player_name, lookup_user_name(), sizeof player_name);
@@ -189,7 +208,7 @@ void start_game(int argc, char **argv) {
   } else {
     seed = static_cast<uint32_t>(time(nullptr)) + static_cast<uint32_t>(getpid());
   }
-  if (argc == 2 && strcmp(argv[1], "-s") == 0) {
+  if (only_listing) {
     no_score = 1;
     update_top_ten(0, kEndListOnly, 0);
     exit(0);

@@ -301,11 +301,10 @@ void discard_saved_game(SavedGame *saved) {
   });
 }
 
-// Copies a terminated text, cut to fit `size` bytes.
+// Copies a terminated text of the save file, cut to fit `size` bytes, through
+// the printable rule: what a file brings never reaches the terminal raw.
 void copy_text(char *destination, size_t size, const char *source) {
-  size_t n = strnlen(source, size - 1);
-  memcpy(destination, source, n);
-  destination[n] = '\0';
+  copy_printable_text(destination, source, size, size - 1);
 }
 
 // Makes the saved game the current one.

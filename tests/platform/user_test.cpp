@@ -84,7 +84,9 @@ TEST(HomeFolder, EndsInOneSeparator) {
       {unset, nullptr, "/mnt", unset, "/mnt/"},
       {unset, nullptr, unset, "/users/ann", ""},
       {std::string(258, 'h'), nullptr, unset, unset, std::string(258, 'h') + "/"},
-      {std::string(400, 'h'), nullptr, unset, unset, std::string(258, 'h') + "/"},
+      {std::string(259, 'h'), nullptr, unset, unset, ""},  // no room left for the "/"
+      {std::string(258, 'h') + "/", nullptr, unset, unset, std::string(258, 'h') + "/"},
+      {std::string(400, 'h'), nullptr, unset, unset, ""},  // never cut to another folder
   };
   for (const Case &c : cases) {
     ScopedEnv env({{"HOME", c.home}, {"HOMEDRIVE", c.drive}, {"HOMEPATH", c.path}});

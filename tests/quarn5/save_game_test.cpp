@@ -100,15 +100,87 @@ TEST(SaveAndRestore, ANamedGameResumesItsOwnFile) {
   EXPECT_FALSE(folder.exists("42-Brusko.q5sav"));
 }
 
-TEST(SaveAndRestore, ASecondHardLinkIsRefused) {
+// A second hard link or a symbolic link is refused before anything is read,
+// and both names are left as they were.
+TEST(SaveAndRestore, LinkedFilesAreRefused) {
+  for (bool symbolic : {false, true}) {
+    TempFolder folder;
+    play_and_save(folder, "l");
+    std::string target = folder.file("quarn5.save"), copy = folder.file("copy.save");
+    ASSERT_EQ(symbolic ? symlink(target.c_str(), copy.c_str()) : link(target.c_str(), copy.c_str()),
+              0);
+    Terminal t(GAME_PROGRAM, in_folder(folder, {"copy.save"}));
+    EXPECT_EQ(t.wait_exit(), 1) << symbolic;
+    EXPECT_NE(t.output().find("Cannot restore from a linked file"), std::string::npos) << symbolic;
+    struct stat info {};
+    EXPECT_EQ(lstat(copy.c_str(), &info), 0) << symbolic;
+    EXPECT_TRUE(folder.exists("quarn5.save")) << symbolic;
+  }
+}
+
+// A FIFO, a folder or a device is no save file: refused at once, never waited on.
+TEST(SaveAndRestore, WhatIsNotARegularFileIsRefusedAtOnce) {
   TempFolder folder;
+  ASSERT_EQ(mkfifo(folder.file("fifo.save").c_str(), 0600), 0);
+  ASSERT_EQ(mkdir(folder.file("folder.save").c_str(), 0700), 0);
+  for (const char *path : {"fifo.save", "folder.save", "/dev/null"}) {
+    Terminal t(GAME_PROGRAM, in_folder(folder, {path}));
+    EXPECT_EQ(t.wait_exit(2000), 1) << path;
+    EXPECT_NE(t.output().find("Not a save file"), std::string::npos) << path << t.output();
+    EXPECT_EQ(t.output().find("out of date"), std::string::npos) << path;
+  }
+}
+
+// The temporary file of a save that was killed goes with the next save.
+TEST(SaveAndRestore, AKilledSavesTemporaryFileIsRemoved) {
+  TempFolder folder;
+  folder.write("quarn5.save.tmp", "half a save");
   play_and_save(folder, "l");
-  ASSERT_EQ(link(folder.file("quarn5.save").c_str(), folder.file("copy.save").c_str()), 0);
-  Terminal t(GAME_PROGRAM, in_folder(folder, {"copy.save"}));
-  EXPECT_EQ(t.wait_exit(), 1);
-  EXPECT_NE(t.output().find("Cannot restore from a linked file"), std::string::npos);
-  EXPECT_FALSE(folder.exists("copy.save"));
-  EXPECT_TRUE(folder.exists("quarn5.save"));
+  EXPECT_FALSE(folder.exists("quarn5.save.tmp"));
+}
+
+// A named game never asks before its save; a file that appeared meanwhile is
+// not replaced: the overwrite prompt comes first.
+TEST(SaveAndRestore, ANamedSaveAsksBeforeReplacingAFileThatAppeared) {
+  TempFolder folder;
+  Terminal t(GAME_PROGRAM, in_folder(folder, {"-n", "Brusko"}));
+  ASSERT_TRUE(t.wait_for("Level: 1"));
+  folder.write("42-Brusko.q5sav", "another game");
+  t.send("S");
+  ASSERT_TRUE(t.wait_for("Save game?"));
+  t.send("y");
+  ASSERT_TRUE(t.wait_for("File exists.  Do you wish to overwrite it?"));
+  EXPECT_EQ(folder.read("42-Brusko.q5sav"), "another game");
+  t.send("n");
+  ASSERT_TRUE(t.wait_for("--More--"));
+  t.send(" ");
+  ASSERT_TRUE(t.wait_for("Save game?"));
+  t.send("y");
+  ASSERT_TRUE(t.wait_for("File exists."));
+  t.send("y");
+  EXPECT_EQ(t.wait_exit(), 0);
+  EXPECT_NE(folder.read("42-Brusko.q5sav"), "another game");
+}
+
+// A name from "-n" goes through the printable rule before it is shown or
+// logged: no escape sequence of it reaches the terminal or the log.
+TEST(SaveAndRestore, ANamedGamesNameIsShownAndLoggedPrintable) {
+  TempFolder folder;
+  const std::string name = "Bru\x1b]0;owned\x07sko";
+  Terminal t(GAME_PROGRAM, in_folder(folder, {"-n", name}));
+  ASSERT_TRUE(t.wait_for("Level: 1"));
+  EXPECT_EQ(t.output().find("\x1b]0;owned"), std::string::npos);
+  EXPECT_NE(t.output().find("Hello Bru]0;ownedsko,"), std::string::npos) << t.output();
+  t.send("Q");
+  ASSERT_TRUE(t.wait_for("eally quit?"));
+  t.send("y");
+  ASSERT_TRUE(t.wait_for("[Press return to continue]"));
+  t.send("\r");
+  ASSERT_TRUE(t.wait_for("[Press return to exit]"));
+  t.send("\r");
+  EXPECT_EQ(t.wait_exit(), 0);
+  std::string log = folder.read("quarn5.log");
+  EXPECT_NE(log.find(" Bru]0;ownedsko 1 quit on level 1\n"), std::string::npos) << log;
 }
 
 TEST(SaveAndRestore, AnOverwritePromptAndANewName) {
@@ -304,6 +376,15 @@ ScoreEntry scored(int score, const char *name, int end_type, int cause, int leve
   snprintf(e.name, sizeof e.name, "%s", name);
   e.level = level;
   return e;
+}
+
+// "-s" only reads: with no score file it shows an empty list and makes none.
+TEST(ScoreListing, DashSCreatesNoScoreFile) {
+  TempFolder folder;
+  Terminal t(GAME_PROGRAM, in_folder(folder, {"-s"}));
+  EXPECT_EQ(t.wait_exit(), 0);
+  EXPECT_NE(t.output().find("Top Ten Scores:"), std::string::npos);
+  EXPECT_FALSE(folder.exists("quarn5.scr"));
 }
 
 TEST(ScoreListing, DashSListsTheFile) {

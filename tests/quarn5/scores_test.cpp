@@ -1,11 +1,14 @@
 #include <endings.h>
+#include <fcntl.h>
 #include <files.h>
 #include <gtest/gtest.h>
 #include <item_kinds.h>
 #include <item_stats.h>
 #include <pack.h>
+#include <platform/files.h>
 #include <scores.h>
 #include <scrambler.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <world.h>
 
@@ -170,6 +173,138 @@ TEST_F(ScoreFileTest, TheListingShowsEntriesUntilAnEmptyOne) {
             " 3   400 cy: killed with Amulet on level 20 by starvation.\n"
             " 4   300 di: A total winner on level 26.\n");
   no_score = 0;
+}
+
+// Reads the score file at `path` into `list`.
+void read_scores_at(const std::string &path, ScoreEntry *list) {
+  score_file = fopen(path.c_str(), "r");
+  ASSERT_NE(score_file, nullptr);
+  fill_list(list, {});
+  read_score_table(list);
+  fclose(score_file);
+  score_file = nullptr;
+}
+
+// Writes `list` as the score file at `path`.
+void write_scores_at(const std::string &path, const ScoreEntry *list) {
+  score_file = fopen(path.c_str(), "w+");
+  ASSERT_NE(score_file, nullptr);
+  ASSERT_TRUE(write_score_table(list));
+  fclose(score_file);
+  score_file = nullptr;
+}
+
+// Eight games entering their scores at the same moment each find the
+// others' entries.
+TEST(ScoreFileLock, GamesEndingTogetherLoseNoEntry) {
+  testsupport::TempFolder folder;
+  std::string path = folder.file("quarn5.scr");
+  folder.write("quarn5.scr", "");
+  constexpr int kGames = 8;
+  int gate[2];
+  ASSERT_EQ(pipe(gate), 0);
+  std::vector<pid_t> games;
+  for (int g = 0; g < kGames; g++) {
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      close(gate[1]);
+      score_file = fopen(path.c_str(), "r+");
+      char go;
+      if (score_file == nullptr || read(gate[0], &go, 1) != 0) _exit(2);
+      snprintf(player_name, sizeof player_name, "game%d", g);
+      ScoreEntry list[kScoreEntries];
+      int rank;
+      _exit(record_score(list, 100 + g, kEndKilled, 'B', 1, &rank) == ScoreRecord::recorded ? 0
+                                                                                            : 1);
+    }
+    games.push_back(pid);
+  }
+  close(gate[0]);
+  close(gate[1]);  // all start at once
+  for (pid_t pid : games) {
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  }
+  ScoreEntry list[kScoreEntries];
+  read_scores_at(path, list);
+  for (int rank = 0; rank < kGames; rank++) {
+    int g = kGames - 1 - rank;
+    EXPECT_EQ(list[rank].score, 100 + g);
+    EXPECT_EQ(std::string(list[rank].name), "game" + std::to_string(g));
+  }
+}
+
+// While another game holds the lock past the wait, the entry stays out and
+// the file is not touched.
+TEST(ScoreFileLock, ABusyFileKeepsTheEntryOut) {
+  testsupport::TempFolder folder;
+  std::string path = folder.file("quarn5.scr");
+  ScoreEntry before[kScoreEntries];
+  fill_list(before, {900});
+  write_scores_at(path, before);
+  std::string bytes = folder.read("quarn5.scr");
+  int locked[2], done[2];
+  ASSERT_EQ(pipe(locked), 0);
+  ASSERT_EQ(pipe(done), 0);
+  pid_t holder = fork();
+  ASSERT_GE(holder, 0);
+  if (holder == 0) {
+    close(done[1]);
+    int fd = open(path.c_str(), O_RDWR);
+    if (fd < 0 || !platform::lock_file(fd)) _exit(1);
+    char c = 'x';
+    if (write(locked[1], &c, 1) != 1) _exit(1);
+    if (read(done[0], &c, 1) < 0) _exit(1);  // held until the test is done
+    _exit(0);
+  }
+  char c;
+  ASSERT_EQ(read(locked[0], &c, 1), 1);
+  score_file = fopen(path.c_str(), "r+");
+  ASSERT_NE(score_file, nullptr);
+  snprintf(player_name, sizeof player_name, "late");
+  ScoreEntry list[kScoreEntries];
+  int rank = 0;
+  EXPECT_EQ(record_score(list, 5000, kEndKilled, 'B', 1, &rank, 100), ScoreRecord::busy);
+  fclose(score_file);
+  score_file = nullptr;
+  close(done[1]);
+  waitpid(holder, nullptr, 0);
+  EXPECT_EQ(rank, -1);
+  EXPECT_EQ(list[0].score, 900);  // the list on disk
+  EXPECT_EQ(list[1].score, 0);
+  EXPECT_EQ(folder.read("quarn5.scr"), bytes);
+}
+
+// A score file the game may only read: the list on disk and a line saying
+// the score was not recorded.
+TEST(ScoreFileLock, AReadOnlyFileShowsTheListOnDisk) {
+  testsupport::TempFolder folder;
+  std::string path = folder.file("quarn5.scr");
+  ScoreEntry before[kScoreEntries];
+  fill_list(before, {});
+  before[0] = entry(900, "ann", kEndKilled, 'E', 7);
+  write_scores_at(path, before);
+  std::string bytes = folder.read("quarn5.scr");
+  score_file = fopen(path.c_str(), "r");
+  ASSERT_NE(score_file, nullptr);
+  score_count_word = "Ten";
+  no_score = 0;
+  snprintf(player_name, sizeof player_name, "newcomer");
+  depth = 3;
+  testing::internal::CaptureStdout();
+  update_top_ten(500, kEndKilled, 'B');
+  std::string out = testing::internal::GetCapturedStdout();
+  fclose(score_file);
+  score_file = nullptr;
+  EXPECT_NE(out.find("   Score Name\n"
+                     " 1   900 ann: killed on level 7 by an emu.\n"
+                     "Sorry, your score could not be recorded.\n"),
+            std::string::npos)
+      << out;
+  EXPECT_EQ(out.find("newcomer"), std::string::npos) << out;
+  EXPECT_EQ(folder.read("quarn5.scr"), bytes);
 }
 
 TEST(LogLine, HasTheExactForm) {
@@ -352,13 +487,8 @@ TEST_F(VictoryWorth, TheVictoryScreenScoresTheDeepestLevel) {
   EXPECT_NE(log.find(" 1100 winner 1 escaped with the Amulet [deepest level: 27]\n"),
             std::string::npos)
       << log;
-  score_file = fopen(score_path.c_str(), "r");
-  ASSERT_NE(score_file, nullptr);
   ScoreEntry list[kScoreEntries];
-  fill_list(list, {});
-  read_score_table(list);
-  fclose(score_file);
-  score_file = nullptr;
+  read_scores_at(score_path, list);
   EXPECT_EQ(list[0].score, 1100);
   EXPECT_EQ(list[0].end_type, static_cast<uint32_t>(kEndWinner));
   EXPECT_EQ(list[0].level, 27);

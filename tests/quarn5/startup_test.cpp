@@ -1,5 +1,7 @@
+#include <files.h>
 #include <gtest/gtest.h>
 #include <options.h>
+#include <platform/platform.h>
 #include <startup.h>
 
 #include <climits>
@@ -8,11 +10,25 @@
 
 namespace {
 
-TEST(NamedSavePath, UsesTheFirstEightyCharactersOfTheName) {
-  std::string name(200, 'n');
-  char path[1024];
-  make_named_save_path(name.c_str(), path, sizeof path);
-  EXPECT_EQ(std::string(path), "./42-" + std::string(80, 'n') + ".q5sav");
+TEST(NamedSavePath, KeepsTheWholeNameOrRefusesIt) {
+  // "42-" and ".q5sav" around the name, and room for the temporary ".tmp".
+  const size_t longest = NAME_MAX - 3 - 6 - 4;
+  std::string shared(80, 'n');
+  struct Case {
+    std::string name;
+    bool made;
+  } cases[] = {
+      {shared + "a", true},
+      {shared + "b", true},
+      {std::string(longest, 'n'), true},
+      {std::string(longest + 1, 'n'), false},
+      {std::string(2000, 'n'), false},
+  };
+  for (const Case &c : cases) {
+    char path[1024] = "old";
+    EXPECT_EQ(make_named_save_path(c.name.c_str(), path, sizeof path), c.made) << c.name.size();
+    EXPECT_EQ(std::string(path), c.made ? "./42-" + c.name + ".q5sav" : "") << c.name.size();
+  }
 }
 
 TEST(NamedSavePath, StaysInTheWorkingFolder) {
@@ -21,6 +37,33 @@ TEST(NamedSavePath, StaysInTheWorkingFolder) {
   EXPECT_STREQ(path, "./42-.._.._etc_x_.q5sav");
   make_named_save_path("bob", path, sizeof path);
   EXPECT_STREQ(path, "./42-bob.q5sav");
+}
+
+// The default save file lies in the home folder, or in the working folder
+// when the home folder does not fit the path (never in a cut one).
+TEST(HomeFolder, TooLongForTheSavePathFallsBackToTheWorkingFolder) {
+  struct Case {
+    std::string home;
+    std::string save, home_kept;
+  } cases[] = {
+      {"/home/ann/", "/home/ann/quarn5.save", "/home/ann/"},
+      {"", "quarn5.save", ""},
+      {"/" + std::string(1011, 'h') + "/", "quarn5.save", ""},
+  };
+  named_game = false;
+  for (const Case &c : cases) {
+    choose_home_folder(c.home.c_str());
+    EXPECT_EQ(std::string(save_path), c.save) << c.home.size();
+    EXPECT_EQ(std::string(home_folder), c.home_kept) << c.home.size();
+  }
+  // A home folder the lookup cannot hold whole is not cut to another one.
+  const char *old_home = getenv("HOME");
+  std::string kept = old_home != nullptr ? old_home : "";
+  std::string long_home = "/" + std::string(400, 'h');
+  setenv("HOME", long_home.c_str(), 1);
+  choose_home_folder(platform::lookup_home_folder());
+  EXPECT_STREQ(save_path, "quarn5.save");
+  setenv("HOME", kept.c_str(), 1);
 }
 
 TEST(SeedText, ReadsLikeAtoiWithinRange) {

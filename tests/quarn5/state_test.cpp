@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <item_kinds.h>
 #include <messages.h>
+#include <options.h>
 #include <scrambler.h>
 #include <sight.h>
 #include <state_records.h>
@@ -154,6 +155,18 @@ TEST_F(SavedGameTest, ReadingBackAndSavingAgainGivesTheSameFile) {
   EXPECT_EQ(purse, old_purse);
   EXPECT_EQ(depth, 3);
   EXPECT_EQ(saved_state(), first);
+}
+
+// Texts a save file brings back go through the printable rule, as a name
+// typed on the command line does.
+TEST_F(SavedGameTest, RestoredTextsArePrintable) {
+  snprintf(player_name, sizeof player_name, "Bru\x1b[2Jsko");
+  snprintf(fruit, sizeof fruit, "kiwi\x07");
+  std::string saved = saved_state();
+  player_name[0] = fruit[0] = '\0';
+  EXPECT_EQ(load_state(saved), 0);
+  EXPECT_STREQ(player_name, "Bru[2Jsko");
+  EXPECT_STREQ(fruit, "kiwi");
 }
 
 TEST_F(SavedGameTest, EquipmentGoalsAndMapComeBack) {

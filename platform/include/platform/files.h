@@ -42,7 +42,11 @@ struct SaveFile {
   char target_path[PATH_MAX] = {};
 };
 
-// Opens the temporary file beside `target` (target + ".tmp") for a new save,
+// What begin_save puts behind the target's name for its temporary file; a
+// game leaves room for it in its file names.
+constexpr char kSaveTempSuffix[] = ".tmp";
+
+// Opens the temporary file beside `target` (target + kSaveTempSuffix) for a new save,
 // created with `mode` less the umask. A temporary file left by a save that
 // was killed is removed first; one another game is writing right now gives
 // false with errno EBUSY. False with errno set on any failure.

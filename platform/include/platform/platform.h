@@ -12,7 +12,8 @@ const char *lookup_user_name();
 
 // The home folder (HOME, else the password entry's folder, else HOMEDRIVE
 // followed by HOMEPATH), ending in "/" unless empty; at most 259 characters,
-// in a static buffer valid until the next call.
+// in a static buffer valid until the next call. A folder that would need more
+// gives the empty text rather than a cut one that names another folder.
 const char *lookup_home_folder();
 
 // Runs the user's command shell (COMSPEC, else SHELL, else /bin/sh) and waits
