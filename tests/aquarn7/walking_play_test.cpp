@@ -76,12 +76,19 @@ TEST(WalkingPlay, ARunGoesOnUntilSomethingStopsIt) {
   int stop = from.second + 1;
   while (stop < static_cast<int>(row.size()) && row[stop] == '.') stop++;
   // A wall or a monster stops the run beside it; a door or an item is
-  // stepped onto.
+  // stepped onto. A monster moving into view may stop it sooner.
   const char end = stop < static_cast<int>(row.size()) ? row[stop] : ' ';
-  if (end == '|' || end == ' ' || (end >= 'A' && end <= 'Z') || (end >= 'a' && end <= 'z'))
-    EXPECT_EQ(to.second, stop - 1) << t.screen();
-  else
-    EXPECT_EQ(to.second, stop) << t.screen();
+  const bool beside =
+      end == '|' || end == ' ' || (end >= 'A' && end <= 'Z') || (end >= 'a' && end <= 'z');
+  const int expected = beside ? stop - 1 : stop;
+  EXPECT_GE(to.second, from.second) << t.screen();
+  EXPECT_LE(to.second, expected) << t.screen();
+  if (to.second < expected) {
+    bool monster_in_view = false;
+    for (int y = 1; y < 22; ++y)
+      for (char c : t.line(y)) monster_in_view |= (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    EXPECT_TRUE(monster_in_view) << t.screen();
+  }
 }
 
 }  // namespace
