@@ -1,0 +1,5 @@
+// Items.
+#include <items.h>
+
+// Placeholder until items: nothing is listed.
+void list_discoveries() {}

@@ -1,0 +1,5 @@
+// Items: creation, names and discoveries.
+#pragma once
+
+// The "D" command.
+void list_discoveries();

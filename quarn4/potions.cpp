@@ -1,0 +1,5 @@
+// Potions.
+#include <potions.h>
+
+// Placeholder until potions: nothing is drunk.
+void apply_potion_effect() {}

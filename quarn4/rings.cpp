@@ -1,0 +1,8 @@
+// Rings.
+#include <rings.h>
+
+// Placeholder until rings: nothing is put on.
+void put_on_ring() {}
+
+// Placeholder until rings: nothing is taken off.
+void remove_ring() {}

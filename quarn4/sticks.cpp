@@ -1,0 +1,5 @@
+// Sticks.
+#include <sticks.h>
+
+// Placeholder until sticks: nothing is zapped.
+void zap_command() {}

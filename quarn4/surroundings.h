@@ -1,0 +1,4 @@
+// Redrawing what the hero sees around him.
+#pragma once
+
+#include <look_around.h>

@@ -1,0 +1,124 @@
+// The real program in a terminal.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "support/terminal.h"
+
+namespace {
+
+using testsupport::Key;
+using testsupport::Terminal;
+using testsupport::TerminalOptions;
+
+TerminalOptions seeded(std::vector<std::string> args = {}, int rows = 24, int cols = 80) {
+  TerminalOptions options;
+  options.args = std::move(args);
+  options.env = {{"SEED", "7"}, {"LOGNAME", "tester"}};
+  options.rows = rows;
+  options.cols = cols;
+  return options;
+}
+
+constexpr const char kStatus[] = "Level: 1  Gold: 0      Hp: 12(12)  Str: 16(16)  Ac: 10  Exp: 1/0";
+
+TEST(Game, GreetsAndShowsTheStatusLine) {
+  Terminal t(GAME_PROGRAM, seeded());
+  ASSERT_TRUE(t.wait_for("Exp: 1/0"));
+  EXPECT_NE(t.output().find("Hello tester, just a moment while I dig the dungeon...\r\n"),
+            std::string::npos);
+  EXPECT_EQ(t.line(23), kStatus);
+}
+
+TEST(Game, ScoreListingExits) {
+  Terminal t(GAME_PROGRAM, seeded({"-s"}));
+  EXPECT_EQ(t.wait_exit(), 0);
+  EXPECT_EQ(t.output().find("Hello"), std::string::npos);
+}
+
+TEST(Game, SmallScreenIsRefusedAfterCursesEnds) {
+  struct Case {
+    int rows, cols;
+    const char *text;
+  } cases[] = {
+      {21, 80, "Your terminal has 21 lines, needs 22."},
+      {24, 69, "Your terminal has 69 columns, needs 70."},
+  };
+  for (const Case &c : cases) {
+    Terminal t(GAME_PROGRAM, seeded({}, c.rows, c.cols));
+    EXPECT_EQ(t.wait_exit(), 1) << c.text;
+    // The text comes after curses let go of the screen, so it stays visible.
+    std::string out = t.output();
+    size_t text = out.find(c.text);
+    ASSERT_NE(text, std::string::npos) << c.text;
+    EXPECT_GT(text, out.rfind("\x1b[?1049l")) << c.text;
+  }
+}
+
+TEST(Game, LargeTerminalPlaysOnEightyByThirtyTwo) {
+  Terminal t(GAME_PROGRAM, seeded({}, 40, 100));
+  ASSERT_TRUE(t.wait_for("Exp: 1/0"));
+  EXPECT_EQ(t.line(31), kStatus);
+  EXPECT_EQ(t.line(39), "");
+}
+
+TEST(Game, VersionAndIllegalCommand) {
+  Terminal t(GAME_PROGRAM, seeded());
+  ASSERT_TRUE(t.wait_for("Exp: 1/0"));
+  t.send("v");
+  EXPECT_TRUE(t.wait_for("Quarn version 5.2. (zelbik was here)"));
+  t.send("~");
+  EXPECT_TRUE(t.wait_for("Illegal command '~'"));
+  t.send("5x");
+  EXPECT_TRUE(t.wait_for("Illegal command 'x'"));
+  t.wait_quiet();
+  EXPECT_EQ(t.line(0), "Illegal command 'x'");  // once, with no "--More--"
+}
+
+TEST(Game, QuitAskedAndDeclinedThenTaken) {
+  Terminal t(GAME_PROGRAM, seeded());
+  ASSERT_TRUE(t.wait_for("Exp: 1/0"));
+  t.send("Q");
+  ASSERT_TRUE(t.wait_for("Really quit?"));
+  t.send("n");
+  t.wait_quiet();
+  EXPECT_EQ(t.line(0), "");
+  EXPECT_TRUE(t.running());
+  t.send("\x03");
+  ASSERT_TRUE(t.wait_for("Really quit?"));
+  t.send("y");
+  ASSERT_TRUE(t.wait_for("You quit with 0 gold pieces"));
+  t.send("\r");
+  EXPECT_EQ(t.wait_exit(), 0);
+}
+
+TEST(Game, WalksWithKeysAndKeypad) {
+  Terminal t(GAME_PROGRAM, seeded());
+  ASSERT_TRUE(t.wait_for("Exp: 1/0"));
+  t.wait_quiet();
+  auto before = t.cursor();
+  t.send("l");
+  t.key(Key::Down);
+  t.key(Key::Kp3);
+  t.wait_quiet();
+  auto now = t.cursor();
+  EXPECT_EQ(now.first, before.first + 2);
+  EXPECT_EQ(now.second, before.second + 2);
+}
+
+TEST(Game, BadInputNeitherCrashesNorSpins) {
+  Terminal t(GAME_PROGRAM, seeded());
+  ASSERT_TRUE(t.wait_for("Exp: 1/0"));
+  std::string junk = std::string(1, '\0') + "\x01\x7f\x80\xff\xe9" + "\x1b[3~" + "\x1b[99~" +
+                     "\x1b\x1b\x1b\x1b\x1b\x1b\x1b" + "#$&()*+,-09:;=@[]_`{|}";
+  t.send(junk);
+  t.wait_quiet(300);
+  EXPECT_TRUE(t.running());
+  t.send("\x1b");
+  t.wait_quiet();
+  EXPECT_TRUE(t.running());
+}
+
+}  // namespace
