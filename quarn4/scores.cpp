@@ -15,3 +15,9 @@ void show_victory_screen() {
   endwin();
   exit(0);
 }
+
+// Placeholder until the endings: the program ends at once.
+void show_death_screen(int) {
+  endwin();
+  exit(0);
+}

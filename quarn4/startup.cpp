@@ -115,6 +115,7 @@ void ask_player_name() {
   help_window = newwin(game_lines, game_cols, 0, 0);
   keypad(stdscr, TRUE);
   depth = 1;
+  for (RoomRec &passage : passages) passage.flags = ROOM_GONE | ROOM_DARK;
   build_level();
   register_daemon(regenerate_hp, 0, PHASE_AFTER);
   register_fuse(start_wanderer_daemon, 0, spread_value(kWandererTurns), PHASE_AFTER);

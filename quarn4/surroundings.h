@@ -1,4 +1,8 @@
-// Redrawing what the hero sees around him.
+// Redrawing what the hero sees around him, and waking the monsters of a room.
 #pragma once
 
 #include <look_around.h>
+#include <records.h>
+
+// Wakes the monsters standing in a room (walls included).
+void rouse_room_monsters(const RoomRec &room);

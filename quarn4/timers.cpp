@@ -1,14 +1,44 @@
 // The timer table of daemons and fuses.
 #include <timers.h>
+#include <world.h>
 
-// Placeholder until the timer table: no daemon runs.
-void run_daemons(int) {}
+bool register_fuse(TimedRoutine routine, int argument, int turns, int phase) {
+  for (TimerSlot &slot : timer_slots) {
+    if (slot.phase != PHASE_FREE) continue;
+    slot = TimerSlot{phase, routine, argument, turns};
+    return true;
+  }
+  return false;
+}
 
-// Placeholder until the timer table: no fuse counts down.
-void run_fuses(int) {}
+bool register_daemon(TimedRoutine routine, int argument, int phase) {
+  return register_fuse(routine, argument, kDaemonTurns, phase);
+}
 
-// Placeholder until the timer table: nothing is registered.
-bool register_daemon(TimedRoutine, int, int) { return false; }
+TimerSlot *find_timer_slot(TimedRoutine routine) {
+  for (TimerSlot &slot : timer_slots)
+    if (slot.phase != PHASE_FREE && slot.routine == routine) return &slot;
+  return nullptr;
+}
 
-// Placeholder until the timer table: nothing is registered.
-bool register_fuse(TimedRoutine, int, int, int) { return false; }
+void cancel_fuse(TimedRoutine routine) {
+  if (TimerSlot *slot = find_timer_slot(routine)) *slot = TimerSlot{};
+}
+
+void run_daemons(int phase) {
+  for (TimerSlot &slot : timer_slots)
+    if (slot.phase == phase && slot.turns_left == kDaemonTurns && slot.routine != nullptr)
+      slot.routine(slot.argument);
+}
+
+void run_fuses(int phase) {
+  for (TimerSlot &slot : timer_slots) {
+    if (slot.phase != phase || slot.turns_left <= 0) continue;
+    if (--slot.turns_left != 0) continue;
+    // The slot is free before the routine runs, so the routine may reuse it.
+    TimedRoutine routine = slot.routine;
+    int argument = slot.argument;
+    slot = TimerSlot{};
+    if (routine != nullptr) routine(argument);
+  }
+}

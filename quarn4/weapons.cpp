@@ -1,4 +1,5 @@
 // Weapons.
+#include <lists.h>
 #include <weapons.h>
 
 // Placeholder until weapons: no direction is chosen.
@@ -12,3 +13,9 @@ void wield_command() {}
 
 // Placeholder until weapons: nothing is dropped.
 void drop_command() {}
+
+// Placeholder until weapons: the weapon keeps its values.
+void set_weapon_stats(EntityRec *, int) {}
+
+// Placeholder until weapons: the object is destroyed.
+void drop_object_near(EntityRec *item, bool) { free_counted(item); }

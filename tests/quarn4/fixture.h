@@ -2,12 +2,14 @@
 #pragma once
 
 #include <curses.h>
+#include <daemons.h>
 #include <game_windows.h>
 #include <gtest/gtest.h>
 #include <keys.h>
 #include <messages.h>
 #include <options.h>
 #include <status.h>
+#include <traps.h>
 #include <turn_state.h>
 #include <world.h>
 
@@ -34,6 +36,10 @@ inline void reset_game_state() {
   memset(map_flags, SQ_REAL, sizeof map_flags);
   memset(map_monsters, 0, sizeof map_monsters);
   for (RoomRec &room : rooms) room = RoomRec{};
+  for (RoomRec &passage : passages) passage = RoomRec{{}, {}, {}, 0, ROOM_GONE | ROOM_DARK, 0, {}};
+  for (TimerSlot &slot : timer_slots) slot = TimerSlot{};
+  hero.c.room = &rooms[0];
+  old_room = &rooms[0];
   rooms[0].pos = GridPos{10, 5};
   rooms[0].size = GridPos{21, 11};
   for (int x = 10; x <= 30; x++)
@@ -43,6 +49,10 @@ inline void reset_game_state() {
       map_chars[square_index(x, y)] = wall_row ? '-' : wall_col ? '|' : '.';
     }
   hero.c.pos = GridPos{20, 10};
+  old_position = hero.c.pos;
+  stuck_turns = 0;
+  passgo = 0;
+  food_left = 1300;
   hero_running = run_key = door_stop = first_move = 0;
   repeat_count = 0;
   count_key = new_count = fight_key = 0;
@@ -61,9 +71,9 @@ inline void reset_game_state() {
   reset_status_line();
 }
 
-// Curses on a null terminal of `Lines` lines with the game's modes and a
+// Curses on a null terminal of `Lines` by `Cols` with the game's modes and a
 // fresh game.
-template <int Lines>
+template <int Lines, int Cols = 80>
 class GameOn : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -93,7 +103,7 @@ class GameOn : public ::testing::Test {
     ungetch(key);
     return false;
   }
-  testsupport::NullCurses curses{Lines, 80};
+  testsupport::NullCurses curses{Lines, Cols};
 };
 
 using Game = GameOn<24>;

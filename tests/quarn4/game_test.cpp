@@ -10,6 +10,8 @@
 namespace {
 
 using testsupport::Key;
+using testsupport::kNone;
+using testsupport::kShift;
 using testsupport::Terminal;
 using testsupport::TerminalOptions;
 
@@ -94,18 +96,38 @@ TEST(Game, QuitAskedAndDeclinedThenTaken) {
   EXPECT_EQ(t.wait_exit(), 0);
 }
 
-TEST(Game, WalksWithKeysAndKeypad) {
+// With SEED 7 the hero starts at (57, 18) in a lit room of lines 18 to 20
+// and columns 55 to 72, with a door at (54, 19) and gold at (60, 19).
+TEST(Game, WalksAndRunsWithKeysAndKeypad) {
   Terminal t(GAME_PROGRAM, seeded());
   ASSERT_TRUE(t.wait_for("Exp: 1/0"));
   t.wait_quiet();
-  auto before = t.cursor();
-  t.send("l");
-  t.key(Key::Down);
-  t.key(Key::Kp3);
-  t.wait_quiet();
-  auto now = t.cursor();
-  EXPECT_EQ(now.first, before.first + 2);
-  EXPECT_EQ(now.second, before.second + 2);
+  using Pos = std::pair<int, int>;
+  ASSERT_EQ(t.cursor(), (Pos{18, 57}));
+  struct Step {
+    const char *what;
+    std::string keys;
+    Key key;
+    int modifiers;
+    Pos at;
+  } steps[] = {
+      {"l", "l", Key::Up, -1, {18, 58}},
+      {"keypad 1", "", Key::Kp1, kNone, {19, 57}},
+      {"up arrow", "", Key::Up, kNone, {18, 57}},
+      {"j", "j", Key::Up, -1, {19, 57}},
+      {"run left onto the door", "H", Key::Up, -1, {19, 54}},
+      {"shift-right stops at the gold", "", Key::Right, kShift, {19, 60}},
+      {"run on to the wall", "L", Key::Up, -1, {19, 72}},
+  };
+  for (const Step &step : steps) {
+    if (step.modifiers < 0)
+      t.send(step.keys);
+    else
+      t.key(step.key, step.modifiers);
+    t.wait_quiet();
+    EXPECT_EQ(t.cursor(), step.at) << step.what;
+  }
+  EXPECT_EQ(t.line(19).substr(54, 1), "+");
 }
 
 TEST(Game, BadInputNeitherCrashesNorSpins) {

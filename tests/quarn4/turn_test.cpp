@@ -60,7 +60,7 @@ TEST_F(Turn, ForwardPrefixRunsWithDoorStop) {
   EXPECT_TRUE(hero_running);
   EXPECT_EQ(run_key, 'h');
   EXPECT_TRUE(door_stop);
-  EXPECT_TRUE(first_move);
+  EXPECT_FALSE(first_move);  // the step itself clears it
 }
 
 TEST_F(Turn, ForwardPrefixBeforeAnotherKeyDispatchesIt) {
