@@ -34,6 +34,25 @@ TEST(Game, GreetsAndShowsTheStatusLine) {
   EXPECT_EQ(t.line(23), kStatus);
 }
 
+TEST(Game, NamedGameWithoutASaveStartsAnew) {
+  Terminal t(GAME_PROGRAM, seeded({"-n", "Ann/../x"}));
+  ASSERT_TRUE(t.wait_for("Exp: 1/0"));
+  EXPECT_NE(t.output().find("Hello Ann/../x, just a moment"), std::string::npos);
+}
+
+TEST(Game, DosuserIsAskedForANameAndEmptyGivesBrusko) {
+  TerminalOptions options = seeded();
+  options.env = {{"SEED", "7"}, {"LOGNAME", "dosuser"}};
+  Terminal t(GAME_PROGRAM, options);
+  ASSERT_TRUE(t.wait_for("Quarn's Name?"));
+  t.send("\r");
+  ASSERT_TRUE(t.wait_for("Exp: 1/0"));
+  t.send("Q");
+  ASSERT_TRUE(t.wait_for("Really quit?"));
+  t.send("y");
+  ASSERT_TRUE(t.wait_for("You quit with 0 gold pieces"));
+}
+
 TEST(Game, ScoreListingExits) {
   Terminal t(GAME_PROGRAM, seeded({"-s"}));
   EXPECT_EQ(t.wait_exit(), 0);
