@@ -4,13 +4,13 @@
 #include <chase.h>
 #include <curses.h>
 #include <daemons.h>
+#include <death.h>
 #include <messages.h>
 #include <monsters.h>
 #include <options.h>
 #include <potions.h>
 #include <rings.h>
 #include <rooms.h>
-#include <scores.h>
 #include <timers.h>
 #include <turn_state.h>
 #include <world.h>

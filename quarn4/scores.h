@@ -1,6 +1,8 @@
 // The score list, the log and the victory screen.
 #pragma once
 
+#include <death.h>
+
 #include <cstdint>
 
 constexpr int kEndDeath = 0;
@@ -13,8 +15,5 @@ constexpr int kEndListOnly = -1;
 void update_top_ten(int32_t amount, int reason, int killer);
 // Appends the finished game's line to the log.
 void write_log_line(int reason, int killer);
-// The ending of a hero killed by `cause` (a monster letter or a cause
-// letter); never returns.
-[[noreturn]] void show_death_screen(int cause);
 // The ending of a won game; never returns.
 [[noreturn]] void show_victory_screen();

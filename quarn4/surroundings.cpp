@@ -68,7 +68,7 @@ void rouse_room_monsters(const RoomRec &room) {
       EntityRec *monster = map_monsters[square_index(x, y)];
       if (monster == nullptr || monster->c.shown_char < 'A' || monster->c.shown_char > 'Z')
         continue;
-      wake(monster);
+      wake(y, x);
       if (monster->c.char_under == ' ' && !has_flag(room.flags, ROOM_DARK))
         monster->c.char_under = map_chars[square_index(x, y)];
     }
@@ -108,7 +108,7 @@ void look_around(bool wake_seen) {
           if (door_stop && !first_move) hero_running = 0;
           continue;
         }
-        if (wake_seen) wake(monster);
+        if (wake_seen) wake(y, x);
         if (monster->c.char_under != ' ' || lit_for_hero(hero.c.room))
           monster->c.char_under = map_chars[square];
         if (is_monster_visible(*monster)) shown = monster->c.shown_char;

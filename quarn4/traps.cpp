@@ -2,13 +2,13 @@
 #include <chance.h>
 #include <combat.h>
 #include <curses.h>
+#include <death.h>
 #include <levels.h>
 #include <lists.h>
 #include <messages.h>
 #include <options.h>
 #include <potions.h>
 #include <rings.h>
-#include <scores.h>
 #include <scrolls.h>
 #include <traps.h>
 #include <turn_state.h>
@@ -48,12 +48,6 @@ constexpr TrapName kTrapNames[kTrapKinds] = {
 bool missile_misses(int base) {
   const StatBlock &stats = hero.c.stats;
   return random_below(kToHitDie) + 1 < base - stats.level - stats.armour_class;
-}
-
-bool wears_ring(int kind) {
-  for (const EntityRec *ring : current_rings)
-    if (ring != nullptr && ring->o.kind == kind) return true;
-  return false;
 }
 
 // A trap's missile hits for one die of `sides`; a hero brought to 0 dies of

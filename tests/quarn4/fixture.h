@@ -6,6 +6,7 @@
 #include <game_windows.h>
 #include <gtest/gtest.h>
 #include <keys.h>
+#include <levels.h>
 #include <messages.h>
 #include <options.h>
 #include <status.h>
@@ -30,6 +31,8 @@ inline void reset_game_state() {
   purse = 0;
   depth = 1;
   has_amulet = 0;
+  free_level_records();
+  fungus_hold = 0;
   current_armour = current_weapon = current_rings[0] = current_rings[1] = nullptr;
   hunger_state = 0;
   memset(map_chars, ' ', sizeof map_chars);

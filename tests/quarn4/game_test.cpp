@@ -115,14 +115,20 @@ TEST(Game, QuitAskedAndDeclinedThenTaken) {
   EXPECT_EQ(t.wait_exit(), 0);
 }
 
-// With SEED 7 the hero starts at (57, 18) in a lit room of lines 18 to 20
-// and columns 55 to 72, with a door at (54, 19) and gold at (60, 19).
+TerminalOptions seeded_with(const char *seed) {
+  TerminalOptions options = seeded();
+  options.env = {{"SEED", seed}, {"LOGNAME", "tester"}};
+  return options;
+}
+
+// With SEED 8 the hero starts at (31, 20) in a lit room of lines 19 to 21 and
+// columns 31 to 47, with doors at (30, 19) and (48, 19) and no monster.
 TEST(Game, WalksAndRunsWithKeysAndKeypad) {
-  Terminal t(GAME_PROGRAM, seeded());
+  Terminal t(GAME_PROGRAM, seeded_with("8"));
   ASSERT_TRUE(t.wait_for("Exp: 1/0"));
   t.wait_quiet();
   using Pos = std::pair<int, int>;
-  ASSERT_EQ(t.cursor(), (Pos{18, 57}));
+  ASSERT_EQ(t.cursor(), (Pos{20, 31}));
   struct Step {
     const char *what;
     std::string keys;
@@ -130,13 +136,13 @@ TEST(Game, WalksAndRunsWithKeysAndKeypad) {
     int modifiers;
     Pos at;
   } steps[] = {
-      {"l", "l", Key::Up, -1, {18, 58}},
-      {"keypad 1", "", Key::Kp1, kNone, {19, 57}},
-      {"up arrow", "", Key::Up, kNone, {18, 57}},
-      {"j", "j", Key::Up, -1, {19, 57}},
-      {"run left onto the door", "H", Key::Up, -1, {19, 54}},
-      {"shift-right stops at the gold", "", Key::Right, kShift, {19, 60}},
-      {"run on to the wall", "L", Key::Up, -1, {19, 72}},
+      {"l", "l", Key::Up, -1, {20, 32}},
+      {"keypad 9", "", Key::Kp9, kNone, {19, 33}},
+      {"down arrow", "", Key::Down, kNone, {20, 33}},
+      {"k", "k", Key::Up, -1, {19, 33}},
+      {"run left onto the door", "H", Key::Up, -1, {19, 30}},
+      {"shift-right runs to the other door", "", Key::Right, kShift, {19, 48}},
+      {"h", "h", Key::Up, -1, {19, 47}},
   };
   for (const Step &step : steps) {
     if (step.modifiers < 0)
@@ -146,7 +152,24 @@ TEST(Game, WalksAndRunsWithKeysAndKeypad) {
     t.wait_quiet();
     EXPECT_EQ(t.cursor(), step.at) << step.what;
   }
-  EXPECT_EQ(t.line(19).substr(54, 1), "+");
+  EXPECT_EQ(t.line(19).substr(48, 1), "+");
+}
+
+// With SEED 9 a jackal stands right of the hero: fighting it ends in a kill
+// that the status line's experience shows.
+TEST(Game, FightsAndKillsAMonster) {
+  Terminal t(GAME_PROGRAM, seeded_with("9"));
+  ASSERT_TRUE(t.wait_for("Exp: 1/0"));
+  t.wait_quiet();
+  bool defeated = false;
+  for (int blow = 0; blow < 60 && !defeated; blow++) {
+    t.send(t.screen().find("--More--") != std::string::npos ? " " : "l");
+    t.wait_quiet(60);
+    defeated = t.screen().find("You have defeated the jackal") != std::string::npos;
+  }
+  ASSERT_TRUE(defeated) << t.screen();
+  t.send(" ");
+  EXPECT_TRUE(t.wait_for("Exp: 1/2"));
 }
 
 TEST(Game, BadInputNeitherCrashesNorSpins) {

@@ -23,15 +23,14 @@ inline void build_seeded_level(int32_t start, int level) {
   build_level();
 }
 
-// Lines 0 .. game_lines-1 of the map with the hero, trailing blanks removed.
+// Lines 0 .. game_lines-1 of the map with the hero and the monsters,
+// trailing blanks removed.
 inline std::string map_text() {
   std::string text;
   for (int y = 0; y < game_lines; y++) {
     std::string line;
     for (int x = 0; x < kMapWidth; x++)
-      line += hero.c.pos.x == x && hero.c.pos.y == y
-                  ? '@'
-                  : static_cast<char>(map_chars[square_index(x, y)]);
+      line += hero.c.pos.x == x && hero.c.pos.y == y ? '@' : static_cast<char>(char_shown_at(x, y));
     line.erase(line.find_last_not_of(' ') + 1);
     text += line + "\n";
   }

@@ -135,7 +135,7 @@ TEST_F(Turn, IdentifyNamesMapCharacters) {
     const char *shown;
   } cases[] = {
       {"%", "'%': a staircase"},          {"|", "'|': wall of a room"},    {" ", "' ': solid rock"},
-      {",", "',': the Amulet of Zalvek"}, {"~", "'~': unknown character"}, {"K", "'K': monster"},
+      {",", "',': the Amulet of Zalvek"}, {"~", "'~': unknown character"}, {"K", "'K': kobold"},
   };
   for (const Case &c : cases) {
     message_position = 0;
