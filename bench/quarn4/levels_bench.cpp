@@ -4,17 +4,23 @@
 #include <curses.h>
 #include <game_windows.h>
 #include <levels.h>
+#include <messages.h>
+#include <unistd.h>
 #include <world.h>
 
 #include <cstdio>
 
 namespace {
 
-// Curses writing to /dev/null for the length of the program.
+// Curses writing to /dev/null for the length of the program. Its input is a
+// file of spaces, so a "--More--" (a gaze on arrival) goes on.
 struct NullScreen {
   NullScreen() {
     out = fopen("/dev/null", "w");
-    in = fopen("/dev/null", "r");
+    in = tmpfile();
+    for (int i = 0; i < 4096; i++) fputc(' ', in);
+    fflush(in);
+    rewind(in);
     screen = newterm("xterm", out, in);
     set_term(screen);
     resizeterm(24, 80);
@@ -40,6 +46,9 @@ void BuildLevel(benchmark::State &state) {
   int level = static_cast<int>(state.range(0));
   for (auto _ : state) {
     depth = max_depth = level;
+    hero.c.flags = 0;  // a gaze on arrival may have confused him
+    message_position = 0;
+    lseek(fileno(screen.in), 0, SEEK_SET);
     build_level();
     benchmark::DoNotOptimize(map_chars);
   }

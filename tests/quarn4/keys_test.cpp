@@ -95,4 +95,9 @@ TEST_F(KeyReader, InterruptOrNulRunsTheQuitPromptAndGivesEscape) {
   }
 }
 
+TEST_F(KeyReader, ALostTerminalEndsTheGameWithoutSpinning) {
+  // No keys are left: every read fails, as on a closed input.
+  EXPECT_EXIT(read_game_key(stdscr), ::testing::ExitedWithCode(1), "");
+}
+
 }  // namespace
