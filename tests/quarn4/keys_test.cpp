@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 #include <keys.h>
 #include <records.h>
+#include <signals.h>
 
+#include <csignal>
+#include <cstdlib>
 #include <initializer_list>
 #include <iterator>
 #include <string>
@@ -98,6 +101,30 @@ TEST_F(KeyReader, InterruptOrNulRunsTheQuitPromptAndGivesEscape) {
 TEST_F(KeyReader, ALostTerminalEndsTheGameWithoutSpinning) {
   // No keys are left: every read fails, as on a closed input.
   EXPECT_EXIT(read_game_key(stdscr), ::testing::ExitedWithCode(1), "");
+}
+
+// The handlers only record; the key reader acts on what they recorded. Each
+// case runs in a child process, which keeps the game's handlers to itself.
+TEST_F(KeyReader, RecordedSignalsAreActedOnAtTheNextRead) {
+  EXPECT_EXIT(
+      {
+        route_game_signals();
+        raise(SIGINT);
+        keys("x");
+        exit(read_game_key(stdscr) == kInterruptKey ? 7 : 8);
+      },
+      ::testing::ExitedWithCode(7), "");
+  for (int sig : {SIGHUP, SIGTERM}) {
+    EXPECT_EXIT(
+        {
+          route_game_signals();
+          raise(sig);
+          keys("x");
+          read_game_key(stdscr);
+        },
+        ::testing::ExitedWithCode(1), "")
+        << sig;
+  }
 }
 
 }  // namespace
