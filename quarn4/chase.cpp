@@ -5,6 +5,7 @@
 #include <combat.h>
 #include <curses.h>
 #include <daemons.h>
+#include <items.h>
 #include <lists.h>
 #include <monsters.h>
 #include <movement.h>
@@ -26,7 +27,6 @@ constexpr int kStalkerChance = 5;
 constexpr int kBatChance = 2;
 constexpr int kCalmChance = 20;
 constexpr int kPercent = 100;
-constexpr int kScareMonsterKind = 6;
 
 // The next monster of the daemon's walk; moved on when that monster is freed.
 EntityRec *walk_next;
@@ -39,20 +39,6 @@ int distance(const GridPos &a, const GridPos &b) {
 // Rock, walls and monster letters block a diagonal corner; off the map is rock.
 bool blocks_corner(int x, int y) {
   return !on_map(x, y) || !can_step_onto(map_chars[square_index(x, y)]);
-}
-
-bool scare_monster_at(const GridPos &pos) {
-  for (const EntityRec *item = level_items; item != nullptr; item = item->next)
-    if (same_pos(item->o.pos, pos) && item->o.item_class == '?' &&
-        item->o.kind == kScareMonsterKind)
-      return true;
-  return false;
-}
-
-EntityRec *object_at(const GridPos &pos) {
-  for (EntityRec *item = level_items; item != nullptr; item = item->next)
-    if (same_pos(item->o.pos, pos)) return item;
-  return nullptr;
 }
 
 int sign(int n) { return n < 0 ? -1 : n > 0 ? 1 : 0; }
@@ -159,7 +145,7 @@ int step_chasing_monster(EntityRec *monster) {
   } else if (same_pos(chase_square, hero.c.pos)) {
     return attack_hero(monster);
   } else if (same_pos(chase_square, goal) && c.goal != &hero.c.pos) {
-    if (EntityRec *item = object_at(goal)) {
+    if (EntityRec *item = find_object_at(goal)) {
       forget_goal_target(c.goal);
       unlink_node(level_items, item);
       link_at_front(c.pack, item);
@@ -218,7 +204,7 @@ bool choose_chase_square(EntityRec *monster, const GridPos &target) {
       if (!on_map(x, y) || !check_diagonal_step(c.pos, square)) continue;
       int shown = char_shown_at(x, y);
       if (!can_step_onto(shown)) continue;
-      if (shown == '?' && scare_monster_at(square)) continue;
+      if (shown == '?' && scare_monster_lies_at(square)) continue;
       const EntityRec *standing = map_monsters[square_index(x, y)];
       if (standing != nullptr && standing->c.letter == 'M') continue;
       int d = distance(square, target);
@@ -239,7 +225,7 @@ GridPos *pick_monster_goal(const EntityRec &monster) {
   if (chance <= 0 || monster.c.room == hero.c.room || is_monster_visible(monster))
     return &hero.c.pos;
   for (EntityRec *item = level_items; item != nullptr; item = item->next) {
-    if (item->o.item_class == '?' && item->o.kind == kScareMonsterKind) continue;
+    if (is_scare_monster(*item)) continue;
     if (find_room_at(item->o.pos) != monster.c.room) continue;
     if (random_below(kPercent) >= chance) continue;
     bool taken = false;

@@ -15,6 +15,7 @@
 #include <potions.h>
 #include <rings.h>
 #include <status.h>
+#include <surroundings.h>
 #include <turn_state.h>
 #include <weapons.h>
 #include <world.h>
@@ -48,8 +49,6 @@ constexpr int kStolenAmounts = 4;
 constexpr int kPercent = 100;
 constexpr int kSaveBase = 14;
 constexpr int kDiceField = 16;
-
-bool hero_blind() { return has_flag(hero.c.flags, CF_BLIND); }
 
 // Reads "NdM" at `*text` within `end`; false when no "d" follows the number.
 bool read_dice_part(const char *&text, const char *end, int *count, int *sides) {
@@ -91,7 +90,7 @@ void sting(const EntityRec &) {
 }
 
 void transfix() {
-  if (hero_blind()) return;
+  if (hero_is_blind()) return;
   if (no_command == 0) {
     append_message("you are transfixed");
     if (!terse) append_message(" by the gaze of the floating eye");
@@ -206,13 +205,13 @@ int special_attack(EntityRec *monster) {
 }
 
 const char *monster_name(const EntityRec &monster) {
-  return hero_blind() ? "it" : monster_kind_name(monster.c.letter);
+  return hero_is_blind() ? "it" : monster_kind_name(monster.c.letter);
 }
 
 // A disguised mimic shows its letter unless the hero is blind; true when it
 // was disguised.
 bool unmask_mimic(EntityRec *monster) {
-  if (monster->c.letter != 'M' || monster->c.shown_char == 'M' || hero_blind()) return false;
+  if (monster->c.letter != 'M' || monster->c.shown_char == 'M' || hero_is_blind()) return false;
   monster->c.shown_char = 'M';
   mvaddch(monster->c.pos.y, monster->c.pos.x, 'M');
   return true;
@@ -226,7 +225,7 @@ void report_thrown(const EntityRec *missile, const char *weapon_text, const char
     append_message(weapon_text, weapon_names[missile->o.kind]);
   else
     append_message("%s", other_text);
-  if (hero_blind())
+  if (hero_is_blind())
     show_message("it");
   else
     show_message("the %s", name);
@@ -309,7 +308,7 @@ const char *format_creature_name(const char *name, bool capital) {
   static char text[kLastMessageSize];
   if (name == nullptr)
     snprintf(text, sizeof text, "you");
-  else if (hero_blind())
+  else if (hero_is_blind())
     snprintf(text, sizeof text, "it");
   else
     snprintf(text, sizeof text, "the %s", name);
@@ -376,7 +375,7 @@ bool attack_monster_at(const GridPos &pos, int, EntityRec *weapon, bool thrown) 
     show_message("wait! That's a mimic!");
   }
   const char *name = monster_name(*monster);
-  bool blind = hero_blind();
+  bool blind = hero_is_blind();
   if (roll_attack(&hero, monster, weapon, thrown)) {
     if (thrown) {
       report_thrown(weapon, "the %s hits ", "you hit ", name);
@@ -408,7 +407,7 @@ int attack_hero(EntityRec *monster) {
   repeat_count = 0;
   quiet_turns = 0;
   if (monster->c.letter == 'F') fungus_hold = atoi(monster->c.stats.damage);
-  if (monster->c.letter == 'M' && !hero_blind()) monster->c.shown_char = 'M';
+  if (monster->c.letter == 'M' && !hero_is_blind()) monster->c.shown_char = 'M';
   const char *name = monster_name(*monster);
   int result = 0;
   if (roll_attack(monster, &hero, nullptr, false)) {
@@ -496,7 +495,7 @@ void kill_monster(EntityRec *monster, bool announce) {
   if (announce) {
     if (!terse) append_message("you have ");
     append_message("defeated ");
-    if (hero_blind())
+    if (hero_is_blind())
       show_message("it");
     else if (!terse)
       show_message("the %s", monster_kind_name(monster->c.letter));

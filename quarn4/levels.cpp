@@ -102,10 +102,13 @@ void place_hero() {
   if (find_level_square(is_free_floor, &pos)) hero.c.pos = pos;
 }
 
-void place_floor_item(EntityRec *item) {
+// Puts a new object at the front of the level's list and on a room square
+// passing `test`; destroys it when no square passes.
+template <class Test>
+void place_floor_item(EntityRec *item, Test test) {
   link_at_front(level_items, item);
   GridPos pos;
-  if (!find_level_square(is_floor, &pos)) {
+  if (!find_level_square(test, &pos)) {
     unlink_node(level_items, item);
     free_counted(item);
     return;
@@ -121,15 +124,7 @@ void place_amulet() {
   strcpy(amulet->o.damage, "0d0");
   strcpy(amulet->o.thrown_damage, "0d0");
   amulet->o.armour_value = kAmuletArmour;
-  link_at_front(level_items, amulet);
-  GridPos pos;
-  if (!find_level_square(shows_floor, &pos)) {
-    unlink_node(level_items, amulet);
-    free_counted(amulet);
-    return;
-  }
-  amulet->o.pos = pos;
-  char_at(pos) = ',';
+  place_floor_item(amulet, shows_floor);
 }
 
 }  // namespace
@@ -176,7 +171,7 @@ void place_level_items() {
   if (random_below(kTreasureChance) == 0) fill_treasure_room();
   for (int i = 0; i < kItemRolls; i++) {
     if (random_below(kPercent) >= kItemChance) continue;
-    if (EntityRec *item = make_random_item()) place_floor_item(item);
+    if (EntityRec *item = make_random_item()) place_floor_item(item, is_floor);
   }
   if (depth >= kAmuletDepth && !has_amulet) place_amulet();
 }

@@ -5,6 +5,7 @@
 #include <combat.h>
 #include <curses.h>
 #include <game_windows.h>
+#include <items.h>
 #include <messages.h>
 #include <movement.h>
 #include <options.h>
@@ -21,7 +22,6 @@ GridPos random_step;
 namespace {
 
 constexpr int kConfusedStraightChance = 5;
-constexpr int kScareMonsterKind = 6;
 constexpr int kMaxTurnsPerStep = 2;
 
 GridPos offset(const GridPos &pos, int dx, int dy) {
@@ -33,14 +33,6 @@ bool opens_passage(int x, int y) {
   if (!on_map(x, y)) return false;
   int square = square_index(x, y);
   return (map_flags[square] & SQ_PASSAGE) != 0 || map_chars[square] == '+';
-}
-
-bool scare_monster_lies_at(const GridPos &pos) {
-  for (const EntityRec *item = level_items; item != nullptr; item = item->next)
-    if (same_pos(item->o.pos, pos) && item->o.item_class == '?' &&
-        item->o.kind == kScareMonsterKind)
-      return true;
-  return false;
 }
 
 void stop_without_time() {

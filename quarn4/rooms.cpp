@@ -25,8 +25,6 @@ constexpr int kGoldGroup = 1;
 // Random draws a search for a free square makes before it scans.
 constexpr int kSquareTries = 500;
 
-bool hero_blind() { return has_flag(hero.c.flags, CF_BLIND); }
-
 void make_room_gold(RoomRec &room) {
   room.gold = random_below(10 * (depth + 5)) + 2;
   room.gold_spot = pick_room_square(room);
@@ -166,7 +164,7 @@ void light_entered_room(const GridPos &pos) {
     return;
   }
   rouse_room_monsters(*room);
-  if (has_flag(room->flags, ROOM_DARK) || hero_blind()) return;
+  if (has_flag(room->flags, ROOM_DARK) || hero_is_blind()) return;
   for (int y = room->pos.y; y < room->pos.y + room->size.y; y++) {
     for (int x = room->pos.x; x < room->pos.x + room->size.x; x++) {
       const EntityRec *monster = map_monsters[square_index(x, y)];
@@ -183,7 +181,7 @@ void darken_left_room(const GridPos &door) {
   int number = map_flags[square_index(door.x, door.y)] & SQ_PASSAGE_NUMBER;
   hero.c.room = number <= kMaxPassageNumber ? &passages[number] : nullptr;
   if (left_room == nullptr) return;
-  int floor = has_flag(left_room->flags, ROOM_DARK) && !hero_blind() ? ' ' : '.';
+  int floor = has_flag(left_room->flags, ROOM_DARK) && !hero_is_blind() ? ' ' : '.';
   for (int y = left_room->pos.y + 1; y < left_room->pos.y + left_room->size.y - 1; y++) {
     for (int x = left_room->pos.x + 1; x < left_room->pos.x + left_room->size.x - 1; x++) {
       int shown = static_cast<int>(mvinch(y, x) & A_CHARTEXT);

@@ -8,12 +8,12 @@
 #include <turn_state.h>
 #include <world.h>
 
+bool hero_is_blind() { return has_flag(hero.c.flags, CF_BLIND); }
+
 namespace {
 
-bool hero_blind() { return has_flag(hero.c.flags, CF_BLIND); }
-
 bool lit_for_hero(const RoomRec *room) {
-  return room != nullptr && !has_flag(room->flags, ROOM_DARK) && !hero_blind();
+  return room != nullptr && !has_flag(room->flags, ROOM_DARK) && !hero_is_blind();
 }
 
 int screen_char(int y, int x) { return static_cast<int>(mvinch(y, x) & A_CHARTEXT); }
@@ -22,7 +22,7 @@ int screen_char(int y, int x) { return static_cast<int>(mvinch(y, x) & A_CHARTEX
 void blank_dark_floor_behind() {
   const RoomRec *room = old_room;
   if (room == nullptr || !has_flag(room->flags, ROOM_DARK) || has_flag(room->flags, ROOM_GONE) ||
-      hero_blind())
+      hero_is_blind())
     return;
   for (int y = old_position.y - 1; y <= old_position.y + 1; y++)
     for (int x = old_position.x - 1; x <= old_position.x + 1; x++) {
@@ -61,7 +61,7 @@ bool behind_run(int key, int x, int y) {
 }  // namespace
 
 void rouse_room_monsters(const RoomRec &room) {
-  if (has_flag(room.flags, ROOM_GONE) || hero_blind()) return;
+  if (has_flag(room.flags, ROOM_GONE) || hero_is_blind()) return;
   for (int y = room.pos.y; y < room.pos.y + room.size.y; y++)
     for (int x = room.pos.x; x < room.pos.x + room.size.x; x++) {
       if (!on_map(x, y)) continue;
@@ -82,7 +82,7 @@ void look_around(bool wake_seen) {
     old_room = hero.c.room;
   }
   bool run_test = door_stop && !first_move && hero_running;
-  bool blind = hero_blind();
+  bool blind = hero_is_blind();
   int here_square = square_index(here.x, here.y);
   uint8_t here_flags = map_flags[here_square];
   bool here_door = map_chars[here_square] == '+';
