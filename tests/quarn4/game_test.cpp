@@ -172,6 +172,27 @@ TEST(Game, FightsAndKillsAMonster) {
   EXPECT_TRUE(t.wait_for("Exp: 1/2"));
 }
 
+// With SEED 6 a kobold shares the hero's room; the hero steps out through
+// the door east of him, and the kobold follows him into the passage.
+TEST(Game, MonsterChasesTheHeroThroughADoor) {
+  Terminal t(GAME_PROGRAM, seeded_with("6"));
+  ASSERT_TRUE(t.wait_for("Exp: 1/0"));
+  t.wait_quiet();
+  ASSERT_EQ(t.line(4).substr(40, 2), "@+");
+  t.send("lll");
+  t.wait_quiet();
+  ASSERT_EQ(t.line(4).substr(41, 3), "+#@");
+  bool followed = false, fought = false;
+  for (int turn = 0; turn < 40 && !(followed && fought); turn++) {
+    t.send(t.screen().find("--More--") != std::string::npos ? " " : "s");
+    t.wait_quiet(60);
+    followed = followed || t.line(4).substr(42, 1) == "K";
+    fought = fought || t.line(0).find("kobold") != std::string::npos;
+  }
+  EXPECT_TRUE(followed) << t.screen();
+  EXPECT_TRUE(fought) << t.screen();
+}
+
 TEST(Game, BadInputNeitherCrashesNorSpins) {
   Terminal t(GAME_PROGRAM, seeded());
   ASSERT_TRUE(t.wait_for("Exp: 1/0"));
