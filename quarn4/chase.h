@@ -1,0 +1,29 @@
+// Monsters chasing their goals: the monster daemon, one chase step, the
+// choice of the next square and of a goal, and the rules shared with the
+// hero (diagonal steps, whether the hero sees a monster).
+#pragma once
+
+#include <records.h>
+
+// The daemon that moves every running monster.
+void run_monster_turns(int);
+// One chase step of `monster`; -1 when it left the level during the step.
+int step_chasing_monster(EntityRec *monster);
+// Sets chase_square to the best neighbour toward `target`; true while the
+// monster is still short of it.
+bool choose_chase_square(EntityRec *monster, const GridPos &target);
+// The goal of a monster that starts or changes its chase.
+GridPos *pick_monster_goal(const EntityRec &monster);
+// Whether a step between two neighbouring squares is allowed: a diagonal
+// step never cuts the corner of a wall or rock.
+bool check_diagonal_step(const GridPos &from, const GridPos &to);
+// Whether the hero sees the monster: not blind, the monster not invisible
+// unless he sees invisible, and within one square or in his lit room.
+bool is_monster_visible(const EntityRec &monster);
+
+// Every monster heading for `target` heads for the hero instead; called by
+// whoever takes a goal's object or monster off the level.
+void forget_goal_target(const GridPos *target);
+// A monster about to be freed: goals on it are reset and the monster walk
+// never reaches it.
+void forget_monster(EntityRec *monster);

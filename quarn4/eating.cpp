@@ -1,0 +1,5 @@
+// Eating.
+#include <eating.h>
+
+// Placeholder until eating: nothing is eaten.
+void eat_command() {}

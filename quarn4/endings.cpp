@@ -1,0 +1,95 @@
+// The quit prompt and the plain exits of the program.
+#include <curses.h>
+#include <endings.h>
+#include <game_windows.h>
+#include <keys.h>
+#include <messages.h>
+#include <quit_prompt.h>
+#include <scores.h>
+#include <signals.h>
+#include <status.h>
+#include <turn_state.h>
+#include <unistd.h>
+#include <world.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+void end_curses() {
+  if (stdscr != nullptr && !isendwin()) endwin();
+}
+
+void leave_on_signal(int) {
+  if (stdscr != nullptr && !isendwin()) {
+    mvcur(0, COLS - 1, LINES - 1, 0);
+    endwin();
+  }
+  putchar('\n');
+  fflush(stdout);
+  exit(0);
+}
+
+void force_game_exit() {
+  clear();
+  mvaddstr(game_lines - 2, 0, "Ok, if you want to exit that badly, I'll have to allow it\n");
+  refresh();
+  end_curses();
+  exit(0);
+}
+
+namespace {
+
+// Waits for one character on standard input; an interrupt or a termination
+// leaves at once.
+void wait_for_one_character() {
+  for (;;) {
+    char c;
+    ssize_t n = read(STDIN_FILENO, &c, 1);
+    if (n >= 0 || errno != EINTR) return;
+    if (take_pending_interrupt()) leave_on_signal(SIGINT);
+    int sig = take_pending_termination();
+    if (sig != 0) leave_on_signal(sig);
+  }
+}
+
+[[noreturn]] void quit_game() {
+  clear();
+  mvprintw(game_lines - 2, 0, "You quit with %d gold pieces", purse);
+  move(game_lines - 1, 0);
+  refresh();
+  write_log_line(kEndQuit, 0);
+  update_top_ten(purse, kEndQuit, 0);
+  printf("[Press return to exit]\n");
+  fflush(nullptr);
+  wait_for_one_character();
+  end_curses();
+  exit(0);
+}
+
+}  // namespace
+
+void confirm_quit(int sig) {
+  // From the interrupt the line is taken over at once, without "--More--".
+  if (sig != -1) message_position = 0;
+  int old_y, old_x;
+  getyx(curscr, old_y, old_x);
+  // A message being built waits while the prompt has the line.
+  char building[kMessageBufferSize];
+  memcpy(building, message_buffer, sizeof building);
+  int32_t building_length = message_length;
+  message_buffer[0] = '\0';
+  message_length = 0;
+  show_message("really quit?");
+  if (read_key_or_quit(stdscr) == 'y') quit_game();
+  move(0, 0);
+  clrtoeol();
+  draw_status_line();
+  move(old_y, old_x);
+  refresh();
+  message_position = 0;
+  repeat_count = 0;
+  memcpy(message_buffer, building, sizeof message_buffer);
+  message_length = building_length;
+}

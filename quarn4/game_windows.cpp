@@ -1,0 +1,8 @@
+// The windows beside the standard screen.
+#include <game_windows.h>
+
+int game_lines = kMaxLines;
+int game_cols = kMaxCols;
+WINDOW *help_window;
+GridPos old_position;
+RoomRec *old_room;

@@ -1,0 +1,84 @@
+// The message line: messages are built in a buffer and shown on the top
+// line, a second one in the same turn waiting at "--More--".
+#include <game_windows.h>
+#include <keys.h>
+#include <look_around.h>
+#include <messages.h>
+#include <quit_prompt.h>
+#include <text.h>
+#include <world.h>
+
+#include <cctype>
+#include <csignal>
+#include <cstdio>
+
+char message_buffer[kMessageBufferSize];
+int32_t message_length;
+int32_t message_position;
+char last_message[kLastMessageSize];
+uint8_t remember_messages = 1;
+
+constexpr char kMore[] = "--More--";
+constexpr int kMoreWidth = sizeof kMore - 1;
+
+void append_message(const char *format, ...) {
+  va_list args;
+  va_start(args, format);
+  format_message(message_buffer, kMessageBufferSize, &message_length, format, args);
+  va_end(args);
+}
+
+void show_message(const char *format, ...) {
+  if (format[0] == '\0') {
+    move(0, 0);
+    clrtoeol();
+    message_position = 0;
+    return;
+  }
+  va_list args;
+  va_start(args, format);
+  format_message(message_buffer, kMessageBufferSize, &message_length, format, args);
+  va_end(args);
+  flush_message();
+}
+
+void wait_for_space(WINDOW *win) {
+  for (;;) {
+    int key = read_game_key(win);
+    if (key == ' ') return;
+    if (key == kInterruptKey || key == 0) confirm_quit(SIGINT);
+  }
+}
+
+void flush_message() {
+  if (remember_messages) copy_bounded(last_message, sizeof last_message, message_buffer);
+  if (message_position != 0) {
+    look_around(false);
+    // The wait stays on the screen when the earlier message filled the line.
+    int column = message_position;
+    if (column > game_cols - kMoreWidth)
+      column = game_cols > kMoreWidth ? game_cols - kMoreWidth : 0;
+    mvaddstr(0, column, kMore);
+    refresh();
+    wait_for_space(stdscr);
+  }
+  unsigned char first = static_cast<unsigned char>(message_buffer[0]);
+  if (islower(first) && message_buffer[1] != ')')
+    message_buffer[0] = static_cast<char>(toupper(first));
+  mvaddnstr(0, 0, message_buffer, game_cols);
+  clrtoeol();
+  message_position = message_length;
+  message_length = 0;
+  message_buffer[0] = '\0';
+  refresh();
+}
+
+void hold_window_until_space(const char *text) {
+  mvwaddstr(help_window, 0, 0, text);
+  touchwin(help_window);
+  wmove(help_window, hero.c.pos.y, hero.c.pos.x);
+  wrefresh(help_window);
+  wait_for_space(help_window);
+  clearok(curscr, TRUE);
+  touchwin(stdscr);
+}

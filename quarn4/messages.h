@@ -1,0 +1,38 @@
+// The message line at the top of the screen and full-screen texts.
+#pragma once
+
+#include <curses.h>
+
+#include <cstdarg>
+#include <cstdint>
+
+constexpr int kMessageBufferSize = 512;
+constexpr int kLastMessageSize = 80;
+
+extern char message_buffer[kMessageBufferSize];  // the message being built
+extern int32_t message_length;                   // where the next piece goes
+extern int32_t message_position;  // column after the shown message; 0 when the line is free
+extern char last_message[kLastMessageSize];  // shown again by control-R
+extern uint8_t remember_messages;            // while set a shown message is kept for control-R
+
+// Formats into `buffer` (of `capacity` bytes) at `*length` and moves `*length`
+// to the new end; the text is cut where the buffer ends. Returns the number
+// of characters stored.
+int32_t format_message(char *buffer, int32_t capacity, int32_t *length, const char *format,
+                       va_list args);
+
+// Formats onto the pending message and shows it; an empty format clears the
+// top line and frees it, without a refresh.
+void show_message(const char *format, ...) __attribute__((format(printf, 1, 2)));
+// Formats onto the pending message without showing it.
+void append_message(const char *format, ...) __attribute__((format(printf, 1, 2)));
+// Shows the pending message, first waiting at "--More--" while an earlier one
+// is on the top line.
+void flush_message();
+
+// Shows `text` on the help window until a space is typed, then has the
+// standard screen redrawn.
+void hold_window_until_space(const char *text);
+// Reads keys from `win` until a space; control-C or NUL runs the quit prompt
+// and the wait goes on.
+void wait_for_space(WINDOW *win);

@@ -1,0 +1,209 @@
+// The real program in a terminal.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "support/terminal.h"
+
+namespace {
+
+using testsupport::Key;
+using testsupport::kNone;
+using testsupport::kShift;
+using testsupport::Terminal;
+using testsupport::TerminalOptions;
+
+TerminalOptions seeded(std::vector<std::string> args = {}, int rows = 24, int cols = 80) {
+  TerminalOptions options;
+  options.args = std::move(args);
+  options.env = {{"SEED", "7"}, {"LOGNAME", "tester"}};
+  options.rows = rows;
+  options.cols = cols;
+  return options;
+}
+
+constexpr const char kStatus[] = "Level: 1  Gold: 0      Hp: 12(12)  Str: 16(16)  Ac: 10  Exp: 1/0";
+
+TEST(Game, GreetsAndShowsTheStatusLine) {
+  Terminal t(GAME_PROGRAM, seeded());
+  ASSERT_TRUE(t.wait_for("Exp: 1/0"));
+  EXPECT_NE(t.output().find("Hello tester, just a moment while I dig the dungeon...\r\n"),
+            std::string::npos);
+  EXPECT_EQ(t.line(23), kStatus);
+}
+
+TEST(Game, NamedGameWithoutASaveStartsAnew) {
+  Terminal t(GAME_PROGRAM, seeded({"-n", "Ann/../x"}));
+  ASSERT_TRUE(t.wait_for("Exp: 1/0"));
+  EXPECT_NE(t.output().find("Hello Ann/../x, just a moment"), std::string::npos);
+}
+
+TEST(Game, DosuserIsAskedForANameAndEmptyGivesBrusko) {
+  TerminalOptions options = seeded();
+  options.env = {{"SEED", "7"}, {"LOGNAME", "dosuser"}};
+  Terminal t(GAME_PROGRAM, options);
+  ASSERT_TRUE(t.wait_for("Quarn's Name?"));
+  t.send("\r");
+  ASSERT_TRUE(t.wait_for("Exp: 1/0"));
+  t.send("Q");
+  ASSERT_TRUE(t.wait_for("Really quit?"));
+  t.send("y");
+  ASSERT_TRUE(t.wait_for("You quit with 0 gold pieces"));
+}
+
+TEST(Game, ScoreListingExits) {
+  Terminal t(GAME_PROGRAM, seeded({"-s"}));
+  EXPECT_EQ(t.wait_exit(), 0);
+  EXPECT_EQ(t.output().find("Hello"), std::string::npos);
+}
+
+TEST(Game, SmallScreenIsRefusedAfterCursesEnds) {
+  struct Case {
+    int rows, cols;
+    const char *text;
+  } cases[] = {
+      {21, 80, "Your terminal has 21 lines, needs 22."},
+      {24, 69, "Your terminal has 69 columns, needs 70."},
+  };
+  for (const Case &c : cases) {
+    Terminal t(GAME_PROGRAM, seeded({}, c.rows, c.cols));
+    EXPECT_EQ(t.wait_exit(), 1) << c.text;
+    // The text comes after curses let go of the screen, so it stays visible.
+    std::string out = t.output();
+    size_t text = out.find(c.text);
+    ASSERT_NE(text, std::string::npos) << c.text;
+    EXPECT_GT(text, out.rfind("\x1b[?1049l")) << c.text;
+  }
+}
+
+TEST(Game, LargeTerminalPlaysOnEightyByThirtyTwo) {
+  Terminal t(GAME_PROGRAM, seeded({}, 40, 100));
+  ASSERT_TRUE(t.wait_for("Exp: 1/0"));
+  EXPECT_EQ(t.line(31), kStatus);
+  EXPECT_EQ(t.line(39), "");
+}
+
+TEST(Game, VersionAndIllegalCommand) {
+  Terminal t(GAME_PROGRAM, seeded());
+  ASSERT_TRUE(t.wait_for("Exp: 1/0"));
+  t.send("v");
+  EXPECT_TRUE(t.wait_for("Quarn version 5.2. (zelbik was here)"));
+  t.send("~");
+  EXPECT_TRUE(t.wait_for("Illegal command '~'"));
+  t.send("5x");
+  EXPECT_TRUE(t.wait_for("Illegal command 'x'"));
+  t.wait_quiet();
+  EXPECT_EQ(t.line(0), "Illegal command 'x'");  // once, with no "--More--"
+}
+
+TEST(Game, QuitAskedAndDeclinedThenTaken) {
+  Terminal t(GAME_PROGRAM, seeded());
+  ASSERT_TRUE(t.wait_for("Exp: 1/0"));
+  t.send("Q");
+  ASSERT_TRUE(t.wait_for("Really quit?"));
+  t.send("n");
+  t.wait_quiet();
+  EXPECT_EQ(t.line(0), "");
+  EXPECT_TRUE(t.running());
+  t.send("\x03");
+  ASSERT_TRUE(t.wait_for("Really quit?"));
+  t.send("y");
+  ASSERT_TRUE(t.wait_for("You quit with 0 gold pieces"));
+  t.send("\r");
+  EXPECT_EQ(t.wait_exit(), 0);
+}
+
+TerminalOptions seeded_with(const char *seed) {
+  TerminalOptions options = seeded();
+  options.env = {{"SEED", seed}, {"LOGNAME", "tester"}};
+  return options;
+}
+
+// With SEED 8 the hero starts at (31, 20) in a lit room of lines 19 to 21 and
+// columns 31 to 47, with doors at (30, 19) and (48, 19) and no monster.
+TEST(Game, WalksAndRunsWithKeysAndKeypad) {
+  Terminal t(GAME_PROGRAM, seeded_with("8"));
+  ASSERT_TRUE(t.wait_for("Exp: 1/0"));
+  t.wait_quiet();
+  using Pos = std::pair<int, int>;
+  ASSERT_EQ(t.cursor(), (Pos{20, 31}));
+  struct Step {
+    const char *what;
+    std::string keys;
+    Key key;
+    int modifiers;
+    Pos at;
+  } steps[] = {
+      {"l", "l", Key::Up, -1, {20, 32}},
+      {"keypad 9", "", Key::Kp9, kNone, {19, 33}},
+      {"down arrow", "", Key::Down, kNone, {20, 33}},
+      {"k", "k", Key::Up, -1, {19, 33}},
+      {"run left onto the door", "H", Key::Up, -1, {19, 30}},
+      {"shift-right runs to the other door", "", Key::Right, kShift, {19, 48}},
+      {"h", "h", Key::Up, -1, {19, 47}},
+  };
+  for (const Step &step : steps) {
+    if (step.modifiers < 0)
+      t.send(step.keys);
+    else
+      t.key(step.key, step.modifiers);
+    t.wait_quiet();
+    EXPECT_EQ(t.cursor(), step.at) << step.what;
+  }
+  EXPECT_EQ(t.line(19).substr(48, 1), "+");
+}
+
+// With SEED 9 a jackal stands right of the hero: fighting it ends in a kill
+// that the status line's experience shows.
+TEST(Game, FightsAndKillsAMonster) {
+  Terminal t(GAME_PROGRAM, seeded_with("9"));
+  ASSERT_TRUE(t.wait_for("Exp: 1/0"));
+  t.wait_quiet();
+  bool defeated = false;
+  for (int blow = 0; blow < 60 && !defeated; blow++) {
+    t.send(t.screen().find("--More--") != std::string::npos ? " " : "l");
+    t.wait_quiet(60);
+    defeated = t.screen().find("You have defeated the jackal") != std::string::npos;
+  }
+  ASSERT_TRUE(defeated) << t.screen();
+  t.send(" ");
+  EXPECT_TRUE(t.wait_for("Exp: 1/2"));
+}
+
+// With SEED 6 a kobold shares the hero's room; the hero steps out through
+// the door east of him, and the kobold follows him into the passage.
+TEST(Game, MonsterChasesTheHeroThroughADoor) {
+  Terminal t(GAME_PROGRAM, seeded_with("6"));
+  ASSERT_TRUE(t.wait_for("Exp: 1/0"));
+  t.wait_quiet();
+  ASSERT_EQ(t.line(4).substr(40, 2), "@+");
+  t.send("lll");
+  t.wait_quiet();
+  ASSERT_EQ(t.line(4).substr(41, 3), "+#@");
+  bool followed = false, fought = false;
+  for (int turn = 0; turn < 40 && !(followed && fought); turn++) {
+    t.send(t.screen().find("--More--") != std::string::npos ? " " : "s");
+    t.wait_quiet(60);
+    followed = followed || t.line(4).substr(42, 1) == "K";
+    fought = fought || t.line(0).find("kobold") != std::string::npos;
+  }
+  EXPECT_TRUE(followed) << t.screen();
+  EXPECT_TRUE(fought) << t.screen();
+}
+
+TEST(Game, BadInputNeitherCrashesNorSpins) {
+  Terminal t(GAME_PROGRAM, seeded());
+  ASSERT_TRUE(t.wait_for("Exp: 1/0"));
+  std::string junk = std::string(1, '\0') + "\x01\x7f\x80\xff\xe9" + "\x1b[3~" + "\x1b[99~" +
+                     "\x1b\x1b\x1b\x1b\x1b\x1b\x1b" + "#$&()*+,-09:;=@[]_`{|}";
+  t.send(junk);
+  t.wait_quiet(300);
+  EXPECT_TRUE(t.running());
+  t.send("\x1b");
+  t.wait_quiet();
+  EXPECT_TRUE(t.running());
+}
+
+}  // namespace
