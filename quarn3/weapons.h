@@ -1,0 +1,17 @@
+// Weapons, throwing, armour and eating.
+#pragma once
+
+#include <records.h>
+
+// Fills the weapon fields of `item` from the weapon table row `kind`.
+void set_weapon_stats(ItemRec *item, int kind);
+// Asks for a direction; false on escape.
+bool ask_direction();
+void throw_command(int dy, int dx);
+void wield_command();
+void wear_command();
+void remove_worn_command();
+void drop_command();
+void eat_command();
+
+extern GridPos direction_delta;  // the last direction ask_direction gave
