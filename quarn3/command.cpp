@@ -4,6 +4,7 @@
 #include <command.h>
 #include <commands.h>
 #include <files.h>
+#include <item_kinds.h>
 #include <keys.h>
 #include <levels.h>
 #include <messages.h>
@@ -34,8 +35,6 @@
 
 namespace {
 
-constexpr int kRingSearching = 3;
-constexpr int kRingTeleportation = 11;
 constexpr int kRingTeleportChance = 2;  // percent, below
 
 // The keys after which a typed count stays.

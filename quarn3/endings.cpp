@@ -1,8 +1,13 @@
-// Stand-in until the victory screen is built: the game just ends.
+// Stand-ins until death and victory are built: the game just ends.
 #include <curses.h>
 #include <endings.h>
 
 #include <cstdlib>
+
+void show_death_screen(int) {
+  endwin();
+  exit(0);
+}
 
 void show_victory_screen() {
   endwin();

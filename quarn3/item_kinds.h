@@ -1,6 +1,16 @@
 // The kinds of magic items, their looks and what the player knows of them.
 #pragma once
 
+// Ring kinds the rules test.
+constexpr int kRingSustainStrength = 2;
+constexpr int kRingSearching = 3;
+constexpr int kRingRegeneration = 9;
+constexpr int kRingSlowDigestion = 10;
+constexpr int kRingTeleportation = 11;
+
+// Weapon kinds the rules make.
+constexpr int kWeaponArrow = 3;
+
 // What the player knows of one kind: its known flag, his guess (an
 // allocated text or none) and its look (colour, title, stone or material).
 struct KindNames {

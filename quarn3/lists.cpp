@@ -52,3 +52,20 @@ void free_item_node(ListNode *node) {
   free(node);
   live_records -= 2;
 }
+
+void free_item_list(ListNode **head) {
+  while (*head != nullptr) {
+    ListNode *node = *head;
+    *head = node->next;
+    free_item_node(node);
+  }
+}
+
+void free_monster_list(ListNode **head) {
+  while (*head != nullptr) {
+    ListNode *node = *head;
+    *head = node->next;
+    free_item_list(&static_cast<CreatureRec *>(node->data)->pack);
+    free_item_node(node);
+  }
+}

@@ -16,3 +16,7 @@ void link_at_head(ListNode **head, ListNode *node);
 void unlink_node(ListNode **head, ListNode *node);
 // Frees the node and its record.
 void free_item_node(ListNode *node);
+// Frees every node of the list with its record; the list becomes empty.
+void free_item_list(ListNode **head);
+// Frees every monster of the list with its pack; the list becomes empty.
+void free_monster_list(ListNode **head);

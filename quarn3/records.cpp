@@ -18,7 +18,8 @@ TimerSlot timer_slots[kTimerSlots];
 int32_t live_records;
 int32_t depth = 1;
 int32_t purse;
-int32_t food_left;
+// A new game starts fed, as after a meal.
+int32_t food_left = kStartingFood;
 int32_t hunger_state;
 
 bool playing = true;

@@ -15,6 +15,8 @@ int char_at(int y, int x) {
   return monster != ' ' ? monster : window_char(stdscr, y, x);
 }
 
+int level_char_at(int y, int x) { return window_char(stdscr, y, x); }
+
 int view_char_at(int y, int x) { return window_char(hero_view, y, x); }
 
 bool can_step_onto(int glyph) {
@@ -27,6 +29,14 @@ RoomRec *find_room_at(const GridPos &pos) {
     if (pos.x >= room.pos.x && pos.x <= room.pos.x + room.size.x - 1 && pos.y >= room.pos.y &&
         pos.y <= room.pos.y + room.size.y - 1)
       return &room;
+  }
+  return nullptr;
+}
+
+ListNode *find_monster_at(const GridPos &pos) {
+  for (ListNode *node = level_monsters; node != nullptr; node = node->next) {
+    const auto *monster = static_cast<const CreatureRec *>(node->data);
+    if (monster->pos.x == pos.x && monster->pos.y == pos.y) return node;
   }
   return nullptr;
 }

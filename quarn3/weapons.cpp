@@ -1,5 +1,6 @@
-// Stand-ins until weapons, armour and food are built: no direction is given
-// and the commands do nothing.
+// Stand-ins until weapons, armour and food are built: no direction is given,
+// the commands do nothing and a dropped object is destroyed.
+#include <lists.h>
 #include <weapons.h>
 
 GridPos direction_delta;
@@ -12,3 +13,4 @@ void wear_command() {}
 void remove_worn_command() {}
 void drop_command() {}
 void eat_command() {}
+void drop_object_near(ListNode *node, bool) { free_item_node(node); }

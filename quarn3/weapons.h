@@ -14,4 +14,7 @@ void remove_worn_command();
 void drop_command();
 void eat_command();
 
+// Lays an item on a free square near its position, or destroys it.
+void drop_object_near(ListNode *node, bool report);
+
 extern GridPos direction_delta;  // the last direction ask_direction gave

@@ -103,3 +103,35 @@ class Game : public ::testing::Test {
 };
 
 }  // namespace q3test
+
+namespace q3test {
+
+// Curses of a given size with the game's windows, for tests that build levels.
+class Screen {
+ public:
+  Screen(int lines, int cols) : curses_(lines, cols) {
+    create_game_windows();
+    reset_game_state();
+  }
+  ~Screen() {
+    delwin(hero_view);
+    delwin(monster_window);
+    delwin(help_window);
+    hero_view = monster_window = help_window = nullptr;
+  }
+  // The level map (the standard screen), one text line per screen line.
+  static std::string level_text() {
+    std::string text;
+    for (int y = 0; y < LINES; y++) {
+      std::string line = testsupport::NullCurses::line(y);
+      line.erase(line.find_last_not_of(' ') + 1);
+      text += line + "\n";
+    }
+    return text;
+  }
+
+ private:
+  testsupport::NullCurses curses_;
+};
+
+}  // namespace q3test

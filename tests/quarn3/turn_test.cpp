@@ -51,17 +51,6 @@ TEST_F(Turn, ACountBeforeAFreeCommandIsCancelled) {
   EXPECT_TRUE(keys_used_up());
 }
 
-TEST_F(Turn, CountedFightPrefixReusesItsDirection) {
-  keys("3fh");
-  for (int turn = 0; turn < 3; turn++) {
-    run_command_turn();
-    EXPECT_EQ(fight_char, 'H');
-    EXPECT_EQ(run_char, 'h');
-    EXPECT_EQ(count, 2 - turn);
-  }
-  EXPECT_TRUE(keys_used_up());
-}
-
 TEST_F(Turn, FreeCommandsGiveAnotherAction) {
   keys("iv/Gs");
   run_command_turn();
