@@ -4,9 +4,17 @@
 // Ring kinds the rules test.
 constexpr int kRingSustainStrength = 2;
 constexpr int kRingSearching = 3;
+constexpr int kRingAggravateMonster = 6;
+constexpr int kRingDexterity = 7;
+constexpr int kRingIncreaseDamage = 8;
 constexpr int kRingRegeneration = 9;
 constexpr int kRingSlowDigestion = 10;
 constexpr int kRingTeleportation = 11;
+constexpr int kRingStealth = 12;
+constexpr int kRingProtection = 0;
+
+// Stick kinds the rules test.
+constexpr int kStickStriking = 1;
 
 // Weapon kinds the rules make.
 constexpr int kWeaponArrow = 3;

@@ -98,10 +98,10 @@ void place_first_monster(const RoomRec &room) {
     found = (mvinch(pos.y, pos.x) & A_CHARTEXT) == '.';
   }
   if (!found) return;
-  ListNode *node = new_list_node(sizeof(CreatureRec));
   int letter = choose_monster_kind(false);
+  if (letter == 0) return;  // every kind this deep is gone
+  ListNode *node = new_list_node(sizeof(CreatureRec));
   fill_monster_record(node, letter, pos);
-  if (letter < 'A' || letter > 'Z') return;
   if (random_below(100) < monster_kind_table[letter - 'A'].carry) {
     if (ListNode *item = make_random_item())
       link_at_head(&static_cast<CreatureRec *>(node->data)->pack, item);

@@ -47,7 +47,21 @@ void unlink_node(ListNode **head, ListNode *node) {
   node->prev = nullptr;
 }
 
+// Monsters heading for a record that leaves play stop there.
+static void forget_goals_in(const void *record) {
+  const GridPos *item_pos = &static_cast<const ItemRec *>(record)->pos;
+  const GridPos *creature_pos = &static_cast<const CreatureRec *>(record)->pos;
+  for (ListNode *node = level_monsters; node != nullptr; node = node->next) {
+    auto *monster = static_cast<CreatureRec *>(node->data);
+    if (monster->goal == item_pos || monster->goal == creature_pos) {
+      monster->goal = nullptr;
+      monster->flags &= ~CF_RUNNING;
+    }
+  }
+}
+
 void free_item_node(ListNode *node) {
+  forget_goals_in(node->data);
   free(node->data);
   free(node);
   live_records -= 2;

@@ -19,27 +19,16 @@
 namespace {
 
 constexpr int kConfusedStepChance = 80;  // percent, below
-constexpr int kScareMonsterScroll = 7;
 constexpr const char kItemClasses[] = "!)*,/:=?]";
 constexpr const char kDarkRoomKeeps[] = " %+-^|";
 
 bool is_dark(const RoomRec *room) { return room != nullptr && (room->flags & RF_DARK) != 0; }
 bool is_blind() { return (hero.flags & CF_BLIND) != 0; }
-bool same_square(GridPos a, GridPos b) { return a.x == b.x && a.y == b.y; }
 bool in_set(const char *set, int ch) { return ch != 0 && strchr(set, ch) != nullptr; }
 
 CreatureRec *monster_at(int y, int x) {
   ListNode *node = find_monster_at(GridPos{x, y});
   return node != nullptr ? static_cast<CreatureRec *>(node->data) : nullptr;
-}
-
-bool holds_scare_monster(int y, int x) {
-  for (ListNode *node = level_items; node != nullptr; node = node->next) {
-    const auto *item = static_cast<const ItemRec *>(node->data);
-    if (item->pos.y == y && item->pos.x == x)
-      return item->cls == kScroll && item->kind == kScareMonsterScroll;
-  }
-  return false;
 }
 
 // Whether a square at offset (a, b) from the hero lies behind a run in the

@@ -5,6 +5,7 @@
 
 bool terse;
 bool jump;
+bool flush;
 
 void parse_option_string(const char *) {}
 

@@ -5,6 +5,7 @@
 
 extern bool terse;  // short texts
 extern bool jump;   // no screen refresh during runs and counted commands
+extern bool flush;  // typed-ahead keys are dropped after a monster's attack
 
 // Sets the options named in a QUARNOPTS text.
 void parse_option_string(const char *text);

@@ -3,6 +3,8 @@
 #include <lists.h>
 #include <pack.h>
 
+int32_t inpack;
+
 void add_item_to_pack(ListNode *node, bool) {
   if (node != nullptr) link_at_head(&hero.pack, node);
 }

@@ -3,6 +3,10 @@
 
 #include <records.h>
 
+#include <cstdint>
+
+extern int32_t inpack;  // items in the pack
+
 // Puts an item node in the pack; with none, the item lying at the hero's square.
 void add_item_to_pack(ListNode *node, bool silent);
 // Picks up what the hero stepped onto (`take`).

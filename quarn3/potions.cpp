@@ -1,4 +1,4 @@
-// The food cost of worn rings. Stand-ins until potions and rings are built:
+// Worn rings: what they are and what food they cost. Stand-ins until potions and rings are built:
 // the commands do nothing and strength does not change.
 #include <chance.h>
 #include <item_kinds.h>
@@ -28,4 +28,17 @@ int compute_ring_food_cost(int hand) {
     default:
       return 0;
   }
+}
+
+bool wears_ring(int kind) {
+  for (const ItemRec *ring : cur_ring)
+    if (ring != nullptr && ring->kind == kind) return true;
+  return false;
+}
+
+int ring_bonus(int kind) {
+  int sum = 0;
+  for (const ItemRec *ring : cur_ring)
+    if (ring != nullptr && ring->kind == kind) sum += ring->value;
+  return sum;
 }

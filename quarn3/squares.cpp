@@ -40,3 +40,18 @@ ListNode *find_monster_at(const GridPos &pos) {
   }
   return nullptr;
 }
+
+bool holds_scare_monster(int y, int x) {
+  constexpr int kScareMonsterScroll = 7;
+  for (ListNode *node = level_items; node != nullptr; node = node->next) {
+    const auto *item = static_cast<const ItemRec *>(node->data);
+    if (item->pos.y == y && item->pos.x == x)
+      return item->cls == kScroll && item->kind == kScareMonsterScroll;
+  }
+  return false;
+}
+
+int32_t distance_squared(GridPos a, GridPos b) {
+  int32_t dx = a.x - b.x, dy = a.y - b.y;
+  return dx * dx + dy * dy;
+}

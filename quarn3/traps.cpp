@@ -46,12 +46,6 @@ constexpr TrapText kTrapTexts[] = {
     {'~', "A teleport trap.", "You found a teleport trap."},
 };
 
-bool wears_ring(int kind) {
-  for (const ItemRec *ring : cur_ring)
-    if (ring != nullptr && ring->kind == kind) return true;
-  return false;
-}
-
 // A shot misses when a d20 roll + 2 is below `base` - level - armour class.
 bool shot_misses(int base) {
   return random_below(20) + 2 < base - hero.stats.level - hero.stats.armour;

@@ -3,6 +3,12 @@
 
 #include <records.h>
 
+extern int32_t group_counter;  // the last group number given to missiles
+
+// The name of weapon kind `kind`; "weapon" for a kind outside the table.
+const char *weapon_kind_name(int kind);
+// True when a square near `pos` is free for an item; stores it in `spot`.
+bool find_free_spot(GridPos pos, GridPos *spot, bool allow_passages);
 // Fills the weapon fields of `item` from the weapon table row `kind`.
 void set_weapon_stats(ItemRec *item, int kind);
 // Asks for a direction; false on escape.

@@ -11,7 +11,8 @@ namespace {
 using testsupport::Key;
 using testsupport::Terminal;
 
-testsupport::TerminalOptions seeded(const char *seed = "5") {
+// Seed 12 starts the hero in a wide lit room without a monster.
+testsupport::TerminalOptions seeded(const char *seed = "12") {
   testsupport::TerminalOptions opts;
   opts.env = {{"SEED", seed}, {"USER", "tester"}, {"LOGNAME", "tester"}};
   return opts;
@@ -54,24 +55,27 @@ TEST(WalkPlay, RunsStopAtWallsAndDoors) {
   Terminal t(GAME_PROGRAM, seeded());
   ASSERT_TRUE(t.wait_for("Level: 1"));
   auto [x, y] = find_hero(t);
+  // Without the "f" prefix a run goes through to the wall or onto a door.
   t.send("H");
   auto [left, left_y] = find_hero(t);
   EXPECT_EQ(left_y, y);
   EXPECT_LT(left, x - 1);
-  EXPECT_NE(std::string("|+").find(shown_at(t, left - 1, y)), std::string::npos) << t.screen();
-  // Control and the cursor key run too; without the "f" prefix a run goes
-  // through to the wall or onto the door.
+  EXPECT_NE(std::string("|#").find(shown_at(t, left - 1, y)), std::string::npos) << t.screen();
+  // Control and the cursor key run too.
   t.key(Key::Right, testsupport::kCtrl);
   auto [right, right_y] = find_hero(t);
   EXPECT_EQ(right_y, y);
   EXPECT_GT(right, x);
   EXPECT_NE(std::string("|#").find(shown_at(t, right + 1, y)), std::string::npos) << t.screen();
-  // With "f" the run stops next to a door in its line, or at the wall.
+  // With "f" the run stops beside a door in its line or column, or at the wall.
   t.send("fh");
   auto [stop, stop_y] = find_hero(t);
   EXPECT_EQ(stop_y, y);
   EXPECT_LT(stop, right);
-  EXPECT_NE(std::string("|+").find(shown_at(t, stop - 1, y)), std::string::npos) << t.screen();
+  bool by_wall = shown_at(t, stop - 1, y) == '|';
+  bool by_door = shown_at(t, stop - 1, y) == '+' || shown_at(t, stop, y - 1) == '+' ||
+                 shown_at(t, stop, y + 1) == '+';
+  EXPECT_TRUE(by_wall || by_door) << t.screen();
 }
 
 }  // namespace
