@@ -32,4 +32,23 @@ TEST(FightPlay, WalkingIntoAMonsterFightsItToTheEnd) {
   EXPECT_NE(t.line(23).find("Exp: 1/2"), std::string::npos) << t.line(23);
 }
 
+TEST(FightPlay, AWokenMonsterChasesTheHeroOutThroughTheDoor) {
+  Terminal t(GAME_PROGRAM, seeded());
+  ASSERT_TRUE(t.wait_for("Exp: 1/0"));
+  int line = -1;
+  for (int y = 1; y < 23 && line < 0; y++)
+    if (t.line(y).find('J') != std::string::npos) line = y;
+  ASSERT_GT(line, 0) << t.screen();
+  size_t door = t.line(line).find('+');
+  ASSERT_NE(door, std::string::npos) << t.screen();
+  // Up to the jackal, which wakes beside the hero, then away through the door.
+  for (int step = 0; step < 6; step++) t.send("l");
+  for (int step = 0; step < 14; step++) t.send("h ");
+  t.wait_quiet();
+  size_t jackal = t.line(line).find('J');
+  ASSERT_NE(jackal, std::string::npos) << t.screen();
+  EXPECT_LT(jackal, door) << t.screen();
+  EXPECT_LT(t.line(line).find('@'), jackal) << t.screen();
+}
+
 }  // namespace
