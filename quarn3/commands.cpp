@@ -1,0 +1,228 @@
+// The quit prompt and the small commands: help, identify, the stairs up, the
+// shell escape and calling an item kind.
+#include <commands.h>
+#include <endings.h>
+#include <errno.h>
+#include <files.h>
+#include <help_table.h>
+#include <item_kinds.h>
+#include <keys.h>
+#include <levels.h>
+#include <lists.h>
+#include <messages.h>
+#include <monster_kinds.h>
+#include <options.h>
+#include <pack.h>
+#include <platform/platform.h>
+#include <quit_prompt.h>
+#include <records.h>
+#include <scores.h>
+#include <squares.h>
+#include <status.h>
+#include <turn_state.h>
+#include <unistd.h>
+#include <windows.h>
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace {
+
+constexpr int kHelpColumns = 2;
+constexpr int kHelpColumnRows = 23;
+constexpr int kHelpSecondColumn = 40;
+constexpr int kTabWidth = 8;
+
+struct CharName {
+  int glyph;
+  const char *name;
+};
+// screen character, what it is
+constexpr CharName kCharNames[] = {
+    {' ', "solid rock"},     {'!', "potion"},
+    {'#', "passage"},        {'%', "passage leading down"},
+    {')', "weapon"},         {'*', "gold"},
+    {'+', "door"},           {',', "The Amulet of Zalvek"},
+    {'-', "wall of a room"}, {'|', "wall of a room"},
+    {'.', "room floor"},     {'/', "wand or staff"},
+    {':', "food"},           {'=', "ring"},
+    {'?', "scroll"},         {'@', "you"},
+    {']', "armor"},          {'^', "trap"},
+};
+
+const char *printable_key(int key) { return unctrl(static_cast<chtype>(key)); }
+
+// Waits for one character on standard input; a signal does not end the wait.
+void wait_for_one_character() {
+  char c;
+  while (read(STDIN_FILENO, &c, 1) < 0 && errno == EINTR) {
+  }
+}
+
+[[noreturn]] void quit_game() {
+  clear();
+  move(LINES - 1, 0);
+  refresh();
+  endwin();
+  write_log_line(kEndQuit, 0);
+  update_top_ten(purse, kEndQuit, 0);
+  printf("[Press return to exit]\n");
+  fflush(nullptr);
+  wait_for_one_character();
+  exit(0);
+}
+
+// One help row at (y, x): the key in printable form and its text, tabs
+// expanded, cut at the window's edge.
+void write_help_row(const HelpRow &row, int y, int x) {
+  std::string text = printable_key(row.key);
+  for (const char *c = row.text; *c != '\0'; c++) {
+    if (*c == '\t') do
+        text += ' ';
+      while ((x + static_cast<int>(text.size())) % kTabWidth != 0);
+    else
+      text += *c;
+  }
+  int room = getmaxx(help_window) - x;
+  if (room > 0) mvwaddnstr(help_window, y, x, text.c_str(), room);
+}
+
+// Every help row, on as many pages as the window needs.
+void show_all_help() {
+  int lines = getmaxy(help_window);
+  int column_rows = lines - 1 < kHelpColumnRows ? lines - 1 : kHelpColumnRows;
+  if (column_rows < 1) column_rows = 1;
+  int page_rows = column_rows * kHelpColumns;
+  for (int first = 0; first < kHelpRows; first += page_rows) {
+    wclear(help_window);
+    for (int i = first; i < kHelpRows && i < first + page_rows; i++) {
+      int slot = i - first;
+      write_help_row(help_table[i], slot % column_rows, slot < column_rows ? 0 : kHelpSecondColumn);
+    }
+    mvwaddnstr(help_window, lines - 1, 0, "--Press space to continue--", getmaxx(help_window));
+    wrefresh(help_window);
+    await_key_press(help_window, ' ');
+  }
+  wclear(help_window);
+  wrefresh(help_window);
+  show_message("");
+  draw_status_line();
+  redraw_hero_view();
+}
+
+}  // namespace
+
+void confirm_quit(int signal) {
+  if (signal != 0) message_column = 0;
+  int old_y, old_x;
+  getyx(hero_view, old_y, old_x);
+  // A message being built waits while the prompt has the line.
+  char building[kMessageBufferSize];
+  memcpy(building, message_buffer, sizeof building);
+  int32_t building_end = message_end;
+  message_buffer[0] = '\0';
+  message_end = 0;
+  show_message("Really quit?");
+  wrefresh(hero_view);
+  if (read_key_or_quit(hero_view) == 'y') quit_game();
+  show_message("");
+  draw_status_line();
+  wmove(hero_view, old_y, old_x);
+  wrefresh(hero_view);
+  message_column = 0;
+  count = 0;
+  memcpy(message_buffer, building, sizeof message_buffer);
+  message_end = building_end;
+}
+
+void show_help() {
+  show_message("Character you want help for (* for all): ");
+  int key = read_key_or_quit(hero_view);
+  message_column = 0;
+  if (key == '*') {
+    show_all_help();
+    return;
+  }
+  for (const HelpRow *row = help_table; row->key != 0; row++) {
+    if (row->key == key) {
+      show_message("%s%s", printable_key(key), row->text);
+      return;
+    }
+  }
+  show_message("Unknown character '%s'", printable_key(key));
+}
+
+void identify_map_char() {
+  show_message("What do you want identified? ");
+  int key = read_key_or_quit(hero_view);
+  message_column = 0;
+  if (key == kEscape) {
+    show_message("");
+    return;
+  }
+  const char *name = "unknown character";
+  if (isupper(key)) {
+    name = monster_kind_table[key - 'A'].name;
+  } else {
+    for (const CharName &row : kCharNames)
+      if (row.glyph == key) name = row.name;
+  }
+  show_message("'%s' : %s", printable_key(key), name);
+}
+
+void ascend_stairs() {
+  if (char_at(hero.pos.y, hero.pos.x) == '%' && has_amulet()) {
+    if (depth-- == 1) show_victory_screen();
+    build_level();
+    show_message("You feel a wrenching sensation in your gut.");
+  } else {
+    show_message("I see no way up.");
+  }
+}
+
+void escape_to_shell() {
+  wclear(help_window);
+  wmove(help_window, getmaxy(help_window) - 1, 0);
+  wrefresh(help_window);
+  endwin();
+  in_shell = true;
+  fflush(stdout);
+  platform::spawn_shell();
+  printf("\n[Press return to continue]");
+  fflush(stdout);
+  noecho();
+  cbreak();
+  in_shell = false;
+  await_key_press(hero_view, '\n');
+  redraw_hero_view();
+  wrefresh(hero_view);
+}
+
+void name_item_kind() {
+  ListNode *node = choose_pack_item("call", 0);
+  if (node == nullptr) return;
+  const auto *item = static_cast<const ItemRec *>(node->data);
+  KindNames names{};
+  if (!kind_names_of(item->cls, item->kind, &names)) {
+    show_message("You can't call that anything");
+    return;
+  }
+  if (*names.known) {
+    show_message("That has already been identified");
+    return;
+  }
+  const char *current = *names.guess != nullptr ? *names.guess : names.look;
+  append_message("%s", terse ? "C" : "Was c");
+  show_message("alled \"%s\"", current);
+  show_message("%s", terse ? "Call it: " : "What do you want to call it? ");
+  char edited[kNameSize];
+  snprintf(edited, sizeof edited, "%s", current);
+  if (edit_text_line(edited, hero_view) == 1) return;
+  char *copy = strdup(edited);
+  if (copy == nullptr) exit_out_of_memory();
+  free(*names.guess);
+  *names.guess = copy;
+}

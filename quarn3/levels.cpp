@@ -1,0 +1,253 @@
+// Levels: the nine rooms on their 3 x 3 grid of cells, the gold, the first
+// monsters, the items and the amulet, the stairs, the traps and the hero.
+#include <chance.h>
+#include <curses.h>
+#include <items.h>
+#include <levels.h>
+#include <lists.h>
+#include <monster_kinds.h>
+#include <monsters.h>
+#include <movement.h>
+#include <pack.h>
+#include <passages.h>
+#include <squares.h>
+#include <status.h>
+#include <windows.h>
+
+#include <cstring>
+
+int32_t max_depth;
+int32_t no_food;
+
+namespace {
+
+constexpr int kGridSide = 3;
+constexpr int kMostGoneRooms = 4;  // a draw of 0..3
+constexpr int kSmallestRoom = 4;   // walls included
+constexpr int kGoldChance = 50;
+constexpr int kMonsterWithGold = 80;
+constexpr int kMonsterWithoutGold = 25;
+constexpr int kItemTries = 9;
+constexpr int kItemChance = 35;
+constexpr int kAmuletDepth = 25;  // the amulet lies below this depth
+constexpr int kAmuletValue = 11;
+constexpr int kTrapKindCount = 6;
+// Tries of a random placement before a scan takes the first fitting square.
+constexpr int kPlacementTries = 1000;
+
+// draw, trap character
+constexpr int kTrapKinds[kTrapKindCount] = {'>', '}', '$', '{', '~', '`'};
+
+bool is_gone(const RoomRec &room) { return (room.flags & RF_GONE) != 0; }
+
+// A random square inside the room that the level map shows as floor.
+bool find_room_floor(const RoomRec &room, GridPos *pos) {
+  for (int i = 0; i < kPlacementTries; i++) {
+    *pos = pick_room_square(room);
+    if (char_at(pos->y, pos->x) == '.') return true;
+  }
+  for (int y = room.pos.y + 1; y < room.pos.y + room.size.y - 1; y++)
+    for (int x = room.pos.x + 1; x < room.pos.x + room.size.x - 1; x++)
+      if (char_at(y, x) == '.') {
+        *pos = GridPos{x, y};
+        return true;
+      }
+  return false;
+}
+
+// Lays the room out in cell (cx, cy) of size (w, h): a crossing point when
+// it is gone, else its size, place, darkness and gold.
+void lay_out_room(RoomRec &room, int cx, int cy, int w, int h) {
+  if (is_gone(room)) {
+    int tries = 0;
+    do {
+      room.pos.x = cx + 2 + random_below(w - 2);
+      room.pos.y = cy + 1 + random_below(h - 2);
+    } while ((room.pos.y <= 0 || room.pos.y >= LINES - 1) && ++tries < kPlacementTries);
+    if (room.pos.y <= 0) room.pos.y = 1;
+    room.size = GridPos{-COLS, -LINES};
+    return;
+  }
+  if (random_below(10) < depth - 1) room.flags |= RF_DARK;
+  int tries = 0;
+  do {
+    room.size.x = random_below(w - kSmallestRoom) + kSmallestRoom;
+    room.size.y = random_below(h - kSmallestRoom) + kSmallestRoom;
+    room.pos.x = cx + random_below(w - room.size.x) + 1;
+    room.pos.y = cy + random_below(h - room.size.y);
+  } while (room.pos.y == 0 && ++tries < kPlacementTries);
+  if (room.pos.y == 0) {
+    // Off the message line, still inside the cell.
+    room.pos.y = 1;
+    if (room.size.y > h - 1) room.size.y = h - 1;
+  }
+  if (random_below(100) < kGoldChance && (!has_amulet() || max_depth <= depth)) {
+    room.gold = random_below(10 * (depth + 5)) + 2;
+    room.gold_spot.x = room.pos.x + random_below(room.size.x - 2) + 1;
+    room.gold_spot.y = room.pos.y + random_below(room.size.y - 2) + 1;
+  }
+}
+
+void place_first_monster(const RoomRec &room) {
+  if (random_below(100) >= (room.gold > 0 ? kMonsterWithGold : kMonsterWithoutGold)) return;
+  GridPos pos{};
+  int tries = 0;
+  bool found = false;
+  while (!found && tries++ < kPlacementTries) {
+    pos = pick_room_square(room);
+    found = (mvinch(pos.y, pos.x) & A_CHARTEXT) == '.';
+  }
+  if (!found) return;
+  int letter = choose_monster_kind(false);
+  if (letter == 0) return;  // every kind this deep is gone
+  ListNode *node = new_list_node(sizeof(CreatureRec));
+  fill_monster_record(node, letter, pos);
+  if (random_below(100) < monster_kind_table[letter - 'A'].carry) {
+    if (ListNode *item = make_random_item())
+      link_at_head(&static_cast<CreatureRec *>(node->data)->pack, item);
+  }
+}
+
+// Puts an item on a random floor square of the level; false when none is free.
+bool lay_item_on_floor(ListNode *node) {
+  auto *item = static_cast<ItemRec *>(node->data);
+  GridPos pos{};
+  if (!find_floor_square(&pos)) return false;
+  mvaddch(pos.y, pos.x, static_cast<chtype>(item->cls));
+  item->pos = pos;
+  return true;
+}
+
+void place_item(ListNode *node) {
+  link_at_head(&level_items, node);
+  if (!lay_item_on_floor(node)) {
+    unlink_node(&level_items, node);
+    free_item_node(node);
+  }
+}
+
+ListNode *make_amulet() {
+  ListNode *node = new_list_node(sizeof(ItemRec));
+  auto *amulet = static_cast<ItemRec *>(node->data);
+  amulet->cls = kAmulet;
+  memcpy(amulet->damage, "0d0", sizeof "0d0");
+  memcpy(amulet->thrown, "0d0", sizeof "0d0");
+  amulet->value = kAmuletValue;
+  return node;
+}
+
+void place_traps() {
+  // A level without traps holds none of the last level's either.
+  trap_count = 0;
+  if (random_below(10) >= depth) return;
+  int n = random_below(depth / 4) + 1;
+  if (n > kTrapSlots) n = kTrapSlots;
+  trap_count = n;
+  for (int i = n - 1; i >= 0; i--) {
+    GridPos pos{};
+    if (!find_floor_square(&pos)) {
+      // No floor left: keep the traps already placed, in slots from 0.
+      int placed = n - 1 - i;
+      memmove(&traps[0], &traps[i + 1], sizeof(TrapRec) * static_cast<size_t>(placed));
+      trap_count = placed;
+      return;
+    }
+    mvaddch(pos.y, pos.x, '^');
+    traps[i] = TrapRec{pos, kTrapKinds[random_below(kTrapKindCount)], 0};
+  }
+}
+
+}  // namespace
+
+int pick_random_room() {
+  for (int i = 0; i < kPlacementTries; i++) {
+    int r = random_below(kRoomCount);
+    if (!is_gone(rooms[r])) return r;
+  }
+  for (int r = 0; r < kRoomCount; r++)
+    if (!is_gone(rooms[r])) return r;
+  return 0;
+}
+
+GridPos pick_room_square(const RoomRec &room) {
+  GridPos pos;
+  pos.x = room.pos.x + random_below(room.size.x - 2) + 1;
+  pos.y = room.pos.y + random_below(room.size.y - 2) + 1;
+  return pos;
+}
+
+bool find_floor_square(GridPos *pos) {
+  for (int i = 0; i < kPlacementTries; i++) {
+    *pos = pick_room_square(rooms[pick_random_room()]);
+    if (char_at(pos->y, pos->x) == '.') return true;
+  }
+  for (const RoomRec &room : rooms)
+    if (!is_gone(room) && find_room_floor(room, pos)) return true;
+  return false;
+}
+
+void paint_room_walls(const RoomRec &room) {
+  int x = room.pos.x, y = room.pos.y, w = room.size.x, h = room.size.y;
+  for (int line = y + 1; line <= y + h - 2; line++) mvaddch(line, x, '|');
+  for (int column = x; column <= x + w - 1; column++) mvaddch(y + h - 1, column, '-');
+  for (int column = x; column <= x + w - 1; column++) mvaddch(y, column, '-');
+  for (int line = y + 1; line <= y + h - 2; line++) mvaddch(line, x + w - 1, '|');
+  for (int line = y + 1; line <= y + h - 2; line++)
+    for (int column = x + 1; column <= x + w - 2; column++) mvaddch(line, column, '.');
+  if (room.gold > 0) mvaddch(room.gold_spot.y, room.gold_spot.x, '*');
+}
+
+void build_level_rooms() {
+  for (RoomRec &room : rooms) {
+    room.gold = 0;
+    room.flags = 0;
+    room.exit_count = 0;
+  }
+  int gone = random_below(kMostGoneRooms);
+  for (int i = 0; i < gone; i++) {
+    int r = random_below(kRoomCount);
+    for (int tries = 0; is_gone(rooms[r]) && tries < kPlacementTries; tries++)
+      r = random_below(kRoomCount);
+    rooms[r].flags |= RF_GONE;
+  }
+  int w = COLS / kGridSide, h = LINES / kGridSide;
+  for (int i = 0; i < kRoomCount; i++) {
+    RoomRec &room = rooms[i];
+    lay_out_room(room, (i % kGridSide) * w, (i / kGridSide) * h, w, h);
+    if (is_gone(room)) continue;
+    paint_room_walls(room);
+    place_first_monster(room);
+  }
+}
+
+void place_level_items() {
+  free_item_list(&level_items);
+  if (has_amulet() && depth < max_depth) return;
+  for (int i = 0; i < kItemTries; i++) {
+    if (random_below(100) >= kItemChance) continue;
+    if (ListNode *node = make_random_item()) place_item(node);
+  }
+  if (depth > kAmuletDepth && !has_amulet()) place_item(make_amulet());
+}
+
+void build_level() {
+  if (depth > max_depth) max_depth = depth;
+  wclear(hero_view);
+  wclear(monster_window);
+  clear();
+  // The cleared view no longer shows the status line.
+  reset_status_line();
+  draw_status_line();
+  free_monster_list(&level_monsters);
+  build_level_rooms();
+  connect_rooms();
+  no_food++;
+  place_level_items();
+  GridPos stairs{};
+  if (find_floor_square(&stairs)) mvaddch(stairs.y, stairs.x, '%');
+  place_traps();
+  GridPos start{};
+  if (find_floor_square(&start)) hero.pos = start;
+  reveal_room_at(hero.pos);
+  mvwaddch(hero_view, hero.pos.y, hero.pos.x, '@');
+}

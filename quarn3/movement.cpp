@@ -1,0 +1,245 @@
+// The hero's steps, what he sees after each, the rooms he enters, and the
+// rules that stop a run.
+#include <chance.h>
+#include <chase.h>
+#include <combat.h>
+#include <curses.h>
+#include <fatal.h>
+#include <messages.h>
+#include <monsters.h>
+#include <movement.h>
+#include <squares.h>
+#include <traps.h>
+#include <turn_state.h>
+#include <windows.h>
+
+#include <cctype>
+#include <cstring>
+
+namespace {
+
+constexpr int kConfusedStepChance = 80;  // percent, below
+constexpr const char kItemClasses[] = "!)*,/:=?]";
+constexpr const char kDarkRoomKeeps[] = " %+-^|";
+
+bool is_dark(const RoomRec *room) { return room != nullptr && (room->flags & RF_DARK) != 0; }
+bool is_blind() { return (hero.flags & CF_BLIND) != 0; }
+bool in_set(const char *set, int ch) { return ch != 0 && strchr(set, ch) != nullptr; }
+
+CreatureRec *monster_at(int y, int x) {
+  ListNode *node = find_monster_at(GridPos{x, y});
+  return node != nullptr ? static_cast<CreatureRec *>(node->data) : nullptr;
+}
+
+// Whether a square at offset (a, b) from the hero lies behind a run in the
+// direction of `run`.
+bool behind_run(int run, int a, int b) {
+  switch (run) {
+    case 'h':
+      return a > 0;
+    case 'l':
+      return a < 0;
+    case 'j':
+      return b < 0;
+    case 'k':
+      return b > 0;
+    case 'y':
+      return a + b > 0;
+    case 'u':
+      return b - a > 0;
+    case 'b':
+      return b - a < 0;
+    case 'n':
+      return a + b < 0;
+    default:
+      return false;
+  }
+}
+
+// The run-stop rule for one drawn square; counts the passages beside the run.
+void check_run_stop(int ch, int a, int b, int *passages) {
+  if (behind_run(run_char, a, b)) return;
+  if (ch == ' ' || ch == '-' || ch == '.' || ch == '|') return;
+  bool in_line = a == 0 || b == 0;
+  if (ch == '#') {
+    if (in_line) ++*passages;
+    return;
+  }
+  if (ch == '+') {
+    if (in_line) hero_running = false;
+    return;
+  }
+  hero_running = false;
+}
+
+// What a monster covers, as the hero's view should show it when it leaves.
+void note_under(CreatureRec *monster, int y, int x, const RoomRec *room) {
+  int under = level_char_at(y, x);
+  if (under == '^') {
+    const TrapRec *trap = find_trap_at(y, x);
+    under = trap != nullptr && (trap->flags & TF_FOUND) ? '^' : '.';
+  } else if (under == '.' && is_dark(room) && !is_blind()) {
+    under = ' ';
+  }
+  monster->under = under;
+}
+
+// Forgets the dark floor the hero leaves behind.
+void forget_dark_floor() {
+  if (!is_dark(old_room) || is_blind()) return;
+  for (int y = old_position.y - 1; y <= old_position.y + 1; y++)
+    for (int x = old_position.x - 1; x <= old_position.x + 1; x++) {
+      if (y == hero.pos.y && x == hero.pos.x) continue;
+      if (y < 0 || x < 0 || y >= LINES || x >= COLS) continue;
+      if (show(y, x) == '.') mvwaddch(hero_view, y, x, ' ');
+    }
+}
+
+}  // namespace
+
+int show(int y, int x) {
+  int ch = char_at(y, x);
+  if (ch == '^') return (trap_at_or_fatal(y, x)->flags & TF_FOUND) ? '^' : '.';
+  if (ch == 'M' || ch == 'I') {
+    const CreatureRec *monster = monster_at(y, x);
+    if (monster == nullptr) exit_with_message("Can't find monster in show");
+    if (ch == 'M') return monster->disguise;
+    return (hero.flags & CF_SEES_INVISIBLE) ? ch : level_char_at(y, x);
+  }
+  return ch;
+}
+
+int choose_wall_char(int y, int x) {
+  const RoomRec *room = find_room_at(GridPos{x, y});
+  if (room != nullptr && (y == room->pos.y || y == room->pos.y + room->size.y - 1)) return '-';
+  return '|';
+}
+
+GridPos pick_random_step(GridPos pos) {
+  GridPos choice = pos;
+  int candidates = 0;
+  for (int y = pos.y - 1; y <= pos.y + 1; y++) {
+    if (y < 0 || y > LINES - 1) continue;
+    for (int x = pos.x - 1; x <= pos.x + 1; x++) {
+      if (x < 0 || x > COLS - 1) continue;
+      int ch = show(y, x);
+      if (!can_step_onto(ch)) continue;
+      GridPos to{x, y};
+      if (!check_diagonal_step(pos, to)) continue;
+      if (ch == '?' && holds_scare_monster(y, x)) continue;
+      if (random_below(candidates + 1) == 0) choice = to;
+      candidates++;
+    }
+  }
+  return choice;
+}
+
+void reveal_room_at(GridPos pos) {
+  const RoomRec *room = find_room_at(pos);
+  if (room == nullptr || is_blind() || (room->flags & RF_GONE)) return;
+  bool dark = is_dark(room);
+  int top = room->pos.y, bottom = room->pos.y + room->size.y - 1;
+  for (int y = top; y <= bottom; y++) {
+    for (int x = room->pos.x; x <= room->pos.x + room->size.x - 1; x++) {
+      int ch = show(y, x);
+      if (ch == '&') ch = y == top || y == bottom ? '-' : '|';
+      if (isupper(ch)) {
+        if (ListNode *node = wake(y, x)) {
+          auto *monster = static_cast<CreatureRec *>(node->data);
+          if (monster->under == ' ' && !dark) monster->under = level_char_at(y, x);
+        }
+      }
+      if (dark) {
+        int seen = view_char_at(y, x);
+        ch = in_set(kDarkRoomKeeps, seen) || seen == ' ' ? seen : ' ';
+      }
+      mvwaddch(hero_view, y, x, static_cast<chtype>(ch));
+    }
+  }
+}
+
+void look_around(int wake_monsters) {
+  int old_y, old_x;
+  getyx(hero_view, old_y, old_x);
+  forget_dark_floor();
+  RoomRec *room = find_room_at(hero.pos);
+  bool blind = is_blind();
+  bool watch_run = door_stop && !firstmove && hero_running;
+  int passages = 0;
+  for (int x = hero.pos.x - 1; x <= hero.pos.x + 1; x++) {
+    if (x < 0 || x > COLS - 1) continue;
+    for (int y = hero.pos.y - 1; y <= hero.pos.y + 1; y++) {
+      if (y < 1 || y > LINES - 2) continue;
+      int letter = static_cast<int>(mvwinch(monster_window, y, x) & A_CHARTEXT);
+      if (isupper(letter)) {
+        ListNode *node = wake_monsters ? wake(y, x) : find_monster_at(GridPos{x, y});
+        if (node != nullptr) note_under(static_cast<CreatureRec *>(node->data), y, x, room);
+      }
+      int ch = show(y, x);
+      if (ch == '&') ch = choose_wall_char(y, x);
+      bool own = y == hero.pos.y && x == hero.pos.x;
+      bool drawn = blind ? own : !own && !(room == nullptr && (ch == '-' || ch == '|'));
+      if (!drawn) continue;
+      mvwaddch(hero_view, y, x, static_cast<chtype>(ch));
+      if (watch_run) check_run_stop(ch, x - hero.pos.x, y - hero.pos.y, &passages);
+    }
+  }
+  if (door_stop && !firstmove && passages >= 2) hero_running = false;
+  mvwaddch(hero_view, hero.pos.y, hero.pos.x, '@');
+  wmove(hero_view, old_y, old_x);
+  old_position = hero.pos;
+  old_room = room;
+}
+
+void move_hero(int dy, int dx) {
+  firstmove = false;
+  if (bear_trap_turns > 0) {
+    bear_trap_turns--;
+    show_message("You are still stuck in the bear trap");
+    return;
+  }
+  GridPos to{hero.pos.x + dx, hero.pos.y + dy};
+  if (random_below(100) < kConfusedStepChance && (hero.flags & CF_CONFUSED))
+    to = pick_random_step(hero.pos);
+  if (to.x < 0 || to.x > COLS - 1 || to.y < 0 || to.y > LINES - 1 ||
+      !check_diagonal_step(hero.pos, to)) {
+    hero_running = false;
+    after = false;
+    return;
+  }
+  if (hero_running && same_square(to, hero.pos)) {
+    hero_running = false;
+    after = false;
+  }
+  int ch = char_at(to.y, to.x);
+  if ((hero.flags & CF_HELD) && ch != 'F') {
+    show_message("You are being held");
+    return;
+  }
+  if (ch == ' ' || ch == '&' || ch == '-' || ch == '|') {
+    hero_running = false;
+    after = false;
+    return;
+  }
+  if (in_set(kItemClasses, ch)) {
+    hero_running = false;
+    take = ch;
+  } else if (ch == '^') {
+    ch = spring_trap(to);
+    if (ch == '>' || ch == '~') return;  // the hero is elsewhere now
+  } else if (ch == '#') {
+    if (char_at(hero.pos.y, hero.pos.x) == '+') reveal_room_at(hero.pos);
+  } else if (ch == '+') {
+    hero_running = false;
+    if (char_at(hero.pos.y, hero.pos.x) == '#') reveal_room_at(to);
+  } else if (ch == '%') {
+    hero_running = false;
+  } else if (isupper(ch)) {
+    hero_running = false;
+    attack_monster_at(to, ch, cur_weapon, false);
+    return;
+  }
+  mvwaddch(hero_view, hero.pos.y, hero.pos.x, static_cast<chtype>(char_at(hero.pos.y, hero.pos.x)));
+  hero.pos = to;
+  mvwaddch(hero_view, to.y, to.x, '@');
+}

@@ -1,0 +1,10 @@
+// Printable copies of text from outside the game.
+#pragma once
+
+#include <cstddef>
+
+// Writes the printable form of the first `length` characters of `source`
+// into `destination` (of `size` bytes) and ends it with a NUL: a control
+// character becomes a caret and a letter. Stops before a form that would not
+// fit; a size of 0 writes nothing.
+void copy_printable_text(char *destination, size_t size, const char *source, size_t length);

@@ -1,0 +1,4 @@
+// Scrolls.
+#pragma once
+
+void apply_scroll_effect();

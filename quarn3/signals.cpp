@@ -1,0 +1,50 @@
+// Signal handlers: they record the signal and the key reader acts on it.
+#include <lost_input.h>
+#include <signals.h>
+#include <unistd.h>
+
+#include <initializer_list>
+
+volatile sig_atomic_t pending_interrupt;
+volatile sig_atomic_t pending_termination;
+
+namespace {
+
+void record_signal(int sig) {
+  if (sig == SIGINT)
+    pending_interrupt = 1;
+  else
+    pending_termination = sig;
+}
+
+// A fault cannot be resumed; the handler is reset first, so a fault inside
+// the save ends the process.
+void save_on_fault(int sig) { end_on_lost_input(sig); }
+
+void end_with_signal_status(int sig) { _exit(sig); }
+
+void route(int sig, void (*handler)(int), int flags) {
+  struct sigaction action {};
+  action.sa_handler = handler;
+  sigemptyset(&action.sa_mask);
+  // No SA_RESTART: a recorded signal interrupts the key read, which acts on it.
+  action.sa_flags = flags;
+  sigaction(sig, &action, nullptr);
+}
+
+}  // namespace
+
+void route_early_signals() {
+  for (int sig : {SIGILL, SIGFPE, SIGSEGV, SIGTERM, SIGHUP}) route(sig, end_with_signal_status, 0);
+}
+
+void route_game_signals() {
+  for (int sig : {SIGILL, SIGFPE, SIGSEGV}) route(sig, save_on_fault, SA_RESETHAND | SA_NODEFER);
+  for (int sig : {SIGTERM, SIGHUP, SIGINT}) route(sig, record_signal, 0);
+}
+
+bool take_pending_interrupt() {
+  if (!pending_interrupt) return false;
+  pending_interrupt = 0;
+  return true;
+}

@@ -1,0 +1,57 @@
+// Reading the level windows square by square.
+#include <squares.h>
+#include <windows.h>
+
+#include <cctype>
+
+// The character of `win` at a square, blank off the window.
+static int window_char(WINDOW *win, int y, int x) {
+  if (win == nullptr || y < 0 || x < 0 || y >= getmaxy(win) || x >= getmaxx(win)) return ' ';
+  return static_cast<int>(mvwinch(win, y, x) & A_CHARTEXT);
+}
+
+int char_at(int y, int x) {
+  int monster = window_char(monster_window, y, x);
+  return monster != ' ' ? monster : window_char(stdscr, y, x);
+}
+
+int level_char_at(int y, int x) { return window_char(stdscr, y, x); }
+
+int view_char_at(int y, int x) { return window_char(hero_view, y, x); }
+
+bool can_step_onto(int glyph) {
+  if (glyph == ' ' || glyph == '&' || glyph == '-' || glyph == '|') return false;
+  return !(glyph >= 0 && glyph < 128 && isalpha(glyph));
+}
+
+RoomRec *find_room_at(const GridPos &pos) {
+  for (RoomRec &room : rooms) {
+    if (pos.x >= room.pos.x && pos.x <= room.pos.x + room.size.x - 1 && pos.y >= room.pos.y &&
+        pos.y <= room.pos.y + room.size.y - 1)
+      return &room;
+  }
+  return nullptr;
+}
+
+ListNode *find_monster_at(const GridPos &pos) {
+  for (ListNode *node = level_monsters; node != nullptr; node = node->next) {
+    const auto *monster = static_cast<const CreatureRec *>(node->data);
+    if (monster->pos.x == pos.x && monster->pos.y == pos.y) return node;
+  }
+  return nullptr;
+}
+
+bool holds_scare_monster(int y, int x) {
+  constexpr int kScareMonsterScroll = 7;
+  for (ListNode *node = level_items; node != nullptr; node = node->next) {
+    const auto *item = static_cast<const ItemRec *>(node->data);
+    if (item->pos.y == y && item->pos.x == x)
+      return item->cls == kScroll && item->kind == kScareMonsterScroll;
+  }
+  return false;
+}
+
+int32_t distance_squared(GridPos a, GridPos b) {
+  int32_t dx = a.x - b.x, dy = a.y - b.y;
+  return dx * dx + dy * dy;
+}

@@ -1,0 +1,4 @@
+// The game's version text.
+#pragma once
+
+extern const char version_text[];
