@@ -8,3 +8,7 @@
 bool zap_command(int32_t kind, uint32_t flags);
 // A monster zaps the stick in its hand at the hero.
 void zap_stick_at_hero(CreatureRec *monster);
+// Flies a bolt of the named kind from the start square in the direction;
+// `cause` is the death cause when it kills the hero.
+void launch_bolt(CreatureRec *user, GridPos start, GridPos direction, bool retarget, int16_t cause,
+                 const char *name, int32_t damage);

@@ -300,7 +300,7 @@ TEST_F(Monsters, LeavingPlayUndoesTheHoldOnceAndFreesTheGoals) {
   // A monster chasing the holder turns to the hero when the holder dies.
   CreatureRec *chaser = runner('R', 7, 3, 5);
   chaser->destination = &holder->pos;
-  kill_monster(monster_list->next->next, false, false);
+  kill_monster(monster_list->next->next, false, false, false);
   EXPECT_EQ(chaser->destination, &hero.pos);
 }
 
