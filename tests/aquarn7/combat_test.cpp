@@ -580,3 +580,50 @@ TEST_F(Combat, LongGivenNamesStayBoundedPlainText) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HitEffects, InfestationOfAHeroWithoutConstitutionDrawsNothing) {
+  CreatureRec *monster = toucher(CF_INFESTS);
+  hero.stats.con = 0;
+  parasite_loss = 0;
+  EXPECT_EQ(touch(monster), 0);
+  EXPECT_TRUE(has_flag(hero, CF_INFESTED));
+  EXPECT_EQ(parasite_loss, 1);
+  EXPECT_FALSE(has_flag(*monster, CF_INFESTS));
+  parasite_loss = 0;
+}
+
+using CombatDeath = HitEffects;
+
+// The blast of a struck exploder kills the hero there and then, with the
+// exploder's kind as the cause.
+TEST_F(CombatDeath, AnExplosionThatLeavesTheHeroWithoutHitPointsEndsTheGame) {
+  CreatureRec *exploder = foe(6, 3, 30);
+  set_flag(*exploder, CF_EXPLODES);
+  hero.stats.hp = 1;
+  EXPECT_EXIT(apply_hit_effects(&hero, exploder, nullptr, false, true, true),
+              ::testing::ExitedWithCode(0), "");
+}
+
+// With the hero's room the only room, only a monster that teleports in may
+// come; any other wanderer gives up.
+TEST_F(Waking, AWandererWithNowhereToGoIsNotMade) {
+  for (uint32_t seed = 1; seed <= 30; ++seed) {
+    seed_random(seed);
+    wanderer();
+    for (ListNode *node = monster_list; node != nullptr; node = node->next) {
+      const CreatureRec *monster = static_cast<const CreatureRec *>(node->data);
+      EXPECT_TRUE(monster_kind_has_flag(monster->kind_index, CF_TELEPORTS_IN)) << seed;
+    }
+  }
+  // Given another room, every wanderer is made there.
+  for (int y = 10; y <= 14; ++y) mvaddstr(y, 30, y == 10 || y == 14 ? "-------" : "|.....|");
+  room(1, 30, 10, 7, 5);
+  const int32_t before = count(monster_list);
+  seed_random(3);
+  wanderer();
+  EXPECT_EQ(count(monster_list), before + 1);
+}
+
+}  // namespace
