@@ -333,7 +333,7 @@ void stock_treasure_room(RoomRec *room) {
       if (protector && !has_flag(*monster, CF_AGGRESSIVE)) {
         const bool unique = has_flag(*monster, CF_UNIQUE);
         const int16_t kind = monster->kind_index;
-        kill_monster(node, false, false);
+        kill_monster(node, false, false, false);
         if (unique) allow_monster_kind_again(kind);
       } else {
         set_flag(*monster, CF_AGGRESSIVE);
@@ -357,7 +357,7 @@ void stock_treasure_room(RoomRec *room) {
           CreatureRec *monster = static_cast<CreatureRec *>(node->data);
           if (has_flag(*monster, CF_SHINES)) add_room_light(room, monster);
           if (protector && !has_flag(*monster, CF_AGGRESSIVE)) {
-            kill_monster(node, false, false);
+            kill_monster(node, false, false, false);
             continue;
           }
           if (has_flag(*monster, CF_UNIQUE)) {

@@ -4,6 +4,8 @@
 #include <timed_effects.h>
 
 int32_t hunger_state = 1;
+int32_t load_level = 1;
+int32_t lost_strength = 0;
 
 // Not yet built: the timed routines do nothing.
 void regenerate_hp(void *) {}
@@ -27,6 +29,12 @@ void recharge_relic(void *) {}
 
 // Not yet built: the confusion ends without a word.
 void end_confusion(void *) { clear_flag(hero, CF_CONFUSED); }
+
+// Not yet built: each ends its condition without a word or a redraw.
+void end_blindness(void *) { clear_flag(hero, CF_BLIND); }
+void end_disease(void *) { clear_flag(hero, CF_DISEASED); }
+void clear_timed_flag(void *) { clear_flag(hero, CF_SICKENED); }
+void end_dancing(void *) { clear_flag(hero, CF_DANCING); }
 
 // Not yet built: the suffocation fuse does nothing.
 void die_of_suffocation(void *) {}

@@ -4,7 +4,9 @@
 
 #include <cstdint>
 
-extern int32_t hunger_state;  // 0 satiated .. 4 fainting
+extern int32_t hunger_state;   // 0 satiated .. 4 fainting
+extern int32_t load_level;     // 1 to 3: how the hero's load slows him and spoils his aim
+extern int32_t lost_strength;  // strength drained by monsters and owed back
 
 void regenerate_hp(void *creature);
 void start_wanderer_daemon(void *);
@@ -26,3 +28,7 @@ void restore_one_charge(void *relic);
 void recharge_relic(void *relic);
 void end_confusion(void *argument);
 void die_of_suffocation(void *argument);
+void end_blindness(void *);
+void end_disease(void *);
+void clear_timed_flag(void *);  // the end of sickness
+void end_dancing(void *);

@@ -46,3 +46,5 @@ const char *format_charge_text(const ItemRec *item) {
   snprintf(text, sizeof text, opt_terse ? " [%d]" : " [%d charges]", item->value);
   return text;
 }
+// Not yet built: the bolt flies nowhere and strikes nothing.
+void launch_bolt(CreatureRec *, GridPos, GridPos, bool, int16_t, const char *, int32_t) {}

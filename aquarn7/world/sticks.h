@@ -14,3 +14,7 @@ void prepare_new_stick(ItemRec *item);
 // " [%d charges]" (terse " [%d]") once the bonus is known, else ""; in a
 // static buffer overwritten by the next call.
 const char *format_charge_text(const ItemRec *item);
+// Flies a bolt of the named kind from the start square in the direction;
+// `cause` is the death cause when it kills the hero.
+void launch_bolt(CreatureRec *user, GridPos start, GridPos direction, bool retarget, int16_t cause,
+                 const char *name, int32_t damage);

@@ -13,6 +13,14 @@ int32_t next_group = 1;
 // placeholder: nothing is thrown.
 void throw_command(int32_t, int32_t, ListNode *, CreatureRec *) {}
 
+// Not yet built: the item does not move from the thrower's square.
+void fly_thrown_object(ItemRec *item, int32_t, int32_t, CreatureRec *thrower) {
+  item->pos = thrower->pos;
+}
+
+// Not yet built: nothing is struck.
+bool strike_with_missile(int32_t, int32_t, ItemRec *, CreatureRec *) { return false; }
+
 // Not yet built: the item joins the level on its own square, drawn there on
 // floor or passage.
 ListNode *drop_object_near(ListNode *node, bool) {

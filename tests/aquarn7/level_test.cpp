@@ -44,6 +44,8 @@ class LevelTest : public ::testing::Test {
     view_window = newwin(kLines, kCols, 0, 0);
     monster_window = newwin(kLines, kCols, 0, 0);
     message_window = newwin(4, kCols, 0, 0);
+    // A gaze met on arrival waits at "--More--": answer every such wait.
+    testsupport::NullCurses::push_keys(std::string(4096, ' '));
     prepare_item_kinds();
     levels_without_food = 0;
     food_this_level = 0;

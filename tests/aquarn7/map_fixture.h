@@ -19,6 +19,16 @@
 
 #include "game_screen.h"
 
+// A lit room, walls at lines 1 and 6, floor x 1..18, y 2..5.
+inline const std::vector<std::string> kRoom = {
+    "--------------------",  // line 1
+    "|..................|",  // line 2
+    "|..................|",  // line 3
+    "|..................|",  // line 4
+    "|..................|",  // line 5
+    "--------------------",  // line 6
+};
+
 class MapFixture : public ::testing::Test {
  protected:
   GameScreen screen;

@@ -74,16 +74,6 @@ class Monsters : public MapFixture {
   }
 };
 
-// A lit room, walls at lines 1 and 6, floor x 1..18, y 2..5.
-const std::vector<std::string> kRoom = {
-    "--------------------",  // line 1
-    "|..................|",  // line 2
-    "|..................|",  // line 3
-    "|..................|",  // line 4
-    "|..................|",  // line 5
-    "--------------------",  // line 6
-};
-
 void Monsters::lit_room(int32_t hero_x, int32_t hero_y) {
   draw(kRoom);
   room(0, 0, 1, 20, 6);
@@ -300,7 +290,7 @@ TEST_F(Monsters, LeavingPlayUndoesTheHoldOnceAndFreesTheGoals) {
   // A monster chasing the holder turns to the hero when the holder dies.
   CreatureRec *chaser = runner('R', 7, 3, 5);
   chaser->destination = &holder->pos;
-  kill_monster(monster_list->next->next, false, false);
+  kill_monster(monster_list->next->next, false, false, false);
   EXPECT_EQ(chaser->destination, &hero.pos);
 }
 
