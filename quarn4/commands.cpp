@@ -3,7 +3,7 @@
 #include <commands.h>
 #include <curses.h>
 #include <game_windows.h>
-#include <item_kinds.h>
+#include <items.h>
 #include <keys.h>
 #include <levels.h>
 #include <messages.h>
@@ -147,23 +147,6 @@ constexpr MapCharName kMapCharNames[] = {
     {'/', "wand or staff"},
 };
 
-// The knowledge of an item's kind, or none for a class without disguises.
-KindKnowledge *knowledge_of(const EntityRec &item) {
-  int kind = item.o.kind;
-  switch (item.o.item_class) {
-    case '!':
-      return kind < kPotionKinds ? &potion_knowledge[kind] : nullptr;
-    case '/':
-      return kind < kStickKinds ? &stick_knowledge[kind] : nullptr;
-    case '=':
-      return kind < kRingKinds ? &ring_knowledge[kind] : nullptr;
-    case '?':
-      return kind < kScrollKinds ? &scroll_knowledge[kind] : nullptr;
-    default:
-      return nullptr;
-  }
-}
-
 }  // namespace
 
 void show_help() {
@@ -234,7 +217,7 @@ void name_item_kind() {
   show_message("called \"%s\"", offered);
   show_message(terse ? "call it: " : "what do you want to call it? ");
   copy_bounded(prompt_buffer, sizeof prompt_buffer, offered);
-  if (edit_text_line(prompt_buffer, stdscr) != 0) return;
+  if (edit_text_line(prompt_buffer, sizeof prompt_buffer, stdscr) != 0) return;
   char *called = strdup(prompt_buffer);
   if (called == nullptr) return;
   free(knowledge->called);

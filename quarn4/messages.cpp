@@ -82,3 +82,12 @@ void hold_window_until_space(const char *text) {
   clearok(curscr, TRUE);
   touchwin(stdscr);
 }
+
+void show_help_window_page() {
+  mvwaddstr(help_window, game_lines - 1, 0, "--Press space to continue--");
+  touchwin(help_window);
+  wrefresh(help_window);
+  wait_for_space(help_window);
+  clearok(curscr, TRUE);
+  touchwin(stdscr);
+}

@@ -33,6 +33,9 @@ void flush_message();
 // Shows `text` on the help window until a space is typed, then has the
 // standard screen redrawn.
 void hold_window_until_space(const char *text);
+// Writes "--Press space to continue--" on the help window's bottom line,
+// shows the window until a space, then has the standard screen redrawn.
+void show_help_window_page();
 // Reads keys from `win` until a space; control-C or NUL runs the quit prompt
 // and the wait goes on.
 void wait_for_space(WINDOW *win);

@@ -4,10 +4,12 @@
 #include <combat.h>
 #include <curses.h>
 #include <death.h>
+#include <item_kinds.h>
 #include <messages.h>
 #include <monsters.h>
 #include <options.h>
 #include <sticks.h>
+#include <text.h>
 #include <weapons.h>
 #include <world.h>
 
@@ -34,7 +36,32 @@ bool bounces_off(int shown, const GridPos &pos) {
          (shown == '+' && !same_pos(pos, hero.c.pos));
 }
 
+constexpr int kLightKind = 0;
+constexpr int kStrikingKind = 1;
+constexpr int kChargeBase = 3;
+constexpr int kChargeRange = 5;
+constexpr int kLightChargeBase = 10;
+constexpr int kLightChargeRange = 10;
+constexpr int kStrikingHitBonus = 100;
+constexpr int kStrikingDamageBonus = 3;
+
 }  // namespace
+
+void prepare_new_stick(EntityRec *item) {
+  int kind = item->o.kind;
+  bool staff = kind < kStickKinds && stick_type[kind] != nullptr && strcmp(stick_type[kind], "staff") == 0;
+  copy_bounded(item->o.damage, sizeof item->o.damage, staff ? "2d3" : "1d1");
+  copy_bounded(item->o.thrown_damage, sizeof item->o.thrown_damage, "1d1");
+  if (kind == kLightKind)
+    item->o.armour_value = static_cast<int16_t>(random_below(kLightChargeRange) + kLightChargeBase);
+  else
+    item->o.armour_value = static_cast<int16_t>(random_below(kChargeRange) + kChargeBase);
+  if (kind == kStrikingKind) {
+    item->o.hit_bonus = kStrikingHitBonus;
+    item->o.damage_bonus = kStrikingDamageBonus;
+    copy_bounded(item->o.damage, sizeof item->o.damage, "1d8");
+  }
+}
 
 // Placeholder until sticks: nothing is zapped.
 void zap_command() {}

@@ -3,6 +3,8 @@
 
 #include <records.h>
 
+// A new stick's damage texts, bonuses and charges.
+void prepare_new_stick(EntityRec *item);
 // The "z" command, after the direction has been asked.
 void zap_command();
 // A bolt named `name` ("bolt", "flame" or "ice") flies from `start` by the

@@ -6,6 +6,7 @@
 #include <items.h>
 #include <lists.h>
 #include <messages.h>
+#include <text.h>
 #include <weapons.h>
 #include <world.h>
 
@@ -34,11 +35,6 @@ namespace {
 
 constexpr int kGroupCountBase = 8;
 constexpr int kNearDistance = 3;
-
-void copy_dice(char (&field)[8], const char *text) {
-  strncpy(field, text, sizeof field - 1);
-  field[sizeof field - 1] = '\0';
-}
 
 // The hero can see the square: not blind, near him, or in his lit room.
 bool hero_sees_square(const GridPos &pos) {
@@ -69,8 +65,8 @@ void drop_command() {}
 void set_weapon_stats(EntityRec *item, int kind) {
   if (kind < 0 || kind >= kWeaponKinds) return;
   const WeaponKind &row = weapon_kind_table[kind];
-  copy_dice(item->o.damage, row.damage);
-  copy_dice(item->o.thrown_damage, row.thrown_damage);
+  copy_bounded(item->o.damage, sizeof item->o.damage, row.damage);
+  copy_bounded(item->o.thrown_damage, sizeof item->o.thrown_damage, row.thrown_damage);
   item->o.launcher = row.launcher;
   item->o.flags = row.flags;
   if (has_flag(row.flags, OF_MANY)) {

@@ -1,5 +1,6 @@
 #include <combat.h>
 #include <gtest/gtest.h>
+#include <items.h>
 #include <lists.h>
 #include <monsters.h>
 #include <rings.h>
@@ -178,11 +179,12 @@ TEST_F(SpecialAttacks, NymphStealsOnlyMagic) {
   link_at_front(hero.c.pack, mace);
   link_at_front(hero.c.pack, potion);
   pack_count = 2;
+  std::string stolen = std::string("she stole ") + describe_item(*potion, true) + "!";
   EXPECT_EQ(attack_by('N'), -1);
   EXPECT_EQ(hero.c.pack, mace);
   EXPECT_EQ(mace->next, nullptr);
   EXPECT_EQ(pack_count, 1);
-  EXPECT_EQ(std::string(last_message), "she stole something!");
+  EXPECT_EQ(std::string(last_message), stolen);
   EXPECT_EQ(attack_by('N'), 0);  // nothing magic is left
   unlink_node(hero.c.pack, mace);
   free_counted(mace);

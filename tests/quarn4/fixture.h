@@ -5,8 +5,10 @@
 #include <daemons.h>
 #include <game_windows.h>
 #include <gtest/gtest.h>
+#include <item_kinds.h>
 #include <keys.h>
 #include <levels.h>
+#include <lists.h>
 #include <messages.h>
 #include <options.h>
 #include <status.h>
@@ -23,7 +25,31 @@ namespace q4test {
 
 // Rock everywhere, one lit room of real floor and walls from (10, 5) to
 // (30, 15), the hero at (20, 10), and every turn and message state cleared.
+// Frees the hero's pack.
+inline void empty_pack() {
+  while (EntityRec *item = hero.c.pack) {
+    unlink_node(hero.c.pack, item);
+    free_counted(item);
+  }
+  pack_count = 0;
+  current_armour = current_weapon = current_rings[0] = current_rings[1] = nullptr;
+}
+
+// The disguises and chances of a new game drawn from seed 1.
+inline void draw_disguises() {
+  seed = 1;
+  accumulate_odds(item_class_table, class_odds, kItemClasses);
+  make_scroll_titles();
+  shuffle_potion_colours();
+  shuffle_ring_stones();
+  assign_stick_materials();
+}
+
 inline void reset_game_state() {
+  empty_pack();
+  draw_disguises();
+  genocide_made = 0;
+  next_group = 2;
   hero = EntityRec{};
   hero.c.letter = '@';
   max_stats = StatBlock{16, 0, 1, 10, 12, "1d4", 12};

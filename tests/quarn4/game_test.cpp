@@ -24,7 +24,7 @@ TerminalOptions seeded(std::vector<std::string> args = {}, int rows = 24, int co
   return options;
 }
 
-constexpr const char kStatus[] = "Level: 1  Gold: 0      Hp: 12(12)  Str: 16(16)  Ac: 10  Exp: 1/0";
+constexpr const char kStatus[] = "Level: 1  Gold: 0      Hp: 12(12)  Str: 16(16)  Ac: 6   Exp: 1/0";
 
 TEST(Game, GreetsAndShowsTheStatusLine) {
   Terminal t(GAME_PROGRAM, seeded());
@@ -121,14 +121,14 @@ TerminalOptions seeded_with(const char *seed) {
   return options;
 }
 
-// With SEED 8 the hero starts at (31, 20) in a lit room of lines 19 to 21 and
-// columns 31 to 47, with doors at (30, 19) and (48, 19) and no monster.
+// With SEED 22 the hero starts at (36, 20) in a lit room of lines 19 and 20
+// and columns 34 to 43, with doors at (33, 20) and (44, 20) and no monster.
 TEST(Game, WalksAndRunsWithKeysAndKeypad) {
-  Terminal t(GAME_PROGRAM, seeded_with("8"));
+  Terminal t(GAME_PROGRAM, seeded_with("22"));
   ASSERT_TRUE(t.wait_for("Exp: 1/0"));
   t.wait_quiet();
   using Pos = std::pair<int, int>;
-  ASSERT_EQ(t.cursor(), (Pos{20, 31}));
+  ASSERT_EQ(t.cursor(), (Pos{20, 36}));
   struct Step {
     const char *what;
     std::string keys;
@@ -136,13 +136,14 @@ TEST(Game, WalksAndRunsWithKeysAndKeypad) {
     int modifiers;
     Pos at;
   } steps[] = {
-      {"l", "l", Key::Up, -1, {20, 32}},
-      {"keypad 9", "", Key::Kp9, kNone, {19, 33}},
-      {"down arrow", "", Key::Down, kNone, {20, 33}},
-      {"k", "k", Key::Up, -1, {19, 33}},
-      {"run left onto the door", "H", Key::Up, -1, {19, 30}},
-      {"shift-right runs to the other door", "", Key::Right, kShift, {19, 48}},
-      {"h", "h", Key::Up, -1, {19, 47}},
+      {"l", "l", Key::Up, -1, {20, 37}},
+      {"keypad 9", "", Key::Kp9, kNone, {19, 38}},
+      {"down arrow", "", Key::Down, kNone, {20, 38}},
+      {"k", "k", Key::Up, -1, {19, 38}},
+      {"j", "j", Key::Up, -1, {20, 38}},
+      {"run left onto the door", "H", Key::Up, -1, {20, 33}},
+      {"shift-right runs to the other door", "", Key::Right, kShift, {20, 44}},
+      {"h", "h", Key::Up, -1, {20, 43}},
   };
   for (const Step &step : steps) {
     if (step.modifiers < 0)
@@ -152,13 +153,13 @@ TEST(Game, WalksAndRunsWithKeysAndKeypad) {
     t.wait_quiet();
     EXPECT_EQ(t.cursor(), step.at) << step.what;
   }
-  EXPECT_EQ(t.line(19).substr(48, 1), "+");
+  EXPECT_EQ(t.line(20).substr(44, 1), "+");
 }
 
-// With SEED 9 a jackal stands right of the hero: fighting it ends in a kill
+// With SEED 19 a jackal stands right of the hero: fighting it ends in a kill
 // that the status line's experience shows.
 TEST(Game, FightsAndKillsAMonster) {
-  Terminal t(GAME_PROGRAM, seeded_with("9"));
+  Terminal t(GAME_PROGRAM, seeded_with("19"));
   ASSERT_TRUE(t.wait_for("Exp: 1/0"));
   t.wait_quiet();
   bool defeated = false;
@@ -172,25 +173,75 @@ TEST(Game, FightsAndKillsAMonster) {
   EXPECT_TRUE(t.wait_for("Exp: 1/2"));
 }
 
-// With SEED 6 a kobold shares the hero's room; the hero steps out through
-// the door east of him, and the kobold follows him into the passage.
+// With SEED 134 a kobold shares the hero's room; the hero steps out through
+// the door east of him, and the kobold follows him onto the door.
 TEST(Game, MonsterChasesTheHeroThroughADoor) {
-  Terminal t(GAME_PROGRAM, seeded_with("6"));
+  Terminal t(GAME_PROGRAM, seeded_with("134"));
   ASSERT_TRUE(t.wait_for("Exp: 1/0"));
   t.wait_quiet();
-  ASSERT_EQ(t.line(4).substr(40, 2), "@+");
-  t.send("lll");
+  ASSERT_EQ(t.line(4).substr(19, 5), "@...+");
+  t.send("lllll");
   t.wait_quiet();
-  ASSERT_EQ(t.line(4).substr(41, 3), "+#@");
+  ASSERT_EQ(t.line(4).substr(23, 3), "+@#");
   bool followed = false, fought = false;
   for (int turn = 0; turn < 40 && !(followed && fought); turn++) {
     t.send(t.screen().find("--More--") != std::string::npos ? " " : "s");
     t.wait_quiet(60);
-    followed = followed || t.line(4).substr(42, 1) == "K";
+    followed = followed || t.line(4).substr(23, 1) == "K";
     fought = fought || t.line(0).find("kobold") != std::string::npos;
   }
   EXPECT_TRUE(followed) << t.screen();
   EXPECT_TRUE(fought) << t.screen();
+}
+
+TEST(Game, InventoryListsTheStartingPack) {
+  Terminal t(GAME_PROGRAM, seeded());
+  ASSERT_TRUE(t.wait_for("Exp: 1/0"));
+  t.send("i");
+  ASSERT_TRUE(t.wait_for("--Press space to continue--"));
+  EXPECT_EQ(t.line(0), "a) Some food");
+  EXPECT_EQ(t.line(1), "b) +1 ring mail [armor class 6] (being worn)");
+  EXPECT_EQ(t.line(2), "c) A +1,+1 mace (weapon in hand)");
+  EXPECT_EQ(t.line(3), "d) A +1,+0 short bow");
+  EXPECT_EQ(t.line(4), "e) 25 +0,+0 arrows");
+  t.send(" ");
+  ASSERT_TRUE(t.wait_for("Exp: 1/0"));
+  t.send("Ic");
+  ASSERT_TRUE(t.wait_for("c) A +1,+1 mace (weapon in hand)"));
+  t.send("D");
+  ASSERT_TRUE(t.wait_for("For what type of object do you want a list? (* for all)"));
+  t.send("!");
+  EXPECT_TRUE(t.wait_for("Haven't discovered anything about any potions"));
+}
+
+// With SEED 10 gold and then a potion lie left of the hero.
+TEST(Game, WalkingOntoItemsPicksThemUp) {
+  Terminal t(GAME_PROGRAM, seeded_with("10"));
+  ASSERT_TRUE(t.wait_for("Exp: 1/0"));
+  t.send("hhhhh");
+  ASSERT_TRUE(t.wait_for("You found 2 gold pieces"));
+  t.send("h");
+  ASSERT_TRUE(t.wait_for("You now have a black potion (b)"));
+  EXPECT_TRUE(t.wait_for("Gold: 2 "));
+}
+
+TEST(Game, OptionsScreenEditsAndEndsOnEscape) {
+  TerminalOptions options = seeded();
+  options.env.push_back({"QUARNOPTS", "fruit=kiwi"});
+  Terminal t(GAME_PROGRAM, options);
+  ASSERT_TRUE(t.wait_for("Exp: 1/0"));
+  t.send("o");
+  ASSERT_TRUE(t.wait_for("Terse output: False"));
+  EXPECT_EQ(t.line(7), "Fruit: kiwi");
+  t.send("t");
+  ASSERT_TRUE(t.wait_for("Terse output: True"));
+  t.send("\x1b");
+  ASSERT_TRUE(t.wait_for("--Press space to continue--"));
+  t.send(" ");
+  ASSERT_TRUE(t.wait_for("Exp: 1/0"));
+  t.send("o");
+  ASSERT_TRUE(t.wait_for("Terse output: True"));
+  EXPECT_EQ(t.line(1), "Flush typeahead during battle: False");
 }
 
 TEST(Game, BadInputNeitherCrashesNorSpins) {

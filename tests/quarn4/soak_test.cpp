@@ -45,6 +45,7 @@ TEST_F(Soak, RandomPlayKeepsTheGameWhole) {
     }
   }
   free_level_records();
+  q4test::empty_pack();
   EXPECT_EQ(live_records, 0);
 }
 
