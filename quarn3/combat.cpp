@@ -367,7 +367,7 @@ int attack_hero(CreatureRec *monster) {
   }
   if (!left && (monster->flags & CF_REGENERATES) && random_below(100) < kRegenerateChance)
     monster->stats.hp++;
-  if (flush) flushinp();
+  if (flush_typeahead) flushinp();
   count = 0;
   draw_status_line();
   return left ? -1 : 0;

@@ -220,7 +220,7 @@ void name_item_kind() {
   show_message("%s", terse ? "Call it: " : "What do you want to call it? ");
   char edited[kNameSize];
   snprintf(edited, sizeof edited, "%s", current);
-  if (edit_text_line(edited, hero_view) == 1) return;
+  if (edit_text_line(edited, sizeof edited, hero_view) == 1) return;
   char *copy = strdup(edited);
   if (copy == nullptr) exit_out_of_memory();
   free(*names.guess);

@@ -39,6 +39,27 @@ void link_at_head(ListNode **head, ListNode *node) {
   *head = node;
 }
 
+void link_before(ListNode **head, ListNode *at, ListNode *node) {
+  if (at == nullptr) {
+    ListNode *last = *head;
+    while (last != nullptr && last->next != nullptr) last = last->next;
+    node->prev = last;
+    node->next = nullptr;
+    if (last != nullptr)
+      last->next = node;
+    else
+      *head = node;
+    return;
+  }
+  node->next = at;
+  node->prev = at->prev;
+  if (at->prev != nullptr)
+    at->prev->next = node;
+  else
+    *head = node;
+  at->prev = node;
+}
+
 void unlink_node(ListNode **head, ListNode *node) {
   if (*head == node) *head = node->next;
   if (node->prev != nullptr) node->prev->next = node->next;

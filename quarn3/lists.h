@@ -12,6 +12,8 @@ ListNode *new_list_node(size_t size);
 [[noreturn]] void exit_out_of_memory();
 // Links `node` at the head of the list.
 void link_at_head(ListNode **head, ListNode *node);
+// Links `node` before `at`, or at the end of the list when `at` is none.
+void link_before(ListNode **head, ListNode *at, ListNode *node);
 // Takes `node` out of the list and clears its links; it stays allocated.
 void unlink_node(ListNode **head, ListNode *node);
 // Frees the node and its record.

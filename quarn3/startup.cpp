@@ -133,11 +133,7 @@ void choose_seed() {
 [[noreturn]] void start_new_game() {
   choose_seed();
   set_up_hero();
-  accumulate_kind_odds();
-  make_scroll_titles();
-  shuffle_potion_colours();
-  shuffle_ring_stones();
-  assign_stick_materials();
+  deal_out_kinds();
   initscr();
   check_screen_size();
   install_signal_handlers();

@@ -9,10 +9,11 @@ namespace {
 
 using testsupport::Terminal;
 
-// Seed 5 starts the hero in a room with a jackal to his right.
+// Seed 901 starts the hero in a room with a jackal six squares to his right
+// and a door two squares to his left.
 testsupport::TerminalOptions seeded() {
   testsupport::TerminalOptions opts;
-  opts.env = {{"SEED", "5"}, {"USER", "tester"}, {"LOGNAME", "tester"}};
+  opts.env = {{"SEED", "901"}, {"USER", "tester"}, {"LOGNAME", "tester"}};
   return opts;
 }
 
@@ -42,7 +43,7 @@ TEST(FightPlay, AWokenMonsterChasesTheHeroOutThroughTheDoor) {
   size_t door = t.line(line).find('+');
   ASSERT_NE(door, std::string::npos) << t.screen();
   // Up to the jackal, which wakes beside the hero, then away through the door.
-  for (int step = 0; step < 6; step++) t.send("l");
+  for (int step = 0; step < 5; step++) t.send("l");
   for (int step = 0; step < 14; step++) t.send("h ");
   t.wait_quiet();
   size_t jackal = t.line(line).find('J');

@@ -16,9 +16,16 @@ namespace {
 
 using q3test::Screen;
 
+// The hero and the kinds' odds and looks, as a new game deals them out.
+void set_up_new_game() {
+  set_up_hero();
+  deal_out_kinds();
+}
+
 // Builds the level of `seed` at `level_depth` as a new game would.
 void build_seeded_level(int32_t start, int32_t level_depth) {
   seed = start;
+  set_up_new_game();
   depth = level_depth;
   max_depth = 0;
   message_column = 0;
@@ -52,7 +59,7 @@ TEST(Levels, FixedSeedsBuildTheSameFirstLevels) {
   Screen screen(24, 80);
   for (const LevelGolden &golden : kLevelGoldens) {
     seed = golden.seed;
-    set_up_hero();
+    set_up_new_game();
     depth = 1;
     max_depth = 0;
     build_level();
@@ -153,7 +160,8 @@ TEST(Levels, DeepLevelsHoldTheAmulet) {
   EXPECT_EQ(amulet->cls, kAmulet);
   EXPECT_EQ(mvinch(amulet->pos.y, amulet->pos.x) & A_CHARTEXT, static_cast<chtype>(','));
   build_seeded_level(3, 25);
-  EXPECT_EQ(level_items, nullptr);
+  for (ListNode *node = level_items; node != nullptr; node = node->next)
+    EXPECT_NE(static_cast<const ItemRec *>(node->data)->cls, kAmulet);
 }
 
 }  // namespace

@@ -11,8 +11,8 @@ namespace {
 using testsupport::Key;
 using testsupport::Terminal;
 
-// Seed 12 starts the hero in a wide lit room without a monster.
-testsupport::TerminalOptions seeded(const char *seed = "12") {
+// Seed 7 starts the hero in a wide lit room without a monster.
+testsupport::TerminalOptions seeded(const char *seed = "7") {
   testsupport::TerminalOptions opts;
   opts.env = {{"SEED", seed}, {"USER", "tester"}, {"LOGNAME", "tester"}};
   return opts;
