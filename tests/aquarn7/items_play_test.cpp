@@ -38,17 +38,24 @@ bool straight_path(Terminal &t, std::pair<int, int> from, int row, int col) {
   return true;
 }
 
-// Walks there one step at a time: the column first, then the line.
-void walk_to(Terminal &t, int row, int col) {
-  auto from = hero_square(t);
-  for (int c = from.second; c != col; c += col > from.second ? 1 : -1) {
-    t.send(col > from.second ? "l" : "h");
+// Steps toward the square, the column first, until the hero stands on it; a step spent fighting
+// a monster in the way is taken again, and a fight's "-- More --" answered.
+// False when the hero never gets there (held, asleep, or still fighting).
+bool walk_to(Terminal &t, int row, int col) {
+  for (int step = 0; step < 100; step++) {
+    if (t.line(0).find("-- More --") != std::string::npos) {
+      t.send(" ");
+      continue;
+    }
+    const auto at = hero_square(t);
+    if (at.first == row && at.second == col) return true;
+    if (at.second != col)
+      t.send(col > at.second ? "l" : "h");
+    else
+      t.send(row > at.first ? "j" : "k");
     t.wait_quiet();
   }
-  for (int r = from.first; r != row; r += row > from.first ? 1 : -1) {
-    t.send(row > from.first ? "j" : "k");
-    t.wait_quiet();
-  }
+  return false;
 }
 
 // The first square showing one of `chars` that the hero can walk to.
@@ -86,7 +93,7 @@ TEST(ItemsPlay, GoldIsPickedUpIntoThePurse) {
     t.send(" ");
     std::pair<int, int> target;
     if (!find_target(t, "*", &target)) continue;
-    walk_to(t, target.first, target.second);
+    if (!walk_to(t, target.first, target.second)) continue;
     EXPECT_TRUE(t.wait_for("gold pieces.")) << t.screen();
     EXPECT_NE(t.line(0).find("You found "), std::string::npos) << t.screen();
     gold_done = true;
