@@ -171,6 +171,7 @@ class Session {
     testsupport::TerminalOptions opts;
     if (!valgrind.empty())
       opts.args = {"--tool=callgrind", "--dump-before=read", "--dump-instr=no",
+                   "--compress-strings=no", "--compress-pos=no",
                    "--callgrind-out-file=" + folder + "/cg.out", game};
     opts.env = {{"SEED", "7"}, {"LOGNAME", "tester"}};
     return opts;

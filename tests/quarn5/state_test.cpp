@@ -156,6 +156,20 @@ TEST_F(SavedGameTest, ReadingBackAndSavingAgainGivesTheSameFile) {
   EXPECT_EQ(saved_state(), first);
 }
 
+// mid_game.sav is the state of build_mid_game as an earlier build wrote it:
+// the file format stays byte for byte the same, and such a file restores.
+TEST_F(SavedGameTest, AFileOfAnEarlierBuildIsWrittenAndReadTheSame) {
+  FILE *fixture = fopen(FIXTURE_FOLDER "/mid_game.sav", "rb");
+  ASSERT_NE(fixture, nullptr);
+  std::string earlier = file_bytes(fixture);
+  fclose(fixture);
+  EXPECT_EQ(saved_state(), earlier);
+  purse = 0;
+  EXPECT_EQ(load_state(earlier), 0);
+  EXPECT_EQ(purse, 321);
+  EXPECT_EQ(saved_state(), earlier);
+}
+
 TEST_F(SavedGameTest, EquipmentGoalsAndMapComeBack) {
   int armour = index_of(hero.c.pack, cur_armor), weapon = index_of(hero.c.pack, cur_weapon);
   int left = index_of(hero.c.pack, cur_ring[0]), right = index_of(hero.c.pack, cur_ring[1]);
