@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds Release and measures every game in build/release/bin in a 24x80
 # pseudo-terminal: instructions to the first screen, per move and per search
-# (callgrind, counters dumped at each key read; medians), bytes written to the
+# (callgrind, counters dumped at each key read; means over ten keys), bytes written to the
 # terminal per move and per search, and the game's own peak memory (VmHWM).
 # Usage: scripts/perf.sh [GAME...]   (default: every game built)
 set -euo pipefail

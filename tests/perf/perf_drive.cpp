@@ -6,8 +6,10 @@
 //
 //   perf_drive GAME DUMP_FOLDER [VALGRIND]
 //
-// Prints one line of name=value pairs; the figures per key are medians.
+// Prints one line of name=value pairs; the figures per key are means over
+// ten keys (the moves go five times each way, which cost curses differently).
 #include <dirent.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -23,7 +25,7 @@
 namespace {
 
 constexpr int kWarmUpMoves = 4;  // the first steps light rooms and settle messages
-constexpr int kMeasuredKeys = 11;
+constexpr int kMeasuredKeys = 10;
 constexpr int kQuietMs = 250;          // a plain game is done with a key by then
 constexpr int kCallgrindQuietMs = 700;  // callgrind runs some fifty times slower
 constexpr int kSettleTimeoutMs = 120000;
@@ -43,10 +45,11 @@ struct Figures {
   std::vector<long long> searches;
 };
 
-long long median(std::vector<long long> values) {
+long long mean(const std::vector<long long> &values) {
   if (values.empty()) return -1;
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
+  long long sum = 0;
+  for (long long v : values) sum += v;
+  return sum / static_cast<long long>(values.size());
 }
 
 // The callgrind dumps in `folder`, as (part number, instructions).
@@ -191,6 +194,7 @@ int main(int argc, char **argv) {
     return 2;
   }
   std::string valgrind = argc > 3 ? argv[3] : "";
+  mkdir(argv[2], 0700);
   Session game(argv[1], argv[2], valgrind);
   long long startup = game.settle();
   if (!game.reach_play()) {
@@ -216,11 +220,11 @@ int main(int argc, char **argv) {
     game.clear_more();
   }
   if (valgrind.empty()) {
-    printf("move_bytes=%lld search_bytes=%lld peak_kb=%lld\n", median(move_bytes), median(search_bytes),
+    printf("move_bytes=%lld search_bytes=%lld peak_kb=%lld\n", mean(move_bytes), mean(search_bytes),
            game.peak_kb());
   } else {
     printf("startup=%lld move=%lld search=%lld move_max=%lld search_max=%lld\n", startup,
-           median(move_cost), median(search_cost),
+           mean(move_cost), mean(search_cost),
            *std::max_element(move_cost.begin(), move_cost.end()),
            *std::max_element(search_cost.begin(), search_cost.end()));
   }
