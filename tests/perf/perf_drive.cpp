@@ -10,6 +10,7 @@
 // ten keys (the moves go five times each way, which cost curses differently).
 #include <dirent.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -195,6 +196,8 @@ int main(int argc, char **argv) {
   }
   std::string valgrind = argc > 3 ? argv[3] : "";
   mkdir(argv[2], 0700);
+  for (auto &[part, total] : read_dumps(argv[2]))  // a folder used before starts empty
+    unlink((std::string(argv[2]) + "/cg.out." + std::to_string(part)).c_str());
   Session game(argv[1], argv[2], valgrind);
   long long startup = game.settle();
   if (!game.reach_play()) {
