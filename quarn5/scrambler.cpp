@@ -60,6 +60,8 @@ constexpr ScramblerPad make_pad() {
 
 constexpr ScramblerPad kPad = make_pad();
 
+constexpr size_t kFieldChunk = 256;  // ints scrambled per write or read of a run of fields
+
 // Where a call has got to in its stream.
 struct Stream {
   size_t index = 0;
@@ -131,12 +133,66 @@ void expect_int_field(FILE *file, int32_t expected) {
   if (stream_error == 0 && value != expected) mark_stream_bad();
 }
 
+// A lone field goes byte by byte through the file's own buffer.
 void store_int_field(FILE *file, int32_t value) {
+  if (stream_error != 0) {
+    errno = stream_error;
+    return;
+  }
   uint32_t bits = static_cast<uint32_t>(value);
-  unsigned char bytes[4] = {static_cast<unsigned char>(bits), static_cast<unsigned char>(bits >> 8),
-                            static_cast<unsigned char>(bits >> 16),
-                            static_cast<unsigned char>(bits >> 24)};
-  write_scrambled_bytes(bytes, sizeof bytes, file);
+  errno = 0;
+  for (size_t b = 0; b < 4; b++) {
+    if (putc_unlocked(static_cast<unsigned char>(bits >> (8 * b)) ^ kPad.bytes[b], file) == EOF) {
+      stream_error = errno != 0 ? errno : EIO;
+      return;
+    }
+  }
+}
+
+void store_int_fields(FILE *file, const int32_t *values, size_t count) {
+  if (stream_error != 0) {
+    errno = stream_error;
+    return;
+  }
+  // Each field is a piece of its own: its bytes take the pad's first four.
+  unsigned char chunk[kFieldChunk * 4];
+  for (size_t done = 0; done < count;) {
+    size_t n = count - done < kFieldChunk ? count - done : kFieldChunk;
+    for (size_t i = 0; i < n; i++) {
+      uint32_t bits = static_cast<uint32_t>(values[done + i]);
+      for (size_t b = 0; b < 4; b++)
+        chunk[i * 4 + b] = static_cast<unsigned char>(bits >> (8 * b)) ^ kPad.bytes[b];
+    }
+    errno = 0;
+    if (fwrite_unlocked(chunk, 4, n, file) < n) {
+      stream_error = errno != 0 ? errno : EIO;
+      return;
+    }
+    done += n;
+  }
+}
+
+void load_int_fields(FILE *file, int32_t *out, size_t count) {
+  if (stream_error != 0) {
+    errno = stream_error;
+    return;
+  }
+  unsigned char chunk[kFieldChunk * 4];
+  for (size_t done = 0; done < count;) {
+    size_t n = count - done < kFieldChunk ? count - done : kFieldChunk;
+    errno = 0;
+    if (fread_unlocked(chunk, 4, n, file) < n) {
+      stream_error = errno != 0 ? errno : EIO;
+      return;
+    }
+    for (size_t i = 0; i < n; i++) {
+      uint32_t bits = 0;
+      for (size_t b = 0; b < 4; b++)
+        bits |= static_cast<uint32_t>(chunk[i * 4 + b] ^ kPad.bytes[b]) << (8 * b);
+      out[done + i] = static_cast<int32_t>(bits);
+    }
+    done += n;
+  }
 }
 
 void store_char_block(FILE *file, const void *data, int32_t length) {
@@ -151,11 +207,21 @@ void store_string_field(FILE *file, const char *text) {
 }
 
 void load_int_field(FILE *file, int32_t *out) {
-  unsigned char bytes[4];
-  if (read_scrambled_bytes(bytes, sizeof bytes, file) != sizeof bytes || stream_error != 0) return;
-  *out = static_cast<int32_t>(
-      static_cast<uint32_t>(bytes[0]) | static_cast<uint32_t>(bytes[1]) << 8 |
-      static_cast<uint32_t>(bytes[2]) << 16 | static_cast<uint32_t>(bytes[3]) << 24);
+  if (stream_error != 0) {
+    errno = stream_error;
+    return;
+  }
+  uint32_t bits = 0;
+  errno = 0;
+  for (size_t b = 0; b < 4; b++) {
+    int c = getc_unlocked(file);
+    if (c == EOF) {
+      stream_error = errno != 0 ? errno : EIO;
+      return;
+    }
+    bits |= static_cast<uint32_t>(static_cast<unsigned char>(c) ^ kPad.bytes[b]) << (8 * b);
+  }
+  *out = static_cast<int32_t>(bits);
 }
 
 void load_string_field(FILE *file, char **out) {

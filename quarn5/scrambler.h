@@ -32,9 +32,16 @@ void store_int_field(FILE *file, int32_t value);
 void store_char_block(FILE *file, const void *data, int32_t length);
 void store_string_field(FILE *file, const char *text);
 
+// Writes `count` ints as that many separate fields, in few writes: the same
+// bytes as a store_int_field for each.
+void store_int_fields(FILE *file, const int32_t *values, size_t count);
+
 // Readers; each sets stream_error on the first fault, and after an error
 // nothing more is stored.
 void load_int_field(FILE *file, int32_t *out);
+// Reads `count` ints written as separate fields; a short read sets
+// stream_error and leaves the rest of `out` as it was.
+void load_int_fields(FILE *file, int32_t *out, size_t count);
 // An int, 0 after an error.
 int32_t read_int_field(FILE *file);
 // Reads an int that must equal `expected`.

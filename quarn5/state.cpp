@@ -19,8 +19,7 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <memory>
-#include <vector>
+#include <initializer_list>
 
 namespace {
 
@@ -48,7 +47,7 @@ struct SavedGame {
   int32_t equipment[4];  // armour, left ring, right ring, weapon
   EntityRec *objects;
   EntityRec *monsters;
-  std::vector<GoalRef> monster_goals;
+  GoalRef monster_goals[kMaxSavedObjects];
   MapCellRec map[kMapWidth][kMapHeight];
   StatBlock max_stats;
   RoomRec rooms[kRoomCount];
@@ -60,7 +59,7 @@ struct SavedGame {
   TimerSlot timers[kTimerSlots];
   int32_t wander_between, next_group;
   int32_t screen_lines, screen_cols;
-  std::vector<int32_t> screen;
+  int32_t *screen;  // screen_lines rows of screen_cols characters
 };
 
 // The item-kind tables in file order, each with its row in SavedGame.
@@ -116,23 +115,27 @@ void load_monster_list(FILE *file, SavedGame *saved) {
     if (stream_error == 0)
       check_field(monster->c.type >= 'A' && monster->c.type <= 'Z' && monster->c.disguise > ' ' &&
                   monster->c.disguise < 127);
-    saved->monster_goals.push_back(goal);
+    saved->monster_goals[i] = goal;
   }
 }
 
 void load_level_map(FILE *file, SavedGame *saved) {
   int monsters = list_length(saved->monsters);
-  for (auto &column : saved->map)
-    for (MapCellRec &cell : column) {
-      cell.glyph = read_int_field(file);
-      cell.flags = static_cast<uint32_t>(read_int_field(file));
-      int32_t ref = read_int_field(file);
-      if (stream_error != 0) return;
+  int32_t fields[kMapHeight * 3];
+  for (auto &column : saved->map) {
+    load_int_fields(file, fields, kMapHeight * 3);
+    if (stream_error != 0) return;
+    for (int y = 0; y < kMapHeight; y++) {
+      MapCellRec &cell = column[y];
+      cell.glyph = fields[y * 3];
+      cell.flags = static_cast<uint32_t>(fields[y * 3 + 1]);
+      int32_t ref = fields[y * 3 + 2];
       check_field(cell.glyph >= ' ' && cell.glyph < 127);
       check_field((cell.flags & CELL_PASSAGE_NUMBER) < kPassageCount);
       check_field(ref >= -1 && ref < monsters);
       cell.monster = nullptr;
     }
+  }
 }
 
 void load_window_block(FILE *file, SavedGame *saved) {
@@ -144,8 +147,12 @@ void load_window_block(FILE *file, SavedGame *saved) {
       saved->screen_cols > kMaxSavedScreen)
     return mark_stream_bad();
   size_t cells = static_cast<size_t>(saved->screen_lines) * static_cast<size_t>(saved->screen_cols);
-  saved->screen.resize(cells);
-  for (size_t i = 0; i < cells && stream_error == 0; i++) saved->screen[i] = read_int_field(file);
+  saved->screen = static_cast<int32_t *>(malloc(cells * sizeof(int32_t) + 1));
+  if (saved->screen == nullptr) {
+    stream_error = kStreamNoMemory;
+    return;
+  }
+  load_int_fields(file, saved->screen, cells);
 }
 
 // The position a stored goal names, once the lists are read; null for none.
@@ -451,16 +458,19 @@ int store_game_state(FILE *file) {
 
 int load_game_state(FILE *file) {
   stream_error = 0;
-  auto saved = std::make_unique<SavedGame>();
-  for_each_kind_table(saved.get(), [](ItemKind *live, ItemKind *rows, int count) {
+  SavedGame *saved = static_cast<SavedGame *>(calloc(1, sizeof(SavedGame)));
+  if (saved == nullptr) return kStreamNoMemory;
+  for_each_kind_table(saved, [](ItemKind *live, ItemKind *rows, int count) {
     for (int i = 0; i < count; i++) rows[i] = ItemKind{live[i].name, 0, 0, nullptr, 0};
   });
-  read_saved_game(file, saved.get());
+  read_saved_game(file, saved);
   int error = stream_error;
   stream_error = 0;
   if (error != 0)
-    discard_saved_game(saved.get());
+    discard_saved_game(saved);
   else
-    commit_saved_game(saved.get());
+    commit_saved_game(saved);
+  free(saved->screen);
+  free(saved);
   return error;
 }

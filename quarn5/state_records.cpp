@@ -16,7 +16,7 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <vector>
+#include <initializer_list>
 
 namespace {
 
@@ -266,12 +266,32 @@ void store_pack_letters(FILE *file) {
 }
 
 void store_level_map(FILE *file) {
-  for (auto &column : level_map)
-    for (const MapCellRec &cell : column) {
-      store_int_field(file, cell.glyph);
-      store_int_field(file, static_cast<int32_t>(cell.flags));
-      store_monster_index(file, cell.monster);
+  // Each monster's place in the list, looked up through the square it stands
+  // on; a square naming a monster that stands elsewhere walks the list.
+  static const EntityRec *standing[kMapWidth][kMapHeight];
+  static int32_t listed[kMapWidth][kMapHeight];
+  memset(standing, 0, sizeof standing);
+  int32_t index = 0;
+  for (const EntityRec *m = monster_list; m != nullptr; m = m->next, index++) {
+    if (!in_play_area(m->c.pos) || standing[m->c.pos.x][m->c.pos.y] != nullptr) continue;
+    standing[m->c.pos.x][m->c.pos.y] = m;
+    listed[m->c.pos.x][m->c.pos.y] = index;
+  }
+  int32_t fields[kMapHeight * 3];
+  for (int x = 0; x < kMapWidth; x++) {
+    for (int y = 0; y < kMapHeight; y++) {
+      const MapCellRec &cell = level_map[x][y];
+      fields[y * 3] = cell.glyph;
+      fields[y * 3 + 1] = static_cast<int32_t>(cell.flags);
+      if (cell.monster == nullptr)
+        fields[y * 3 + 2] = -1;
+      else if (standing[x][y] == cell.monster)
+        fields[y * 3 + 2] = listed[x][y];
+      else
+        fields[y * 3 + 2] = index_in_list(monster_list, cell.monster);
     }
+    store_int_fields(file, fields, kMapHeight * 3);
+  }
 }
 
 void store_window_block(FILE *file, WINDOW *win) {
@@ -280,8 +300,13 @@ void store_window_block(FILE *file, WINDOW *win) {
   store_int_field(file, static_cast<int32_t>(kBlockScreen));
   store_int_field(file, lines);
   store_int_field(file, cols);
+  int32_t run[kMaxSavedScreen];
   for (int y = 0; y < lines; y++)
-    for (int x = 0; x < cols; x++) store_int_field(file, static_cast<int32_t>(mvwinch(win, y, x)));
+    for (int from = 0; from < cols; from += kMaxSavedScreen) {
+      int n = cols - from < kMaxSavedScreen ? cols - from : kMaxSavedScreen;
+      for (int x = 0; x < n; x++) run[x] = static_cast<int32_t>(mvwinch(win, y, from + x));
+      store_int_fields(file, run, static_cast<size_t>(n));
+    }
 }
 
 void store_stone_index(FILE *file) {

@@ -185,13 +185,15 @@ void run_turn_pass(TurnLoopState &state) {
       wmove(view_window, hero.pos.y, hero.pos.x);
       if (!screen_held()) draw_status_line(false);
     }
-    if (!screen_held()) {
-      wmove(view_window, hero.pos.y, hero.pos.x);
-      wrefresh(view_window);
-    }
+    if (!screen_held()) wmove(view_window, hero.pos.y, hero.pos.x);
     hero.delay--;
     took_time = true;
     if (hero.delay <= 0) {
+      // The screen is brought up to date once per action, not per tick: the
+      // key read does it itself, and a step taken without a key (a run or a
+      // repeated command) is shown before it is taken.
+      if (!screen_held() && hero.action == kActionNone && (running || repeat_count > 0))
+        wrefresh(view_window);
       hero_acts(state);
       if (opt_pickup && stepped_on_items && level_type != LEVEL_TRADING_POST) {
         hero.action = kActionPickUp;

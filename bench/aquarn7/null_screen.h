@@ -2,6 +2,8 @@
 #pragma once
 
 #include <curses.h>
+#include <kinds.h>
+#include <kinds_setup.h>
 #include <startup.h>
 
 #include <cstdio>
@@ -21,4 +23,8 @@ inline void start_null_screen() {
   monster_window = newwin(24, 80, 0, 0);
   overlay_window = newwin(24, 80, 0, 0);
   message_window = newwin(4, 80, 0, 0);
+  // The kind odds as the game prepares them before it makes any item.
+  prepare_item_class_table();
+  prepare_misc_magic_table();
+  prepare_food_table();
 }

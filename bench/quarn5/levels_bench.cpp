@@ -8,6 +8,8 @@
 
 #include <cstdio>
 
+#include "kind_odds.h"
+
 namespace {
 
 // Curses writing to /dev/null for the length of the program. Its input is a
@@ -36,6 +38,7 @@ struct NullScreen {
 
 void BuildLevel(benchmark::State &state) {
   static NullScreen screen;
+  accumulate_kind_odds_once();
   hero.c.type = '@';
   seed = 1;
   int level = static_cast<int>(state.range(0));

@@ -17,6 +17,8 @@
 #include <cstdio>
 #include <string>
 
+#include "kind_odds.h"
+
 namespace {
 
 // Curses on /dev/null unless another benchmark has started it already. Its
@@ -37,6 +39,7 @@ void start_null_screen() {
 // objects with a few more monsters chasing, the four timers of a new game.
 void set_up_mid_game() {
   start_null_screen();
+  accumulate_kind_odds_once();
   seed = 99;
   set_up_hero();
   make_scroll_titles();

@@ -1,6 +1,7 @@
 // Walking the hero in the real program: letter keys, cursor keys and a run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -70,9 +71,13 @@ TEST(WalkingPlay, ARunGoesOnUntilSomethingStopsIt) {
   t.send("H ");
   from = hero_square(t);
   const std::string row = t.line(from.first);
+  const size_t sent = t.output().size();
   t.send("L ");
   const auto to = hero_square(t);
   EXPECT_EQ(to.first, from.first);
+  // Every step of the run reaches the screen, not only where it ends.
+  const std::string drawn = t.output().substr(sent);
+  EXPECT_GE(std::count(drawn.begin(), drawn.end(), '@'), to.second - from.second);
   int stop = from.second + 1;
   while (stop < static_cast<int>(row.size()) && row[stop] == '.') stop++;
   // A wall or a monster stops the run beside it; a door or an item is

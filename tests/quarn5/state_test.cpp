@@ -8,9 +8,11 @@
 #include <state_records.h>
 #include <timers.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "save_fixture.h"
 
@@ -26,6 +28,15 @@ int index_of(const EntityRec *head, const EntityRec *rec) {
   for (int i = 0; head != nullptr; head = head->next, i++)
     if (head == rec) return i;
   return -1;
+}
+
+// Where two files first differ (npos when they are the same): a whole save
+// file is too long to print.
+size_t first_difference(const std::string &a, const std::string &b) {
+  size_t n = std::min(a.size(), b.size());
+  for (size_t i = 0; i < n; i++)
+    if (a[i] != b[i]) return i;
+  return a.size() == b.size() ? std::string::npos : n;
 }
 
 EntityRec *nth(EntityRec *head, int i) {
@@ -82,6 +93,29 @@ TEST(StreamPrimitives, IntsAreLittleEndianUnderTheScrambler) {
   std::string zero = scrambled_int(0), value = scrambled_int(0x04030201);
   ASSERT_EQ(zero.size(), 4u);
   for (int i = 0; i < 4; i++) EXPECT_EQ(zero[i] ^ value[i], i + 1);
+}
+
+TEST(StreamPrimitives, ARunOfIntsIsWrittenAndReadAsSeparateFields) {
+  // More ints than one chunk holds, so the run crosses a chunk's end.
+  std::vector<int32_t> values(700);
+  for (size_t i = 0; i < values.size(); i++) values[i] = static_cast<int32_t>(i * 2654435761u);
+  std::string one_by_one;
+  for (int32_t v : values) one_by_one += scrambled_int(static_cast<uint32_t>(v));
+  FILE *file = tmpfile();
+  stream_error = 0;
+  store_int_fields(file, values.data(), values.size());
+  EXPECT_EQ(file_bytes(file), one_by_one);
+  std::vector<int32_t> back(values.size());
+  load_int_fields(file, back.data(), back.size());
+  EXPECT_EQ(stream_error, 0);
+  EXPECT_EQ(back, values);
+  // Cut short, the run is an error.
+  rewind(file);
+  std::vector<int32_t> more(values.size() + 1);
+  load_int_fields(file, more.data(), more.size());
+  EXPECT_NE(stream_error, 0);
+  stream_error = 0;
+  fclose(file);
 }
 
 TEST(StreamPrimitives, StringsAndNullTexts) {
@@ -167,6 +201,19 @@ TEST_F(SavedGameTest, RestoredTextsArePrintable) {
   EXPECT_EQ(load_state(saved), 0);
   EXPECT_STREQ(player_name, "Bru[2Jsko");
   EXPECT_STREQ(fruit, "kiwi");
+}
+
+// mid_game.sav is the state of build_mid_game as an earlier build wrote it:
+// such a file restores, and saving it again gives the same bytes.
+TEST_F(SavedGameTest, AFileOfAnEarlierBuildIsWrittenAndReadTheSame) {
+  FILE *fixture = fopen(FIXTURE_FOLDER "/mid_game.sav", "rb");
+  ASSERT_NE(fixture, nullptr);
+  std::string earlier = file_bytes(fixture);
+  fclose(fixture);
+  purse = 0;
+  EXPECT_EQ(load_state(earlier), 0);
+  EXPECT_EQ(purse, 321);
+  EXPECT_EQ(first_difference(saved_state(), earlier), std::string::npos);
 }
 
 TEST_F(SavedGameTest, EquipmentGoalsAndMapComeBack) {

@@ -101,6 +101,7 @@ class Terminal {
   const std::string &output() const { return raw_; }
 
   const std::string &folder() const { return folder_; }
+  pid_t pid() const { return pid_; }  // the program's own process
   TempFolder &temp() { return *temp_; }
 
  private:
