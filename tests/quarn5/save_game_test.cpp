@@ -410,10 +410,14 @@ TEST(ScoreListing, ADeathIsEnteredInReverseVideo) {
   t.send("\r");
   EXPECT_EQ(t.wait_exit(), 0);
   const std::string &out = t.output();
-  size_t second = out.find(" 2 ");
-  ASSERT_NE(second, std::string::npos) << out;
-  EXPECT_NE(out.rfind("\x1b[7m", second), std::string::npos);
-  EXPECT_NE(out.find(" 3     1 bo: quit on level 1."), std::string::npos);
+  // The death's gold (1 to 100) ranks it second, or third when it ties bo's 1.
+  size_t mine = out.find(" tester: killed on level ");
+  ASSERT_NE(mine, std::string::npos) << out;
+  const size_t line_start = out.rfind("\r\n", mine);
+  const size_t reverse = out.rfind("\x1b[7m", mine);
+  ASSERT_NE(reverse, std::string::npos) << out;
+  EXPECT_TRUE(line_start == std::string::npos || reverse > line_start) << out;
+  EXPECT_NE(out.find("     1 bo: quit on level 1."), std::string::npos) << out;
   EXPECT_NE(out.find(": killed on level "), std::string::npos);
   std::string log = folder.read("quarn5.log");
   EXPECT_NE(log.find(" tester 0 killed by "), std::string::npos) << log;  // no hero yet
