@@ -1,7 +1,12 @@
-// The timed effect routines. Not built yet: each stands as a stub that does
-// the least (only the addresses of most are used so far).
+// The timed effect routines. Those marked not yet built stand as stubs that
+// do the least.
+#include <endings.h>
+#include <hero_stats.h>
+#include <messages.h>
+#include <movement.h>
 #include <records.h>
 #include <timed_effects.h>
+#include <turns.h>
 
 int32_t hunger_state = 1;
 int32_t load_level = 1;
@@ -38,3 +43,52 @@ void end_dancing(void *) { clear_flag(hero, CF_DANCING); }
 
 // Not yet built: the suffocation fuse does nothing.
 void die_of_suffocation(void *) {}
+
+void end_haste(void *) {
+  clear_flag(hero, CF_HASTED);
+  show_message("You feel yourself slowing down.");
+}
+
+void end_slowness(void *) {
+  clear_flag(hero, CF_SLOWED);
+  show_message("You feel yourself speeding up.");
+}
+
+void end_blue_aura(void *) {
+  clear_flag(hero, CF_CONFUSION_PROOF);
+  show_message("The blue aura about your head fades away.");
+}
+
+// Passing walls ends; a hero left inside rock is turned to stone.
+void end_dizziness(void *) {
+  constexpr int16_t kCausePetrification = -1;
+  clear_flag(hero, CF_PASSES_WALLS);
+  show_message("Your dizzy feeling leaves you.");
+  if (!can_step_onto(hero.pos.y, hero.pos.x, 2, &hero)) show_death_screen(kCausePetrification);
+}
+
+void end_levitation(void *) {
+  clear_flag(hero, CF_FLYING);
+  show_message("You regain your normal weight");
+  running = false;
+}
+
+void end_invisibility_tingle(void *) {
+  clear_flag(hero, CF_INVISIBLE);
+  hero_glyph = '@';
+  show_message("The tingling feeling leaves your body");
+  reveal_room_at(hero.pos);
+}
+
+void end_skill_boost(void *) {
+  if (hero.stats.level_boost == 0) return;
+  hero.stats.level -= hero.stats.level_boost;
+  hero.stats.level_boost = 0;
+  show_message("You feel your normal skill level return.");
+  draw_status_line(true);
+}
+
+void end_bluish_skin(void *) {
+  clear_flag(hero, CF_LIGHTNING_RESISTANT);
+  show_message("Your skin looses its bluish tint");
+}
