@@ -6,7 +6,14 @@
 #include <movement.h>
 #include <records.h>
 #include <timed_effects.h>
+#include <timers.h>
 #include <turns.h>
+
+namespace {
+constexpr int32_t kRingExtraSight = 4;
+constexpr int32_t kRingFireResistance = 21;
+constexpr int32_t kRingWarmth = 22;
+}  // namespace
 
 int32_t hunger_state = 1;
 int32_t load_level = 1;
@@ -23,9 +30,6 @@ void search_as_thief(void *) {}
 void regain_lost_strength(void *) {}
 void search_every_turn(void *) {}
 void teleport_at_random(void *) {}
-void end_see_invisible(void *) {}
-void end_fire_resistance(void *) {}
-void end_cold_resistance(void *) {}
 void loosen_weapon_grip(void *) {}
 void tighten_necklace(void *) {}
 void demand_relic_gold(void *) {}
@@ -36,7 +40,6 @@ void recharge_relic(void *) {}
 void end_confusion(void *) { clear_flag(hero, CF_CONFUSED); }
 
 // Not yet built: each ends its condition without a word or a redraw.
-void end_blindness(void *) { clear_flag(hero, CF_BLIND); }
 void end_disease(void *) { clear_flag(hero, CF_DISEASED); }
 void clear_timed_flag(void *) { clear_flag(hero, CF_SICKENED); }
 void end_dancing(void *) { clear_flag(hero, CF_DANCING); }
@@ -91,4 +94,32 @@ void end_skill_boost(void *) {
 void end_bluish_skin(void *) {
   clear_flag(hero, CF_LIGHTNING_RESISTANT);
   show_message("Your skin looses its bluish tint");
+}
+
+// Also the cure of blindness: a hero who is not blind is left alone.
+void end_blindness(void *) {
+  if (!has_flag(hero, CF_BLIND)) return;
+  cancel_fuse(end_blindness);
+  clear_flag(hero, CF_BLIND);
+  reveal_room_at(hero.pos);
+  show_message("The veil of darkness lifts");
+}
+
+// A worn ring keeps what the potion gave.
+void end_see_invisible(void *) {
+  if (hero_wears_ring(kRingExtraSight)) return;
+  clear_flag(hero, CF_SEES_INVISIBLE);
+  show_message("The tingling feeling leaves your eyes");
+}
+
+void end_fire_resistance(void *) {
+  if (hero_wears_ring(kRingFireResistance)) return;
+  clear_flag(hero, CF_FIRE_RESISTANT);
+  show_message("Your feeling of fire resistance leaves you");
+}
+
+void end_cold_resistance(void *) {
+  if (hero_wears_ring(kRingWarmth)) return;
+  clear_flag(hero, CF_COLD_RESISTANT);
+  show_message("Your feeling of warmth leaves you");
 }

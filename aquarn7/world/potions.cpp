@@ -550,6 +550,8 @@ void show_detection_display() {
 }
 
 void wait_for_more() {
+  // With nothing new on the line, old text does not show around the prompt.
+  if (msg_col == 0) show_message("");
   mvwaddstr(message_window, 0, msg_col, "-- More --");
   wrefresh(message_window);
   await_key_press(' ');

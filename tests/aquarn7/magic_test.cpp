@@ -165,6 +165,27 @@ TEST_F(Magic, ABlessedBlueAuraHasNoEndAndANormalOneThenGlowsOn) {
   EXPECT_FALSE(potion_known[kPotionClearThought]);
 }
 
+TEST_F(Magic, SeeInvisibleLiftsBlindnessAndARingKeepsTheSight) {
+  drink(2, IF_CURSED);
+  ASSERT_TRUE(has_flag(hero, CF_BLIND));
+  ASSERT_NE(locate_fuse_slot(end_blindness), nullptr);
+  quiet();
+  drink(2);
+  EXPECT_EQ(said(), "The veil of darkness lifts");
+  EXPECT_FALSE(has_flag(hero, CF_BLIND));
+  EXPECT_EQ(locate_fuse_slot(end_blindness), nullptr);
+  EXPECT_TRUE(has_flag(hero, CF_SEES_INVISIBLE));
+  ItemRec ring{};
+  ring.class_char = RING;
+  ring.kind_index = 4;  // extra sight
+  worn_rings[0] = &ring;
+  end_see_invisible(nullptr);
+  EXPECT_TRUE(has_flag(hero, CF_SEES_INVISIBLE));
+  worn_rings[0] = nullptr;
+  end_see_invisible(nullptr);
+  EXPECT_FALSE(has_flag(hero, CF_SEES_INVISIBLE));
+}
+
 TEST_F(Magic, HasteOnASlowedHero) {
   for (bool blessed : {true, false}) {
     clear_timers();
