@@ -268,13 +268,13 @@ void magic_detection(int32_t identify) {
   show_detection_display();
 }
 
-void raise_level(bool cursed, bool blessed) {
+void raise_level(bool cursed, bool blessed, int32_t identify) {
   if (cursed) {
     drain_hero_level(kCauseCursedPotion);
     return;
   }
   show_message("You suddenly feel %smore skillful", blessed ? "much " : "");
-  potion_known[6] = true;
+  mark_known(6, identify);
   for (int times = blessed ? 2 : 1; times > 0; --times) {
     const uint32_t needed = update_experience_level();
     if (hero.stats.exp < needed) hero.stats.exp = needed;
@@ -475,7 +475,7 @@ void potion_effect(int32_t kind, int32_t ability, bool cursed, bool blessed, int
       magic_detection(identify);
       break;
     case 6:
-      raise_level(cursed, blessed);
+      raise_level(cursed, blessed, identify);
       break;
     case 7:
       if (cursed)

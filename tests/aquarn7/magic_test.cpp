@@ -251,6 +251,16 @@ TEST_F(Magic, MonsterDetectionOnAnEmptyLevelLeavesTheKindUnknown) {
   EXPECT_TRUE(potion_known[kPotionMonsterDetection]);
 }
 
+// Powers apply effects without identifying: no kind becomes known that way.
+TEST_F(Magic, EffectsWithoutIdentifyLeaveKindsUnknown) {
+  for (int32_t kind : {kPotionHealing, 6, kPotionGainAbility}) {
+    quiet();
+    apply_potion_effect(kind, 0, kNormal, 0);
+    EXPECT_FALSE(potion_known[kind]) << kind;
+  }
+  EXPECT_EQ(hero.stats.level, 2);
+}
+
 TEST_F(Magic, KindsOutsideTheTablesArePuzzling) {
   drink(kPotionKinds);
   EXPECT_EQ(said(), "What an odd tasting potion!");
