@@ -118,7 +118,7 @@ void magic_mapping(int32_t identify) {
 
 void hold_monster(bool cursed, bool blessed) {
   if (cursed) {
-    rouse_all_monsters(false, false);
+    rouse_all_monsters(true, true);
     show_message("You hear a high pitched humming noise.");
   } else if (blessed) {
     if (monster_list == nullptr) return;
