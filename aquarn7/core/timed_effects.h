@@ -32,3 +32,12 @@ void end_blindness(void *);
 void end_disease(void *);
 void clear_timed_flag(void *);  // the end of sickness
 void end_dancing(void *);
+// The ends of the timed conditions that potions give.
+void end_haste(void *);
+void end_slowness(void *);
+void end_blue_aura(void *);
+void end_dizziness(void *);
+void end_levitation(void *);
+void end_invisibility_tingle(void *);
+void end_skill_boost(void *);
+void end_bluish_skin(void *);

@@ -351,10 +351,10 @@ void dispatch_command(int c) {
       took_time = false;
       break;
     case 'q':
-      apply_potion_effect(-1, 0, 0, 0);
+      apply_potion_effect(-1, 0, 0, 1);
       break;
     case 'r':
-      apply_scroll_effect(-1, 0, 0);
+      apply_scroll_effect(-1, 0, 1);
       break;
     case 'e':
       eat_command();

@@ -294,14 +294,14 @@ void name_by_class(NameText &n, const ItemRec *item) {
   name_unknown_class(n, item);
 }
 
+}  // namespace
+
 void forget_guess(char *&guess) {
   if (guess == nullptr) return;
   free(guess);
   alloc_count--;
   guess = nullptr;
 }
-
-}  // namespace
 
 bool *kind_known_flag(const ItemRec *item) {
   const int32_t k = item->kind_index;

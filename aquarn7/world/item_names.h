@@ -17,3 +17,5 @@ void identify_pack_item(ListNode *node);
 // keep them (potions, scrolls, rings, sticks, miscellaneous magic); else null.
 bool *kind_known_flag(const ItemRec *item);
 char **kind_guess(const ItemRec *item);
+// Frees and drops a guess name.
+void forget_guess(char *&guess);
