@@ -1,5 +1,6 @@
 // The program's files in play: the score list, the log, saving and the
 // refusals of a restore.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <scrambler.h>
 #include <signal.h>
@@ -117,6 +118,36 @@ TEST(FilesPlay, QuittingIsLoggedAndScored) {
   Terminal list(GAME_PROGRAM, o);
   EXPECT_EQ(list.wait_exit(), 0);
   EXPECT_NE(list.output().find("quit on level"), std::string::npos);
+}
+
+TEST(FilesPlay, AScoreFileHeldByAnotherGameKeepsTheEntryOut) {
+  testsupport::TempFolder folder;
+  {
+    TerminalOptions o = with_args({"-s"});
+    o.folder = folder.path();
+    Terminal list(GAME_PROGRAM, o);
+    ASSERT_EQ(list.wait_exit(), 0);
+  }
+  const std::string before = folder.read("aquarn7.scr");
+  int fd = open(folder.file("aquarn7.scr").c_str(), O_RDWR);
+  ASSERT_GE(fd, 0);
+  struct flock lock {};
+  lock.l_type = F_WRLCK;
+  lock.l_whence = SEEK_SET;
+  lock.l_len = 1;
+  ASSERT_EQ(fcntl(fd, F_SETLK, &lock), 0);
+  TerminalOptions o = with_args({});
+  o.folder = folder.path();
+  Terminal t(GAME_PROGRAM, o);
+  wait_for_play(t);
+  t.send("Qy");
+  ASSERT_TRUE(t.wait_for("[Press return to continue]"));
+  t.send("\r");
+  EXPECT_TRUE(t.wait_for("The score file is busy: your score was not recorded.", 15000));
+  t.send("\r");
+  EXPECT_EQ(t.wait_exit(), 0);
+  close(fd);
+  EXPECT_EQ(folder.read("aquarn7.scr"), before);
 }
 
 TEST(FilesPlay, SaveCommandWritesTheFileAndEnds) {

@@ -206,6 +206,40 @@ TEST(Scores, LogLineNamesTheEnding) {
   EXPECT_FALSE(format_log_line(line, sizeof line, 1234, 10, 3, 0));
 }
 
+TEST(Endings, DeathAndVictoryAreLoggedAndEndWithStatusZero) {
+  struct Case {
+    bool victory;
+    const char *keys;  // the prompts' answers
+    const char *ending;
+  } cases[] = {
+      {false, "\r", " 0 killed by drowning\n"},
+      {true, " ", " 0 escaped\n"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.ending);
+    TempFolder folder;
+    const std::string log = folder.file("game.log");
+    EXPECT_EXIT(
+        {
+          GameScreen screen;
+          hero.stats.exp = 1000;
+          purse = 3000;
+          score_fd = -1;
+          no_record = false;
+          log_file = fopen(log.c_str(), "a");
+          GameScreen::keys(c.keys);
+          if (c.victory) show_victory_screen();
+          show_death_screen(-9);
+        },
+        ::testing::ExitedWithCode(0), "");
+    std::string line = folder.read("game.log");
+    ASSERT_GE(line.size(), strlen(c.ending));
+    EXPECT_EQ(line.substr(line.size() - strlen(c.ending)), c.ending);
+    // A death scores the experience alone; a victory adds the purse.
+    EXPECT_NE(line.find(c.victory ? " 4000 " : " 1000 "), std::string::npos) << line;
+  }
+}
+
 // Writes a save file's header with the given version and size line.
 void write_header(const TempFolder &folder, const char *version, size_t version_size,
                   const char *size_line) {
