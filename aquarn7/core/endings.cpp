@@ -9,9 +9,11 @@
 #include <quit_ending.h>
 #include <records.h>
 #include <scores.h>
+#include <signals.h>
 #include <startup.h>
 #include <trading_post.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -139,6 +141,26 @@ const char *describe_killer(int16_t cause) {
 
 void begin_ending() { ending_begun = true; }
 
+void end_if_terminated() {
+  if (pending_signal != SIGTERM && pending_signal != SIGHUP) return;
+  if (stdscr != nullptr && !isendwin()) endwin();
+  exit(1);
+}
+
+// Read from the standard screen: reading through another window would
+// paint that window over the picture.
+void wait_for_space() {
+  for (;;) {
+    int key = wgetch(stdscr);
+    if (key == ' ') return;
+    if (key == ERR) {
+      end_if_terminated();
+      if (pending_signal == 0) return;  // the input is gone
+      pending_signal = 0;               // an interrupt is not asked about here
+    }
+  }
+}
+
 void show_death_screen(int16_t cause) {
   begin_ending();
   time_t now = time(nullptr);
@@ -174,8 +196,7 @@ void show_victory_screen() {
   addstr(guild_text(hero.class_index));
   mvaddstr(screen_lines - 1, 0, "--Press space to continue--");
   refresh();
-  while (wgetch(message_window) != ' ') {
-  }
+  wait_for_space();
   clear();
   mvaddstr(0, 0, "   Worth  Item");
   int32_t gold_before = purse;

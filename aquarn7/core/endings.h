@@ -12,6 +12,12 @@ const char *describe_killer(int16_t cause);
 // Marks the ending as begun; the termination signal then ends the game
 // without saving it.
 void begin_ending();
+// Ends the program with status 1, unsaved, when a termination or hang-up
+// came during an ending.
+void end_if_terminated();
+// Waits for a space typed on the standard screen; gives up when the input
+// is gone.
+void wait_for_space();
 [[noreturn]] void show_death_screen(int16_t cause);
 [[noreturn]] void show_victory_screen();
 // Clears the screen and ends curses when it still runs, prints a newline

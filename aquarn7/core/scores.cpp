@@ -99,13 +99,6 @@ bool read_entry(int fd, ScoreEntry *e) {
   return parse_entry_text(text, e);
 }
 
-// A termination or hang-up during an ending ends the program unsaved.
-void end_if_terminated() {
-  if (pending_signal != SIGTERM && pending_signal != SIGHUP) return;
-  if (stdscr != nullptr && !isendwin()) endwin();
-  exit(1);
-}
-
 // Reads a line typed on the screen into `buffer`, echoing it, until return.
 // A termination signal ends the game here.
 void read_screen_line(char *buffer, size_t size) {
@@ -115,6 +108,7 @@ void read_screen_line(char *buffer, size_t size) {
     if (key == ERR) {
       end_if_terminated();
       if (pending_signal == 0) break;  // the input is gone
+      pending_signal = 0;              // an interrupt is not asked about here
       continue;
     }
     if (key == '\n' || key == '\r' || key == KEY_ENTER) break;
@@ -292,8 +286,7 @@ void show_pack_contents(const char *text) {
     if (line >= screen_lines - 2 && node->next != nullptr) {
       mvaddstr(screen_lines - 1, 0, "-- More --");
       refresh();
-      while (wgetch(message_window) != ' ') {
-      }
+      wait_for_space();
       clear();
       line = 1;
     }

@@ -153,6 +153,14 @@ TEST(FilesPlay, AScoreFileHeldByAnotherGameKeepsTheEntryOut) {
 TEST(FilesPlay, SaveCommandWritesTheFileAndEnds) {
   Terminal t(GAME_PROGRAM, with_args({}));
   wait_for_play(t);
+  // "n" asks for another name; escape there cancels and play goes on.
+  t.send("S");
+  ASSERT_TRUE(t.wait_for("Save file ("));
+  t.send("n");
+  ASSERT_TRUE(t.wait_for("File name:"));
+  t.send("\x1b");
+  t.wait_quiet(200);
+  ASSERT_TRUE(t.running());
   t.send("S");
   ASSERT_TRUE(t.wait_for("Save file ("));
   t.send("y");
