@@ -179,4 +179,16 @@ TEST(FilesPlay, TerminationSavesTheGame) {
   EXPECT_GT(file_size(t.folder() + "/aquarn77.sav"), 114);
 }
 
+TEST(FilesPlay, TerminationDuringAnEndingSavesNothing) {
+  Terminal t(GAME_PROGRAM, with_args({}));
+  wait_for_play(t);
+  t.send("Qy");
+  ASSERT_TRUE(t.wait_for("[Press return to continue]"));
+  pid_t pid = program_pid();
+  ASSERT_GT(pid, 0);
+  ASSERT_EQ(kill(pid, SIGTERM), 0);
+  EXPECT_EQ(t.wait_exit(), 1);
+  EXPECT_EQ(file_size(t.folder() + "/aquarn77.sav"), -1);
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include <scrambler.h>
 #include <startup.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <unistd.h>
 #include <vers.h>
 
@@ -66,6 +67,22 @@ TEST(Scrambler, KeyPositionRestartsPerCallAndCarriesAcrossChunks) {
   }
   EXPECT_NE(scrambled_file({20, 20}, plain.substr(0, 40)),
             scrambled_file({40}, plain.substr(0, 40)));
+}
+
+TEST(Scrambler, WritesGoOutInChunksOf1024) {
+  // Each write on a packet socket arrives as one packet of its own size.
+  int ends[2];
+  ASSERT_EQ(socketpair(AF_UNIX, SOCK_SEQPACKET, 0, ends), 0);
+  int buffer_size = 1 << 16;
+  setsockopt(ends[0], SOL_SOCKET, SO_SNDBUF, &buffer_size, sizeof buffer_size);
+  std::string plain(2500, 'q');
+  EXPECT_EQ(write_scrambled_bytes(plain.data(), plain.size(), ends[0]), 2500);
+  close(ends[0]);
+  std::vector<ssize_t> chunks;
+  char packet[4096];
+  for (ssize_t n; (n = read(ends[1], packet, sizeof packet)) > 0;) chunks.push_back(n);
+  close(ends[1]);
+  EXPECT_EQ(chunks, (std::vector<ssize_t>{1024, 1024, 452}));
 }
 
 TEST(Scrambler, ReadsBackAndShortReadsUnscrambleWhatCame) {
