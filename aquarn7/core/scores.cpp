@@ -1,12 +1,358 @@
-// The score list. Not built yet: no score file is read or written.
+// The score list and the log: the list's scrambled file read and written
+// back under its lock, the entry of a finished game, and the log line.
+#include <character.h>
+#include <curses.h>
+#include <endings.h>
+#include <item_names.h>
+#include <kinds.h>
+#include <levels.h>
+#include <options.h>
+#include <platform/files.h>
+#include <platform/platform.h>
+#include <random.h>
+#include <records.h>
+#include <rooms.h>
 #include <scores.h>
+#include <scrambler.h>
+#include <signals.h>
+#include <startup.h>
+#include <unistd.h>
 
+#include <cctype>
+#include <cerrno>
+#include <climits>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
 
 int32_t score_seed = 0;
+ScoreEntry score_table[kScoreEntries];
+char host_name[80];
+char print_buffer[kPrintBufferSize];
 
-// Not yet built: the list's heading without entries.
-void update_top_ten(uint32_t, int32_t, int32_t) {
-  printf("\nTop %d Adventurers:\nRank     Score\tName\n", 10);
+namespace {
+
+constexpr const char *finish_reasons[] = {"killed", "quit", "A total winner", "somehow left"};
+constexpr int kFinishReasons = 4;
+constexpr int kLowestCauseCode = -20;
+constexpr char kScoreTextFormat[] = " %lu %hd %hd %hd %hd %hd \n";
+constexpr size_t kAnswerLength = 80;
+
+// Prints at most `limit` characters of a text from outside, control and
+// other unprintable characters as "?".
+void print_clean(const char *text, size_t limit) {
+  for (size_t i = 0; i < limit && text[i] != '\0'; i++) {
+    unsigned char c = static_cast<unsigned char>(text[i]);
+    putchar(isprint(c) ? c : '?');
+  }
+}
+
+// Copies a text from outside with unprintable characters as "?".
+void copy_clean(char *out, size_t size, const char *text) {
+  size_t i = 0;
+  for (; i + 1 < size && text[i] != '\0'; i++) {
+    unsigned char c = static_cast<unsigned char>(text[i]);
+    out[i] = isprint(c) ? static_cast<char>(c) : '?';
+  }
+  out[i] = '\0';
+}
+
+// Takes the numbers of an entry's text piece; false when it does not parse
+// or a number is out of the range its field and its tables allow.
+bool parse_entry_text(const char *text, ScoreEntry *e) {
+  unsigned long score = 0;
+  long reason = 0, level = 0, class_index = 0, killer = 0, quest = 0;
+  if (sscanf(text, " %lu %ld %ld %ld %ld %ld", &score, &reason, &level, &class_index, &killer,
+             &quest) != 6)
+    return false;
+  // Only digits may follow the leading blanks: "-1" would wrap to a score.
+  const char *first = text + strspn(text, " \t\n");
+  if (!isdigit(static_cast<unsigned char>(*first))) return false;
+  if (score > UINT32_MAX || reason < 0 || reason >= kFinishReasons || level < INT16_MIN ||
+      level > INT16_MAX || class_index < 0 || class_index > kHeroClasses ||
+      killer < kLowestCauseCode || killer > INT16_MAX || quest < 0 || quest >= kRelicKinds)
+    return false;
+  e->score = static_cast<uint32_t>(score);
+  e->reason = static_cast<int16_t>(reason);
+  e->level = static_cast<int16_t>(level);
+  e->class_index = static_cast<int16_t>(class_index);
+  e->killer = static_cast<int16_t>(killer);
+  e->quest = static_cast<int16_t>(quest);
+  return true;
+}
+
+// Reads one piece of `size` bytes; false when the file had fewer.
+bool read_piece(int fd, char *piece, size_t size) {
+  return read_scrambled_bytes(piece, size, fd) == static_cast<int>(size);
+}
+
+// Reads one entry's four pieces; false for an entry that is short or
+// damaged.
+bool read_entry(int fd, ScoreEntry *e) {
+  char text[kScoreTextSize + 1] = {};
+  if (!read_piece(fd, e->name, sizeof e->name) || !read_piece(fd, e->host, sizeof e->host) ||
+      !read_piece(fd, e->user, sizeof e->user) || !read_piece(fd, text, kScoreTextSize))
+    return false;
+  if (memchr(e->name, '\0', sizeof e->name) == nullptr) return false;
+  return parse_entry_text(text, e);
+}
+
+// Reads a line typed on the screen into `buffer`, echoing it, until return.
+// A termination signal ends the game here.
+void read_screen_line(char *buffer, size_t size) {
+  size_t length = 0;
+  for (;;) {
+    int key = wgetch(stdscr);
+    if (key == ERR) {
+      end_if_terminated();
+      if (pending_signal == 0) break;  // the input is gone
+      pending_signal = 0;              // an interrupt is not asked about here
+      continue;
+    }
+    if (key == '\n' || key == '\r' || key == KEY_ENTER) break;
+    if ((key == '\b' || key == KEY_BACKSPACE || key == 127) && length > 0) {
+      length--;
+      addstr("\b \b");
+    } else if (key >= ' ' && key < 127 && length + 1 < size) {
+      buffer[length++] = static_cast<char>(key);
+      addch(static_cast<chtype>(key));
+    }
+    refresh();
+  }
+  buffer[length] = '\0';
+}
+
+// Reads a line from standard input after curses has ended.
+void read_input_line(char *buffer, size_t size) {
+  if (fgets(buffer, static_cast<int>(size), stdin) == nullptr) {
+    buffer[0] = '\0';
+    end_if_terminated();
+  }
+}
+
+void prompt_on_screen(const char *text) {
+  mvaddstr(screen_lines - 1, 0, text);
+  refresh();
   fflush(stdout);
+  read_screen_line(print_buffer, kAnswerLength + 1);
+}
+
+void set_interrupt(void (*handler)(int)) {
+  struct sigaction action {};
+  action.sa_handler = handler;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGINT, &action, nullptr);
+}
+
+void set_host_name() {
+  const char *host = getenv("COMPUTERNAME");
+  if (host == nullptr) host = getenv("HOSTNAME");
+  if (host == nullptr) host = "localhost";
+  memset(host_name, 0, sizeof host_name);
+  copy_clean(host_name, sizeof host_name, host);
+}
+
+void show_score_list(const ScoreEntry *table, bool with_names) {
+  printf("\nTop %d Adventurers:\nRank     Score\tName\n", kScoreEntries);
+  for (int i = 0; i < kScoreEntries; i++) {
+    const ScoreEntry &e = table[i];
+    if (e.score == 0) continue;
+    int reason = e.reason >= 0 && e.reason < kFinishReasons ? e.reason : kReasonOther;
+    printf("%3d %10lu\t", i + 1, static_cast<unsigned long>(e.score));
+    print_clean(e.name, sizeof e.name);
+    printf(" (%s)", class_kind_table[e.class_index].class_name);
+    if (with_names) {
+      printf(" [in real life ");
+      print_clean(e.host, sizeof e.host);
+      putchar('!');
+      print_clean(e.user, sizeof e.user);
+      printf("]");
+    }
+    printf(":\n\t\t%s on level %d", finish_reasons[reason], e.level);
+    if (reason == kReasonKilled) {
+      printf(" by");
+      printf(" %s", describe_killer(e.killer));
+    } else if (reason == kReasonWon) {
+      printf(" with the %s", relic_kind_name(e.quest));
+    }
+    printf("\n");
+  }
+}
+
+bool pack_holds_quest_relic() {
+  for (ListNode *node = hero.pack; node != nullptr; node = node->next) {
+    const ItemRec *item = static_cast<const ItemRec *>(node->data);
+    if (item->class_char == ',' && item->kind_index == quest_relic) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+int32_t draw_score_filler() {
+  score_seed = static_cast<int32_t>(static_cast<uint32_t>(score_seed) * 11109u + 13849u);
+  return (score_seed >> 1) & 0x3FFF;
+}
+
+void fill_score_table(ScoreEntry *table) {
+  for (int i = 0; i < kScoreEntries; i++) {
+    ScoreEntry &e = table[i];
+    e.score = 0;
+    for (char &c : e.name) c = static_cast<char>(next_random() % 255);
+    e.class_index = 0;
+    e.quest = static_cast<int16_t>(draw_score_filler());
+    e.reason = static_cast<int16_t>(draw_score_filler());
+    e.level = static_cast<int16_t>(draw_score_filler());
+    e.killer = static_cast<int16_t>(draw_score_filler());
+    memcpy(e.host, host_name, sizeof e.host);  // host_name is zero-padded past its text
+    memset(e.user, 0, sizeof e.user);
+  }
+}
+
+int read_score_entries(int fd, ScoreEntry *table) {
+  ScoreEntry good[kScoreEntries];
+  int kept = 0;
+  for (int i = 0; i < kScoreEntries; i++) {
+    ScoreEntry e = table[i];
+    if (read_entry(fd, &e)) good[kept++] = e;
+  }
+  // The good entries move up; filled-in ones stay below them.
+  for (int i = 0; i < kept; i++) table[i] = good[i];
+  return kept;
+}
+
+bool write_score_entries(int fd, const ScoreEntry *table) {
+  for (int i = 0; i < kScoreEntries; i++) {
+    const ScoreEntry &e = table[i];
+    char text[kScoreTextSize] = {};
+    snprintf(text, sizeof text, kScoreTextFormat, static_cast<unsigned long>(e.score), e.reason,
+             e.level, e.class_index, e.killer, e.quest);
+    if (write_scrambled_bytes(e.name, sizeof e.name, fd) != static_cast<int>(sizeof e.name) ||
+        write_scrambled_bytes(e.host, sizeof e.host, fd) != static_cast<int>(sizeof e.host) ||
+        write_scrambled_bytes(e.user, sizeof e.user, fd) != static_cast<int>(sizeof e.user) ||
+        write_scrambled_bytes(text, sizeof text, fd) != static_cast<int>(sizeof text))
+      return false;
+  }
+  return true;
+}
+
+bool format_log_line(char *line, size_t size, int32_t now, uint32_t score, int32_t reason,
+                     int32_t cause) {
+  char ending[256];
+  switch (reason) {
+    case kReasonKilled:
+      snprintf(ending, sizeof ending, "killed by %s", describe_killer(static_cast<int16_t>(cause)));
+      break;
+    case kReasonQuit:
+      snprintf(ending, sizeof ending, "quit");
+      break;
+    case kReasonWon:
+      snprintf(ending, sizeof ending, "escaped");
+      break;
+    default:
+      return false;
+  }
+  int class_row =
+      class_choice >= 0 && class_choice < kHeroClasses ? class_choice : hero.class_index;
+  if (class_row < 0 || class_row > kHeroClasses) class_row = kHeroClasses;
+  snprintf(line, size, "%d %d %s %d %s %d %d %d %c %s\n", now, static_cast<int>(score), player_name,
+           hero.stats.level, class_kind_table[class_row].class_name, depth, max_depth, quest_relic,
+           pack_holds_quest_relic() ? '1' : '0', ending);
+  return true;
+}
+
+void write_log_line(uint32_t score, int32_t reason, int32_t cause) {
+  if (no_record || log_file == nullptr) return;
+  char line[kPrintBufferSize];
+  if (!format_log_line(line, sizeof line, static_cast<int32_t>(time(nullptr)), score, reason,
+                       cause))
+    return;
+  fputs(line, log_file);
+  fclose(log_file);
+  log_file = nullptr;
+}
+
+void show_pack_contents(const char *text) {
+  for (ListNode *node = hero.pack; node != nullptr; node = node->next) identify_pack_item(node);
+  clear();
+  mvprintw(0, 0, "Contents of your pack %s:\n", text);
+  int line = 1;
+  char letter = 'a';
+  for (ListNode *node = hero.pack; node != nullptr; node = node->next, letter++) {
+    const ItemRec *item = static_cast<const ItemRec *>(node->data);
+    mvprintw(line++, 0, "%c) %s\n", letter, describe_item(item, false));
+    if (line >= screen_lines - 2 && node->next != nullptr) {
+      mvaddstr(screen_lines - 1, 0, "-- More --");
+      refresh();
+      wait_for_space();
+      clear();
+      line = 1;
+    }
+  }
+  mvprintw(line + 1, 0, "--- %d  Gold Pieces ---", purse);
+  refresh();
+}
+
+void update_top_ten(uint32_t score, int32_t reason, int32_t cause) {
+  begin_ending();
+  set_interrupt(leave_on_signal);
+  if (reason == kReasonQuit) {
+    show_pack_contents("when you quit");
+  } else if (reason != kReasonWon && reason != kReasonListOnly) {
+    prompt_on_screen("[Press return to continue]");
+    show_pack_contents("at your untimely demise");
+  }
+  if (score_fd < 0) return;
+  set_host_name();
+  fill_score_table(score_table);
+  bool with_names = false;
+  if (reason == kReasonListOnly) {
+    set_interrupt(SIG_DFL);
+  } else {
+    prompt_on_screen("[Press return to continue]");
+    with_names = strcmp(print_buffer, "names") == 0;
+  }
+
+  // Held from before the read until after the write, so that games ending
+  // together each keep the others' entries.
+  bool locked = platform::lock_file(score_fd);
+  lseek(score_fd, 0, SEEK_SET);
+  read_score_entries(score_fd, score_table);
+  bool entered = false;
+  if (!no_record && locked) {
+    char user[kScoreUserSize + 1];
+    copy_clean(user, sizeof user, platform::lookup_user_name());
+    int16_t level = static_cast<int16_t>(reason == kReasonWon ? max_depth : depth);
+    entered =
+        insert_score_entry(score_table, kScoreEntries, player_name, score,
+                           static_cast<int16_t>(quest_relic), static_cast<int16_t>(reason), level,
+                           static_cast<int16_t>(cause), hero.class_index, host_name, user) == 1;
+  }
+
+  if (reason != kReasonListOnly) {
+    clear();
+    refresh();
+    endwin();
+  }
+  show_score_list(score_table, with_names);
+  if (!no_record && !locked) printf("\nThe score file is busy: your score was not recorded.\n");
+
+  bool written = locked;
+  if (locked) {
+    lseek(score_fd, 0, SEEK_SET);
+    written = write_score_entries(score_fd, score_table);
+    platform::unlock_file(score_fd);
+  }
+  if (entered && !written)
+    printf("\nThe score file could not be written: your score was not recorded.\n");
+  if (reason != kReasonListOnly) {
+    printf("\n[Press return to exit]");
+    fflush(stdout);
+    read_input_line(print_buffer, kAnswerLength + 1);
+  }
+  fflush(stdout);
+  close(score_fd);
+  score_fd = -1;
 }

@@ -2,6 +2,7 @@
 // time and never leave an action pending.
 #include <curses.h>
 #include <messages.h>
+#include <quit_ending.h>
 #include <signals.h>
 #include <simple_commands.h>
 #include <startup.h>
@@ -9,7 +10,8 @@
 
 #include <cstdlib>
 
-// Not yet built: asks "Really quit? " and quits on "y", without a score entry.
+// Not yet built in full: asks "Really quit? " and quits on "y", which logs
+// the game and enters it in the score list.
 void confirm_quit() {
   msg_col = 0;
   show_message("Really quit? ");
@@ -18,8 +20,7 @@ void confirm_quit() {
     clear();
     move(LINES - 1, 0);
     refresh();
-    endwin();
-    exit(0);
+    end_game_on_quit();
   }
   wmove(view_window, 0, 0);
   wclrtoeol(view_window);

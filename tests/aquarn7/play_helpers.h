@@ -2,7 +2,12 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <sys/types.h>
+#include <unistd.h>
 
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "support/terminal.h"
@@ -24,4 +29,33 @@ inline void wait_for_play(testsupport::Terminal &t) {
     }
   }
   ADD_FAILURE() << "no play screen:\n" << t.screen();
+}
+
+// Answers the two prompts of the score list after a game has ended.
+inline void answer_score_list(testsupport::Terminal &t) {
+  ASSERT_TRUE(t.wait_for("[Press return to continue]"));
+  t.send("\r");
+  ASSERT_TRUE(t.wait_for("[Press return to exit]"));
+  t.send("\r");
+}
+
+// The process id of this test's child, the program in the terminal; -1 when
+// there is none.
+inline pid_t program_pid() {
+  for (const auto &entry : std::filesystem::directory_iterator("/proc")) {
+    const std::string name = entry.path().filename().string();
+    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+    std::ifstream stat(entry.path() / "stat");
+    std::string text;
+    std::getline(stat, text);
+    // "pid (command) state ppid ...": the command may hold blanks.
+    size_t close = text.rfind(')');
+    if (close == std::string::npos) continue;
+    char state = 0;
+    long parent = 0;
+    if (sscanf(text.c_str() + close + 1, " %c %ld", &state, &parent) == 2 &&
+        parent == static_cast<long>(getpid()))
+      return static_cast<pid_t>(std::stol(name));
+  }
+  return -1;
 }

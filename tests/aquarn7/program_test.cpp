@@ -131,28 +131,8 @@ TEST(Program, QuitEndsWithStatusZero) {
   t.send("Q");
   ASSERT_TRUE(t.wait_for("Really quit?"));
   t.send("y");
+  answer_score_list(t);
   EXPECT_EQ(t.wait_exit(), 0);
-}
-
-// The process id of this test's child, the program in the terminal; -1 when
-// there is none.
-pid_t program_pid() {
-  for (const auto &entry : std::filesystem::directory_iterator("/proc")) {
-    const std::string name = entry.path().filename().string();
-    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
-    std::ifstream stat(entry.path() / "stat");
-    std::string text;
-    std::getline(stat, text);
-    // "pid (command) state ppid ...": the command may hold blanks.
-    size_t close = text.rfind(')');
-    if (close == std::string::npos) continue;
-    char state = 0;
-    long parent = 0;
-    if (sscanf(text.c_str() + close + 1, " %c %ld", &state, &parent) == 2 &&
-        parent == static_cast<long>(getpid()))
-      return static_cast<pid_t>(std::stol(name));
-  }
-  return -1;
 }
 
 TEST(Program, AnInterruptSignalAsksToQuitAndWaitsForTheAnswer) {
@@ -173,6 +153,7 @@ TEST(Program, AnInterruptSignalAsksToQuitAndWaitsForTheAnswer) {
   t.wait_quiet(300);
   ASSERT_EQ(t.line(0), "Really quit?") << t.screen();
   t.send("y");
+  answer_score_list(t);
   EXPECT_EQ(t.wait_exit(), 0);
 }
 

@@ -17,7 +17,8 @@ using testsupport::TerminalOptions;
 
 // One pseudo-random burst of keys: moves weighted high, runs, counts, the
 // forward prefix, the option screen with edits, escapes, control keys, bytes
-// above 127 and cursor sequences. Nothing that asks to quit or starts a shell.
+// above 127 and cursor sequences. Nothing that asks to quit, saves (which
+// ends the game) or starts a shell.
 std::string random_keys(std::mt19937 &rng) {
   static const std::vector<std::string> kSequences = {
       "\x1b[A",  "\x1b[B",  "\x1b[C",  "\x1b[D",   "\x1bOA",    "\x1b[H",    "\x1b[F",
@@ -25,7 +26,7 @@ std::string random_keys(std::mt19937 &rng) {
       "\x1bO",   "\x1b[E",  "\x1b[2~", "\x1b[99A", "\x1b\x1b",  "\x1b"};
   static const std::string kMoves = "hjklubn";
   static const std::string kRuns = "HJKLUBN";
-  static const std::string kCommands = "tz><s.iIqrewWTdPmcCpaG^D*vS?/=#$% \x12\x0c\x01\x0e\x14";
+  static const std::string kCommands = "tz><s.iIqrewWTdPmcCpaG^D*v?/=#$% \x12\x0c\x01\x0e\x14";
   auto pick = [&](const std::string &from) {
     return from[std::uniform_int_distribution<size_t>(0, from.size() - 1)(rng)];
   };
