@@ -81,7 +81,7 @@ TEST(WalkingPlay, ARunGoesOnUntilSomethingStopsIt) {
   int stop = from.second + 1;
   while (stop < static_cast<int>(row.size()) && row[stop] == '.') stop++;
   // A wall or a monster stops the run beside it; a door or an item is
-  // stepped onto. A monster moving into view may stop it sooner.
+  // stepped onto. A monster moving into view, or a fight, may stop it sooner.
   const char end = stop < static_cast<int>(row.size()) ? row[stop] : ' ';
   const bool beside =
       end == '|' || end == ' ' || (end >= 'A' && end <= 'Z') || (end >= 'a' && end <= 'z');
@@ -89,10 +89,13 @@ TEST(WalkingPlay, ARunGoesOnUntilSomethingStopsIt) {
   EXPECT_GE(to.second, from.second) << t.screen();
   EXPECT_LE(to.second, expected) << t.screen();
   if (to.second < expected) {
+    // Stopped short: a monster is in view, or a message says what happened
+    // (a fight that left none standing).
     bool monster_in_view = false;
     for (int y = 1; y < 22; ++y)
       for (char c : t.line(y)) monster_in_view |= (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-    EXPECT_TRUE(monster_in_view) << t.screen();
+    const bool message = t.line(0).find_first_not_of(' ') != std::string::npos;
+    EXPECT_TRUE(monster_in_view || message) << t.screen();
   }
 }
 
