@@ -244,6 +244,22 @@ TEST(Game, OptionsScreenEditsAndEndsOnEscape) {
   EXPECT_EQ(t.line(1), "Flush typeahead during battle: False");
 }
 
+TEST(Game, DrinkingEatingAndArmour) {
+  Terminal t(GAME_PROGRAM, seeded());
+  ASSERT_TRUE(t.wait_for("Exp: 1/0"));
+  t.send("qa");
+  ASSERT_TRUE(t.wait_for("Yuk! Why would you want to drink that?"));
+  t.send("T");
+  ASSERT_TRUE(t.wait_for("You used to be  wearing b) +1 ring mail [armor class 6]"));
+  EXPECT_TRUE(t.wait_for("Ac: 10"));
+  t.send("Wb");
+  ASSERT_TRUE(t.wait_for("You are now wearing +1 ring mail [armor class 6] (being worn)"));
+  EXPECT_TRUE(t.wait_for("Ac: 6 "));
+  t.send("ea");
+  ASSERT_TRUE(t.wait_for("tasted good") || t.screen().find("tastes awful") != std::string::npos)
+      << t.screen();
+}
+
 TEST(Game, BadInputNeitherCrashesNorSpins) {
   Terminal t(GAME_PROGRAM, seeded());
   ASSERT_TRUE(t.wait_for("Exp: 1/0"));
