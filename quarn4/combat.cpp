@@ -34,10 +34,6 @@ namespace {
 
 constexpr int kToHitDie = 20;
 constexpr int kUnawareBonus = 4;
-constexpr int kRingOfProtection = 0;
-constexpr int kRingOfDexterity = 7;
-constexpr int kRingOfIncreaseDamage = 8;
-constexpr int kRingOfMaintainArmour = 13;
 constexpr int kStrikingKind = 1;
 constexpr int kLeatherArmour = 0;
 constexpr int kWeakestRustedArmour = 9;

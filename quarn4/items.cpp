@@ -10,6 +10,7 @@
 #include <messages.h>
 #include <options.h>
 #include <pack.h>
+#include <rings.h>
 #include <sticks.h>
 #include <text.h>
 #include <weapons.h>
@@ -18,6 +19,7 @@
 #include <cctype>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -33,13 +35,6 @@ constexpr int kGoodArmourChance = 28;
 constexpr int kBonusRange = 3;
 constexpr int kDescriptionSize = 256;
 constexpr int kBonusTextSize = 32;
-
-constexpr int kRingOfProtection = 0;
-constexpr int kRingOfAddStrength = 1;
-constexpr int kRingOfAggravation = 6;
-constexpr int kRingOfDexterity = 7;
-constexpr int kRingOfIncreaseDamage = 8;
-constexpr int kRingOfTeleportation = 11;
 
 bool ring_has_bonus(int kind) {
   return kind == kRingOfProtection || kind == kRingOfAddStrength || kind == kRingOfDexterity ||
@@ -392,6 +387,19 @@ void print_kind_discoveries(int item_class) {
     any = true;
   }
   if (!any) add_list_line("%s", format_no_discoveries(item_class));
+}
+
+void offer_kind_name(const KindKnowledge &knowledge, char *&called) {
+  if (knowledge.known) {
+    free(called);
+    called = nullptr;
+    return;
+  }
+  if (!askme || called != nullptr) return;
+  show_message(terse ? "call it: " : "what do you want to call it? ");
+  char typed[kNameSize] = "";
+  if (edit_text_line(typed, sizeof typed, stdscr) == 1) return;
+  called = strdup(typed);
 }
 
 void list_discoveries() {

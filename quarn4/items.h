@@ -25,6 +25,9 @@ const char *format_bonus_text(int first, int second, int item_class);
 // letter in lower case, else in upper case.
 const char *describe_item(const EntityRec &item, bool lower);
 
+// After an item of a magic kind was used: a known kind drops its called
+// name; an unknown one without a name may be named when askme is on.
+void offer_kind_name(const KindKnowledge &knowledge, char *&called);
 // The "D" command.
 void list_discoveries();
 // Lists the known or called kinds of one class into the list window.

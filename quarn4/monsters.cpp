@@ -80,8 +80,6 @@ constexpr int kWakeChance = 3;
 constexpr int kGazeSave = 3;
 constexpr int kGazeSpread = 20;
 constexpr int kNearDistance = 3;
-constexpr int kRingOfAggravate = 6;
-constexpr int kRingOfStealth = 12;
 constexpr int kPercent = 100;
 constexpr int kDeepMimicDepth = 25;
 constexpr char kMimicDisguises[] = "*!?%)]=/,";
@@ -158,7 +156,7 @@ void fill_monster_record(EntityRec *monster, int letter, const GridPos &pos) {
   c.flags = kind.flags;
   c.turn_toggle = 1;
   c.pack = nullptr;
-  if (wears_ring(kRingOfAggravate)) start_chasing(monster);
+  if (wears_ring(kRingOfAggravation)) start_chasing(monster);
   if (letter == 'M') {
     int draw = random_below(depth > kDeepMimicDepth ? 9 : 8);
     c.shown_char = static_cast<uint8_t>(kMimicDisguises[draw]);

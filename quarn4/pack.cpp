@@ -283,6 +283,31 @@ void show_one_pack_item() {
   show_message("range is 'a' to '%c'", last_pack_letter());
 }
 
+bool use_one_from_pack(EntityRec *item) {
+  pack_count--;
+  if (item->o.count > 1) {
+    item->o.count--;
+    return false;
+  }
+  unlink_node(hero.c.pack, item);
+  return true;
+}
+
+EntityRec *take_one_from_pack(EntityRec *item) {
+  if (item->o.count > 1) {
+    EntityRec *one = alloc_counted();
+    if (one == nullptr) return nullptr;
+    one->o = item->o;
+    one->o.count = 1;
+    item->o.count--;
+    if (item->o.group == 0) pack_count--;
+    return one;
+  }
+  unlink_node(hero.c.pack, item);
+  pack_count--;
+  return item;
+}
+
 void add_list_line(const char *format, ...) {
   char line[kListLineSize];
   int32_t length = 0;

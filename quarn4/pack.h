@@ -26,6 +26,13 @@ void show_one_pack_item();
 // The letter of `item` in the pack, "?" when it is not there.
 int pack_letter(const EntityRec *item);
 
+// One of `item` is used up: the pack count drops by one; a stack loses one,
+// a single item leaves the pack (not freed). True when it left the pack.
+bool use_one_from_pack(EntityRec *item);
+// Takes one of `item` out of the pack: a new record of count 1 split from a
+// stack, or the item itself; the pack count drops unless a group stays.
+// None when a record could not be made.
+EntityRec *take_one_from_pack(EntityRec *item);
 // Adds a line to the list window (a page that fills waits for a space);
 // in step mode the line goes to the message line.
 void add_list_line(const char *format, ...) __attribute__((format(printf, 1, 2)));

@@ -1,23 +1,430 @@
-// The score list and the log.
+// The score list under a lock, the log, the killer's text, and the death and
+// victory screens.
+#include <armour.h>
 #include <curses.h>
+#include <endings.h>
+#include <fcntl.h>
+#include <files.h>
+#include <game_windows.h>
+#include <item_kinds.h>
+#include <items.h>
+#include <keys.h>
+#include <messages.h>
+#include <monsters.h>
+#include <chance.h>
+#include <platform/files.h>
+#include <rings.h>
 #include <scores.h>
+#include <scrambler.h>
+#include <unistd.h>
+#include <weapons.h>
+#include <world.h>
 
+#include <cctype>
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <ctime>
 
-// Placeholder until the score list: nothing is entered or shown.
-void update_top_ten(int32_t, int, int) {}
+namespace {
 
-// Placeholder until the log: nothing is written.
-void write_log_line(int, int) {}
+constexpr int32_t kUserId = 42;
+constexpr int32_t kTopScore = UINT16_MAX;
+constexpr int kNameByteRange = 255;
+constexpr int kFieldRange = 0x10000;
+constexpr int kTombstoneLine = 8;
+constexpr int kTombstoneCentre = 28;
+constexpr int kNameLine = 14;
+constexpr int kGoldLine = 15;
+constexpr int kKilledByLine = 16;
+constexpr int kKillerLine = 17;
+constexpr int kYearLine = 18;
+constexpr int kArticleColumn = 32;
+constexpr int kSuffixColumn = 33;
+constexpr int kYearColumn = 26;
+constexpr int kYearBase = 1900;
+constexpr int kAnswerSize = 81;
 
-// Placeholder until the endings: the program ends at once.
-void show_victory_screen() {
-  endwin();
+const char *const kReasons[] = {"killed", "quit", "A total winner"};
+
+// Keeps only the printable characters and blanks of a text read from
+// outside, always terminated within `size`.
+void keep_printable(char *text, size_t size) {
+  size_t out = 0;
+  for (size_t in = 0; in + 1 < size && text[in] != '\0'; in++) {
+    unsigned char c = static_cast<unsigned char>(text[in]);
+    if (isprint(c) || c == ' ') text[out++] = static_cast<char>(c);
+  }
+  text[out] = '\0';
+}
+
+// The table before reading: entries of score 0 from the game's generator.
+void fill_blank_table(ScoreEntry *table) {
+  for (int i = 0; i < kScoreEntries; i++) {
+    ScoreEntry &e = table[i];
+    e.score = 0;
+    for (char &c : e.name) c = static_cast<char>(random_below(kNameByteRange));
+    e.end_type = random_below(kFieldRange);
+    e.level = static_cast<int16_t>(random_below(kFieldRange));
+    e.killer = static_cast<int16_t>(random_below(kFieldRange));
+    e.user_id = random_below(kFieldRange);
+  }
+}
+
+void read_line(char *answer, size_t size) {
+  echo();
+  nocbreak();
+  getnstr(answer, static_cast<int>(size) - 1);
+  noecho();
+}
+
+}  // namespace
+
+void read_score_table(FILE *file, ScoreEntry *table) {
+  ScoreEntry kept[kScoreEntries];
+  int count = 0;
+  for (int i = 0; i < kScoreEntries; i++) {
+    ScoreEntry e = table[i];
+    uint8_t name[kScoreNameSize];
+    uint8_t line[kScoreLineSize];
+    line[0] = 0;
+    size_t got = fread(name, 1, sizeof name, file);
+    if (got > 0) {
+      scramble_field(name, sizeof name);
+      memcpy(e.name, name, sizeof e.name);
+    }
+    size_t got_line = fread(line, 1, sizeof line, file);
+    if (got_line > 0) scramble_field(line, sizeof line);
+    if (got == 0 && got_line == 0) {
+      kept[count++] = table[i];
+      continue;
+    }
+    line[sizeof line - 1] = 0;
+    e.name[sizeof e.name - 1] = '\0';
+    keep_printable(e.name, sizeof e.name);
+    int end_type, user_id;
+    short killer, level;
+    unsigned short score;
+    if (sscanf(reinterpret_cast<char *>(line), "%d %d %hd %hu %hd", &end_type, &user_id, &killer,
+               &score, &level) != 5 ||
+        end_type < kEndDeath || end_type > kEndVictory)
+      continue;
+    e.end_type = end_type;
+    e.user_id = user_id;
+    e.killer = killer;
+    e.score = score;
+    e.level = level;
+    kept[count++] = e;
+  }
+  // Dropped entries leave empty ones at the bottom.
+  ScoreEntry blank{};
+  blank.name[0] = '\0';
+  for (int i = 0; i < kScoreEntries; i++) table[i] = i < count ? kept[i] : blank;
+}
+
+bool write_score_table(FILE *file, const ScoreEntry *table) {
+  bool good = true;
+  for (int i = 0; i < kScoreEntries; i++) {
+    const ScoreEntry &e = table[i];
+    uint8_t name[kScoreNameSize];
+    memcpy(name, e.name, sizeof name);
+    uint8_t line[kScoreLineSize] = {};
+    snprintf(reinterpret_cast<char *>(line), sizeof line, " %d %d %hd %hu %hd \n", e.end_type,
+             e.user_id, e.killer, e.score, e.level);
+    scramble_field(name, sizeof name);
+    scramble_field(line, sizeof line);
+    good = fwrite(name, 1, sizeof name, file) == sizeof name && good;
+    good = fwrite(line, 1, sizeof line, file) == sizeof line && good;
+  }
+  return fflush(file) == 0 && good;
+}
+
+int enter_score(ScoreEntry *table, int32_t score, int end_type, int killer) {
+  if (score <= 0) return -1;
+  uint16_t shown = static_cast<uint16_t>(score > kTopScore ? kTopScore : score);
+  int place = 0;
+  while (place < kScoreEntries && table[place].score >= shown) place++;
+  if (place == kScoreEntries) return -1;
+  for (int i = kScoreEntries - 1; i > place; i--) table[i] = table[i - 1];
+  ScoreEntry &e = table[place];
+  memset(e.name, 0, sizeof e.name);
+  snprintf(e.name, sizeof e.name, "%s", player_name);
+  e.score = shown;
+  e.end_type = end_type;
+  e.level = static_cast<int16_t>(end_type == kEndVictory ? max_depth : depth);
+  e.killer = static_cast<int16_t>(killer);
+  e.user_id = kUserId;
+  return place;
+}
+
+void update_top_ten(int32_t amount, int reason, int killer) {
+  if (score_fd < 0) return;
+  FILE *file = fdopen(score_fd, "r+b");
+  if (file == nullptr) return;
+  ScoreEntry table[kScoreEntries];
+  fill_blank_table(table);
+  signal(SIGINT, SIG_DFL);
+  if (reason != kEndListOnly) {
+    mvaddstr(LINES - 1, 0, "[Press return to continue]");
+    refresh();
+    char answer[kAnswerSize];
+    read_line(answer, sizeof answer);
+    move(LINES - 1, 0);
+    clrtoeol();
+    refresh();
+    end_curses();
+  }
+  // Held from before the read until after the write, so games ending
+  // together each find the others' entries.
+  bool changing = reason != kEndListOnly && !no_score;
+  bool locked = changing && platform::lock_file(score_fd);
+  if (changing && !locked) {
+    printf("The score file is busy: this game is not entered.\n");
+    changing = false;
+  }
+  read_score_table(file, table);
+  bool entered = changing && enter_score(table, amount, reason, killer) >= 0;
+  printf("Top Ten Quarnists:\nRank\tScore\tName\n");
+  for (int i = 0; i < kScoreEntries && table[i].score != 0; i++) {
+    const ScoreEntry &e = table[i];
+    printf("%d\t%d\t%s: %s on level %d", i + 1, e.score, e.name, kReasons[e.end_type], e.level);
+    if (e.end_type == kEndDeath) printf(" by %s", describe_killer(e.killer, true));
+    printf(".\n");
+  }
+  fflush(stdout);
+  if (entered) {
+    rewind(file);
+    void (*before)(int) = signal(SIGINT, SIG_IGN);
+    if (!write_score_table(file, table)) printf("The score file could not be written.\n");
+    signal(SIGINT, before);
+  }
+  if (locked) platform::unlock_file(score_fd);
+  fclose(file);
+  score_fd = -1;
+}
+
+void write_log_line(int reason, int killer) {
+  if (no_score || log_fd < 0) return;
+  if (reason < kEndDeath || reason > kEndVictory) return;
+  FILE *log = fdopen(log_fd, "a");
+  if (log == nullptr) return;
+  fprintf(log, "%d %d %s %d ", static_cast<int32_t>(time(nullptr)), purse, player_name,
+          hero.c.stats.level);
+  if (reason == kEndVictory) {
+    fprintf(log, "escaped with the Amulet [deepest level: %d]\n", max_depth);
+  } else {
+    if (reason == kEndDeath)
+      fprintf(log, "killed by %s", describe_killer(killer, true));
+    else
+      fprintf(log, "quit");
+    if (has_amulet)
+      fprintf(log, " on level %d [max %d] with the Amulet\n", depth, max_depth);
+    else
+      fprintf(log, " on level %d\n", depth);
+  }
+  fclose(log);
+  log_fd = -1;
+}
+
+const char *describe_killer(int killer, bool article) {
+  static char text[kScoreNameSize];
+  const char *name;
+  switch (killer) {
+    case 'a':
+      name = "arrow";
+      break;
+    case 'b':
+      name = "bolt";
+      break;
+    case 'd':
+      name = "dart";
+      break;
+    case 's':
+      name = "starvation";
+      break;
+    default:
+      name = killer >= 'A' && killer <= 'Z' ? monster_kind_name(killer) : "God";
+      break;
+  }
+  bool named = (killer >= 'A' && killer <= 'Z') || killer == 'a' || killer == 'b' || killer == 'd';
+  bool bare = !article || !named;
+  if (bare)
+    snprintf(text, sizeof text, "%s", name);
+  else
+    snprintf(text, sizeof text, "a%s %s", pick_vowel_suffix(name), name);
+  return text;
+}
+
+void show_death_screen(int killer) {
+  signal(SIGINT, SIG_IGN);
+  purse -= purse / 10;
+  signal(SIGINT, leave_on_signal);
+  static const char *const kTombstone[] = {
+      "                       __________",
+      "                      /          \\",
+      "                     /    REST    \\",
+      "                    /      IN      \\",
+      "                   /     PEACE      \\",
+      "                  /                  \\",
+      "                  |                  |",
+      "                  |                  |",
+      "                  |   killed by a    |",
+      "                  |                  |",
+      "                  |       1980       |",
+      "                 *|     *  *  *      | *",
+      "         ________)/\\\\_//(\\/(/\\)/\\//\\/|_)_______",
+  };
+  clear();
+  int line = kTombstoneLine;
+  for (const char *text : kTombstone) mvaddstr(line++, 0, text);
+  auto centre = [](int y, const char *text) {
+    int length = static_cast<int>(strlen(text));
+    mvaddstr(y, kTombstoneCentre - (length + 1) / 2, text);
+  };
+  centre(kNameLine, player_name);
+  char gold[32];
+  snprintf(gold, sizeof gold, "%d Au", purse);
+  centre(kGoldLine, gold);
+  const char *name = describe_killer(killer, false);
+  centre(kKillerLine, name);
+  if (killer == 's')
+    mvaddch(kKilledByLine, kArticleColumn, ' ');
+  else
+    mvaddstr(kKilledByLine, kSuffixColumn, pick_vowel_suffix(name));
+  time_t now = time(nullptr);
+  struct tm parts{};
+  localtime_r(&now, &parts);
+  char year[16];
+  snprintf(year, sizeof year, "%2d", parts.tm_year + kYearBase);
+  mvaddstr(kYearLine, kYearColumn, year);
+  move(LINES - 1, 0);
+  refresh();
+  write_log_line(kEndDeath, killer);
+  update_top_ten(purse, kEndDeath, killer);
+  printf("[Press return to exit]\n");
+  fflush(stdout);
+  getchar();
   exit(0);
 }
 
-// Placeholder until the endings: the program ends at once.
-void show_death_screen(int) {
-  endwin();
+namespace {
+
+// mace, long sword, short bow, arrow, dagger, two handed sword, dart,
+// crossbow, crossbow bolt, spear
+constexpr int kWeaponWorth[kWeaponKinds] = {8, 15, 15, 1, 2, 75, 1, 30, 1, 5};
+constexpr int kArmourWorth[kArmourKinds] = {20, 25, 20, 30, 75, 80, 90, 150};
+constexpr int kAmuletWorth = 1000;
+constexpr int kArmourClassFactor = 10;
+constexpr int kArmourValueFactor = 110;
+constexpr int kArmourBase = 900;
+constexpr int kRingBonusFactor = 100;
+constexpr int kRingNoBonusWorth = 10;
+constexpr int kChargeWorth = 20;
+
+const char *const kVictoryBanner[] = {
+    "                                                               ",
+    "  @   @               @   @           @          @@@  @     @  ",
+    "  @   @               @@ @@           @           @   @     @  ",
+    "  @   @  @@@  @   @   @ @ @  @@@   @@@@  @@@      @  @@@    @  ",
+    "   @@@@ @   @ @   @   @   @     @ @   @ @   @     @   @     @  ",
+    "      @ @   @ @   @   @   @  @@@@ @   @ @@@@@     @   @     @  ",
+    "  @   @ @   @ @  @@   @   @ @   @ @   @ @         @   @  @     ",
+    "   @@@   @@@   @@ @   @   @  @@@@  @@@@  @@@     @@@   @@   @  ",
+    "                                                               ",
+    "     Congratulations, you have made it to the light of day!    ",
+};
+
+// The worth of a pack item at the end; it and its kind become known.
+int item_worth(EntityRec &item) {
+  ObjectView &o = item.o;
+  KindKnowledge *knowledge = knowledge_of(item);
+  int worth = 0;
+  switch (o.item_class) {
+    case '!':
+    case '?':
+      if (knowledge != nullptr) {
+        const ItemKind *table = o.item_class == '!' ? potion_kind_table : scroll_kind_table;
+        worth = table[o.kind].worth * o.count;
+        if (!knowledge->known) worth /= 2;
+        knowledge->known = 1;
+      }
+      break;
+    case ')':
+      if (o.kind < kWeaponKinds)
+        worth = kWeaponWorth[o.kind] * (3 * (o.hit_bonus + o.damage_bonus) + o.count);
+      set_flag(o.flags, OF_KNOWN);
+      break;
+    case ']':
+      if (o.kind < kArmourKinds)
+        worth = kArmourWorth[o.kind] + kArmourClassFactor * armour_base_class[o.kind] -
+                kArmourValueFactor * o.armour_value + kArmourBase;
+      set_flag(o.flags, OF_KNOWN);
+      break;
+    case '=':
+      if (knowledge != nullptr) {
+        worth = ring_worth[o.kind];
+        bool bonus_ring = o.kind == kRingOfProtection || o.kind == kRingOfAddStrength ||
+                          o.kind == kRingOfDexterity || o.kind == kRingOfIncreaseDamage;
+        if (bonus_ring)
+          worth = o.armour_value <= 0 ? kRingNoBonusWorth
+                                      : worth + kRingBonusFactor * o.armour_value;
+        if (!has_flag(o.flags, OF_KNOWN)) worth /= 2;
+        knowledge->known = 1;
+      }
+      set_flag(o.flags, OF_KNOWN);
+      break;
+    case '/':
+      if (knowledge != nullptr) {
+        worth = stick_kind_table[o.kind].worth + kChargeWorth * o.armour_value;
+        if (!has_flag(o.flags, OF_KNOWN)) worth /= 2;
+        knowledge->known = 1;
+      }
+      set_flag(o.flags, OF_KNOWN);
+      break;
+    case ':':
+      worth = 2 * o.count;
+      break;
+    case ',':
+      worth = kAmuletWorth;
+      break;
+  }
+  return worth < 0 ? 0 : worth;
+}
+
+}  // namespace
+
+void show_victory_screen() {
+  clear();
+  standout();
+  int line = 0;
+  for (const char *text : kVictoryBanner) {
+    mvaddstr(line++, 0, text);
+  }
+  standend();
+  mvaddstr(line++, 0, "");
+  mvaddstr(line++, 0, "You have joined the elite ranks of those who have escaped the");
+  mvaddstr(line++, 0, "Halls of Tremmor alive.  You journey home and sell all your loot at");
+  mvaddstr(line++, 0, "a great profit and are admitted to the fighters guild.");
+  mvaddstr(game_lines - 1, 0, "--Press space to continue--");
+  refresh();
+  wait_for_space(stdscr);
+  clear();
+  mvaddstr(0, 0, "   Worth  Item");
+  int gold = purse;
+  int letter = 'a';
+  line = 1;
+  for (EntityRec *item = hero.c.pack; item != nullptr; item = item->next, letter++) {
+    int worth = item_worth(*item);
+    if (line < LINES - 1) mvprintw(line++, 0, "%c) %5d  %s", letter, worth, describe_item(*item, false));
+    purse += worth;
+  }
+  if (line < LINES) mvprintw(line, 0, "   %5d  Gold Pieces          ", gold);
+  refresh();
+  write_log_line(kEndVictory, 0);
+  update_top_ten(purse, kEndVictory, 0);
+  printf("[Press return to exit]\n");
+  fflush(stdout);
+  getchar();
   exit(0);
 }

@@ -7,6 +7,8 @@
 void prepare_new_stick(EntityRec *item);
 // The "z" command, after the direction has been asked.
 void zap_command();
+// Spreads half the hero's hit points as damage over the monsters near him.
+void zap_drain_life();
 // A bolt named `name` ("bolt", "flame" or "ice") flies from `start` by the
 // steps of `direction`, bouncing off walls.
 void launch_bolt(const GridPos &start, GridPos direction, const char *name);

@@ -12,6 +12,8 @@ bool hero_is_blind() { return has_flag(hero.c.flags, CF_BLIND); }
 
 namespace {
 
+constexpr int kSeeNearDistance = 3;
+
 bool lit_for_hero(const RoomRec *room) {
   return room != nullptr && !has_flag(room->flags, ROOM_DARK) && !hero_is_blind();
 }
@@ -136,4 +138,15 @@ void look_around(bool wake_seen) {
   }
   if (door_stop && !first_move && passages_seen > 1) hero_running = 0;
   mvaddch(here.y, here.x, '@');
+}
+
+bool hero_sees_square(const GridPos &pos) {
+  if (has_flag(hero.c.flags, CF_BLIND)) return false;
+  int dx = pos.x - hero.c.pos.x, dy = pos.y - hero.c.pos.y;
+  if (dx * dx + dy * dy < kSeeNearDistance) return true;
+  const RoomRec *room = hero.c.room;
+  if (room == nullptr || has_flag(room->flags, ROOM_DARK) || has_flag(room->flags, ROOM_GONE))
+    return false;
+  return pos.x >= room->pos.x && pos.x < room->pos.x + room->size.x && pos.y >= room->pos.y &&
+         pos.y < room->pos.y + room->size.y;
 }

@@ -3,13 +3,23 @@
 #include <chase.h>
 #include <combat.h>
 #include <curses.h>
+#include <daemons.h>
 #include <items.h>
+#include <keys.h>
 #include <lists.h>
 #include <messages.h>
+#include <options.h>
+#include <pack.h>
+#include <potions.h>
+#include <rings.h>
 #include <text.h>
+#include <timers.h>
+#include <turn_state.h>
 #include <weapons.h>
+#include <surroundings.h>
 #include <world.h>
 
+#include <cctype>
 #include <cstring>
 
 // damage, thrown damage, launcher, flags
@@ -34,33 +44,174 @@ const char *weapon_names[kWeaponKinds + 1] = {
 namespace {
 
 constexpr int kGroupCountBase = 8;
-constexpr int kNearDistance = 3;
+constexpr int kConfusedOneIn = 5;
 
-// The hero can see the square: not blind, near him, or in his lit room.
-bool hero_sees_square(const GridPos &pos) {
-  if (has_flag(hero.c.flags, CF_BLIND)) return false;
-  int dx = pos.x - hero.c.pos.x, dy = pos.y - hero.c.pos.y;
-  if (dx * dx + dy * dy < kNearDistance) return true;
-  const RoomRec *room = hero.c.room;
-  if (room == nullptr || has_flag(room->flags, ROOM_DARK) || has_flag(room->flags, ROOM_GONE))
-    return false;
-  return pos.x >= room->pos.x && pos.x < room->pos.x + room->size.x && pos.y >= room->pos.y &&
-         pos.y < room->pos.y + room->size.y;
+struct DirectionKey {
+  char key;
+  int8_t dx, dy;
+};
+constexpr DirectionKey kDirections[] = {
+    {'h', -1, 0}, {'j', 0, 1},  {'k', 0, -1}, {'l', 1, 0},
+    {'y', -1, -1}, {'u', 1, -1}, {'b', -1, 1}, {'n', 1, 1},
+};
+
+bool stops_flight(int shown) {
+  return shown == ' ' || shown == '-' || shown == '|' || shown == '+' || isupper(shown);
+}
+
+int shown_at(const GridPos &pos) {
+  if (!on_map(pos.x, pos.y)) return ' ';
+  const EntityRec *monster = map_monsters[square_index(pos.x, pos.y)];
+  return monster != nullptr ? monster->c.shown_char : map_chars[square_index(pos.x, pos.y)];
 }
 
 }  // namespace
 
-// Placeholder until weapons: no direction is chosen.
-bool ask_direction() { return false; }
+bool ask_direction() {
+  if (!terse) show_message("which direction? ");
+  for (;;) {
+    int key = read_key_or_quit(stdscr);
+    if (key == kEscape) return false;
+    const DirectionKey *found = nullptr;
+    for (const DirectionKey &d : kDirections)
+      if (d.key == tolower(key)) found = &d;
+    if (found != nullptr) {
+      direction_delta = GridPos{found->dx, found->dy};
+      break;
+    }
+    message_position = 0;
+    show_message(terse ? "direction: " : "which direction? ");
+  }
+  message_position = 0;
+  if (has_flag(hero.c.flags, CF_CONFUSED) && random_below(kConfusedOneIn) == 0) {
+    do {
+      direction_delta.y = static_cast<int8_t>(random_below(3) - 1);
+      direction_delta.x = static_cast<int8_t>(random_below(3) - 1);
+    } while (direction_delta.x == 0 && direction_delta.y == 0);
+  }
+  return true;
+}
 
-// Placeholder until weapons: nothing is thrown.
-void throw_command(int, int) {}
+void throw_command(int dy, int dx) {
+  EntityRec *item = choose_pack_item("throw", ')');
+  if (item == nullptr || !release_item_check(item)) return;
+  EntityRec *missile = take_one_from_pack(item);
+  if (missile == nullptr) return;
+  fly_thrown_object(missile, dy, dx);
+  const GridPos &at = missile->o.pos;
+  EntityRec *monster = on_map(at.x, at.y) ? map_monsters[square_index(at.x, at.y)] : nullptr;
+  if (monster != nullptr && attack_monster_at(at, monster->c.letter, missile, true)) {
+    free_counted(missile);
+    return;
+  }
+  drop_object_near(missile, true);
+}
 
-// Placeholder until weapons: nothing is wielded.
-void wield_command() {}
+void fly_thrown_object(EntityRec *item, int dy, int dx) {
+  GridPos &at = item->o.pos;
+  at = hero.c.pos;
+  for (;;) {
+    if (!same_pos(at, hero.c.pos) && hero_sees_square(at))
+      mvaddch(at.y, at.x, map_chars[square_index(at.x, at.y)]);
+    GridPos next{static_cast<int8_t>(at.x + dx), static_cast<int8_t>(at.y + dy)};
+    // Off the map is rock: the flight ends where it is.
+    if (!on_map(next.x, next.y)) return;
+    at = next;
+    if (stops_flight(shown_at(at))) return;
+    if (hero_sees_square(at)) {
+      mvaddch(at.y, at.x, item->o.item_class);
+      refresh();
+    }
+  }
+}
 
-// Placeholder until weapons: nothing is dropped.
-void drop_command() {}
+void wield_command() {
+  EntityRec *old = current_weapon;
+  if (!release_item_check(current_weapon)) {
+    current_weapon = old;
+    return;
+  }
+  current_weapon = old;
+  EntityRec *item = choose_pack_item("wield", ')');
+  if (item == nullptr) {
+    after = 0;
+    return;
+  }
+  if (item->o.item_class == ']') {
+    show_message("you can't wield armor");
+    after = 0;
+    return;
+  }
+  if (is_item_in_use(item)) {
+    after = 0;
+    return;
+  }
+  current_weapon = item;
+  if (!terse) append_message("you are now ");
+  show_message("wielding %s (%c)", describe_item(*item, true), pack_letter(item));
+}
+
+void drop_command() {
+  int here = square_index(hero.c.pos.x, hero.c.pos.y);
+  if (map_chars[here] != '.' && map_chars[here] != '#') {
+    show_message("there is something there already");
+    after = 0;
+    return;
+  }
+  EntityRec *item = choose_pack_item("drop", 0);
+  if (item == nullptr || !release_item_check(item)) return;
+  EntityRec *dropped;
+  if (item->o.item_class == ')' || item->o.count < 2) {
+    unlink_node(hero.c.pack, item);
+    pack_count--;
+    dropped = item;
+  } else {
+    dropped = take_one_from_pack(item);
+    if (dropped == nullptr) return;
+  }
+  dropped->o.pos = hero.c.pos;
+  link_at_front(level_items, dropped);
+  map_flags[here] = static_cast<uint8_t>(map_flags[here] | SQ_DROPPED);
+  map_chars[here] = dropped->o.item_class;
+  if (dropped->o.item_class == ',') has_amulet = 0;
+  show_message("dropped %s", describe_item(*dropped, true));
+}
+
+bool release_item_check(EntityRec *item) {
+  if (item == nullptr) return true;
+  bool on_hand = item == current_rings[kLeftHand] || item == current_rings[kRightHand];
+  if (item != current_armour && item != current_weapon && !on_hand) return true;
+  if (has_flag(item->o.flags, OF_CURSED)) {
+    show_message("you can't.  It appears to be cursed");
+    return false;
+  }
+  if (item == current_weapon) current_weapon = nullptr;
+  if (item == current_armour) {
+    pass_idle_turn();
+    current_armour = nullptr;
+  }
+  for (EntityRec *&ring : current_rings) {
+    if (ring != item) continue;
+    ring = nullptr;
+    if (item->o.kind == kRingOfAddStrength) {
+      change_strength(-item->o.armour_value);
+    } else if (item->o.kind == kRingOfSeeInvisible) {
+      end_see_invisible(0);
+      cancel_fuse(end_see_invisible);
+    }
+  }
+  return true;
+}
+
+bool is_item_in_use(const EntityRec *item) {
+  if (item == nullptr) return false;
+  if (item != current_armour && item != current_weapon && item != current_rings[kLeftHand] &&
+      item != current_rings[kRightHand])
+    return false;
+  if (!terse) append_message("That's already ");
+  show_message("in use");
+  return true;
+}
 
 void set_weapon_stats(EntityRec *item, int kind) {
   if (kind < 0 || kind >= kWeaponKinds) return;

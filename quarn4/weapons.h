@@ -21,8 +21,15 @@ struct WeaponKind {
 extern const WeaponKind weapon_kind_table[kWeaponKinds];
 extern const char *weapon_names[kWeaponKinds + 1];
 
-// Asks for a direction into direction_delta; false on escape.
+// Asks for a direction into direction_delta; false on escape. A confused
+// hero may get a random one.
 bool ask_direction();
+// Moves a thrown `item` from the hero by the steps until it stops.
+void fly_thrown_object(EntityRec *item, int dy, int dx);
+// Whether `item` (or none) may be let go; unequips it when it may.
+bool release_item_check(EntityRec *item);
+// True, with a message, when `item` is worn, wielded or on a hand.
+bool is_item_in_use(const EntityRec *item);
 // The "t" command after the direction has been asked.
 void throw_command(int dy, int dx);
 // The "w" command.

@@ -56,6 +56,7 @@ TEST(Game, DosuserIsAskedForANameAndEmptyGivesBrusko) {
 TEST(Game, ScoreListingExits) {
   Terminal t(GAME_PROGRAM, seeded({"-s"}));
   EXPECT_EQ(t.wait_exit(), 0);
+  EXPECT_NE(t.output().find("Top Ten Quarnists:"), std::string::npos);
   EXPECT_EQ(t.output().find("Hello"), std::string::npos);
 }
 
@@ -111,6 +112,10 @@ TEST(Game, QuitAskedAndDeclinedThenTaken) {
   ASSERT_TRUE(t.wait_for("Really quit?"));
   t.send("y");
   ASSERT_TRUE(t.wait_for("You quit with 0 gold pieces"));
+  ASSERT_TRUE(t.wait_for("[Press return to continue]"));
+  t.send("\r");
+  ASSERT_TRUE(t.wait_for("Top Ten Quarnists:"));
+  ASSERT_TRUE(t.wait_for("[Press return to exit]"));
   t.send("\r");
   EXPECT_EQ(t.wait_exit(), 0);
 }
@@ -232,6 +237,7 @@ TEST(Game, OptionsScreenEditsAndEndsOnEscape) {
   ASSERT_TRUE(t.wait_for("Exp: 1/0"));
   t.send("o");
   ASSERT_TRUE(t.wait_for("Terse output: False"));
+  ASSERT_TRUE(t.wait_for("Fruit: kiwi"));
   EXPECT_EQ(t.line(7), "Fruit: kiwi");
   t.send("t");
   ASSERT_TRUE(t.wait_for("Terse output: True"));
@@ -240,8 +246,24 @@ TEST(Game, OptionsScreenEditsAndEndsOnEscape) {
   t.send(" ");
   ASSERT_TRUE(t.wait_for("Exp: 1/0"));
   t.send("o");
-  ASSERT_TRUE(t.wait_for("Terse output: True"));
-  EXPECT_EQ(t.line(1), "Flush typeahead during battle: False");
+  ASSERT_TRUE(t.wait_for("Flush typeahead during battle: False"));
+  EXPECT_EQ(t.line(0), "Terse output: True");
+}
+
+TEST(Game, DrinkingEatingAndArmour) {
+  Terminal t(GAME_PROGRAM, seeded());
+  ASSERT_TRUE(t.wait_for("Exp: 1/0"));
+  t.send("qa");
+  ASSERT_TRUE(t.wait_for("Yuk! Why would you want to drink that?"));
+  t.send("T");
+  ASSERT_TRUE(t.wait_for("You used to be  wearing b) +1 ring mail [armor class 6]"));
+  EXPECT_TRUE(t.wait_for("Ac: 10"));
+  t.send("Wb");
+  ASSERT_TRUE(t.wait_for("You are now wearing +1 ring mail [armor class 6] (being worn)"));
+  EXPECT_TRUE(t.wait_for("Ac: 6 "));
+  t.send("ea");
+  ASSERT_TRUE(t.wait_for("tasted good") || t.screen().find("tastes awful") != std::string::npos)
+      << t.screen();
 }
 
 TEST(Game, BadInputNeitherCrashesNorSpins) {
