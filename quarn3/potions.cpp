@@ -284,13 +284,7 @@ void apply_potion_effect() {
   if (!drink(item->kind)) return;
   draw_status_line();
   offer_kind_name(kPotion, item->kind);
-  inpack--;
-  if (item->count > 1) {
-    item->count--;
-  } else {
-    unlink_node(&hero.pack, node);
-    free_item_node(node);
-  }
+  use_one_unit(node);
 }
 
 int ask_ring_hand() {

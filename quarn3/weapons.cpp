@@ -304,7 +304,6 @@ void eat_command() {
     show_message("%s", terse ? "That's Inedible!" : "Ugh, you would get ill if you ate that.");
     return;
   }
-  inpack--;
   if (item->kind == kFoodFruit) {
     show_message("My, that was a yummy %s", fruit_name);
   } else if (random_below(100) > kGoodFoodChance) {
@@ -318,8 +317,5 @@ void eat_command() {
   if (food_left > kMostFood) food_left = kMostFood;
   hunger_state = 0;
   if (item == cur_weapon) cur_weapon = nullptr;
-  if (--item->count < 1) {
-    unlink_node(&hero.pack, node);
-    free_item_node(node);
-  }
+  use_one_unit(node);
 }
