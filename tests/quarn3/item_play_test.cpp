@@ -86,4 +86,15 @@ TEST(ItemPlay, UsingTheStartingKit) {
       << t.screen();
 }
 
+TEST(ItemPlay, AQuitListsTheScoresWithoutAskingForReturn) {
+  Terminal t(GAME_PROGRAM, seeded());
+  ASSERT_TRUE(t.wait_for("Exp: 1/0"));
+  t.send("Qy");
+  ASSERT_TRUE(t.wait_for("[Press return to exit]"));
+  EXPECT_NE(t.screen().find("Top Ten Adventurers:"), std::string::npos) << t.screen();
+  EXPECT_EQ(t.screen().find("[Press return to continue]"), std::string::npos) << t.screen();
+  t.send("\r");
+  EXPECT_EQ(t.wait_exit(), 0);
+}
+
 }  // namespace
