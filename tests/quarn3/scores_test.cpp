@@ -6,6 +6,12 @@
 #include <scores.h>
 #include <scrambler.h>
 
+#include <fcntl.h>
+#include <platform/files.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -64,6 +70,39 @@ TEST_F(Scores, AFirstGameLeavesOneRealEntry) {
   no_score = true;
   shown = enter(fopen(path, "r+"), 500, kEndDeath, 'K');
   EXPECT_EQ(shown.find("500"), std::string::npos) << shown;
+  remove(path);
+}
+
+TEST_F(Scores, AnEndingWaitsForAnotherGamesLock) {
+  char path[] = "/tmp/q3lockXXXXXX";
+  int fd = mkstemp(path);
+  ASSERT_GE(fd, 0);
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  pid_t other = fork();
+  if (other == 0) {
+    // Another game: holds the first byte for a while.
+    int own = open(path, O_RDWR);
+    bool locked = platform::lock_file(own);
+    char c = locked ? 'y' : 'n';
+    if (write(ready[1], &c, 1) != 1) _exit(2);
+    usleep(400 * 1000);
+    platform::unlock_file(own);
+    _exit(0);
+  }
+  char c = 0;
+  ASSERT_EQ(read(ready[0], &c, 1), 1);
+  ASSERT_EQ(c, 'y');
+  auto start = std::chrono::steady_clock::now();
+  std::string shown = enter(fdopen(fd, "w+"), 77, kEndQuit, 0);
+  auto waited = std::chrono::steady_clock::now() - start;
+  EXPECT_GE(waited, std::chrono::milliseconds(300));
+  EXPECT_NE(shown.find("1\t77\ttester: quit on level 3.\n"), std::string::npos) << shown;
+  int status = 0;
+  waitpid(other, &status, 0);
+  EXPECT_EQ(status, 0);
+  close(ready[0]);
+  close(ready[1]);
   remove(path);
 }
 
