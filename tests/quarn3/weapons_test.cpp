@@ -1,4 +1,5 @@
 // Wielding, wearing, dropping, throwing and eating.
+#include <combat.h>
 #include <curses.h>
 #include <item_kinds.h>
 #include <lists.h>
@@ -94,6 +95,28 @@ TEST_F(Weapons, ThrowingOneArrowOfAGroupLeavesThePackCount) {
   EXPECT_EQ(arrow->group, 4);
   // It flew to the wall's side: the last floor square or next to it.
   EXPECT_GE(arrow->pos.x, 48);
+}
+
+TEST_F(Weapons, AnArrowHitsHarderFromTheBow) {
+  ItemRec *bow = carry(kWeapon, 2);
+  bow->dmg_bonus = 5;
+  ItemRec *arrows = carry(kWeapon, kWeaponArrow, 10, 3);
+  snprintf(arrows->thrown, sizeof arrows->thrown, "%s", "1d6");
+  arrows->launcher = 2;
+  hero.stats.level = 40;  // every roll hits
+  for (int32_t s = 1; s <= 40; s++) {
+    seed = s;
+    StatBlock target{10, 0, 0, 1, 10, 100, "1d1"};
+    cur_weapon = bow;
+    ASSERT_TRUE(roll_attack(&hero.stats, &target, arrows, true));
+    int fired = 100 - target.hp;
+    EXPECT_GE(fired, 1 + 1 + 5);
+    EXPECT_LE(fired, 6 + 1 + 5);
+    target.hp = 100;
+    cur_weapon = nullptr;
+    ASSERT_TRUE(roll_attack(&hero.stats, &target, arrows, true));
+    EXPECT_EQ(100 - target.hp, 1 + 1);  // "1d1" and the strength bonus
+  }
 }
 
 TEST_F(Weapons, AMissWithNoRoomAroundVanishes) {
