@@ -58,7 +58,7 @@ TEST(ItemPlay, TheOptionsScreen) {
   ASSERT_TRUE(t.wait_for("Exp: 1/0"));
   t.send("o");
   ASSERT_TRUE(t.wait_for("Terse output: False"));
-  EXPECT_NE(t.screen().find("Fruit: kiwi"), std::string::npos) << t.screen();
+  EXPECT_TRUE(t.wait_for("Fruit: kiwi"));
   t.send("\x1b");
   ASSERT_TRUE(t.wait_for("--Press space to continue--"));
   t.send(" ");
