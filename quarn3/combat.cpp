@@ -413,6 +413,11 @@ void remove_monster(ListNode *node) {
   purge_monster_record(monster, node);
 }
 
+int32_t level_threshold(int32_t level) {
+  constexpr int32_t kLevels = sizeof kExperienceThresholds / sizeof kExperienceThresholds[0];
+  return level >= 1 && level <= kLevels ? kExperienceThresholds[level - 1] : 0;
+}
+
 void update_experience_level() {
   int reached = 0;
   while (kExperienceThresholds[reached] != 0 && hero.stats.exp >= kExperienceThresholds[reached])

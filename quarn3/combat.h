@@ -23,6 +23,8 @@ void kill_monster(ListNode *node, bool announce);
 void purge_monster_record(CreatureRec *monster, ListNode *node);
 // Takes a monster off the level with everything it carries.
 void remove_monster(ListNode *node);
+// The experience that ends level `level` (from 1); 0 past the last level.
+int32_t level_threshold(int32_t level);
 // Sets the hero's level from his experience.
 void update_experience_level();
 // "you" for none, "it" while the hero is blind, else "the " and the name;

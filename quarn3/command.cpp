@@ -48,21 +48,6 @@ constexpr int kWizardKeys[] = {ctrl_key('A'), ctrl_key('C'),
                                ctrl_key('W'), ctrl_key('X'),
                                '@',           'C'};
 
-struct MoveKey {
-  int key;
-  int dy;
-  int dx;
-};
-// key, line change, column change
-constexpr MoveKey kMoveKeys[] = {{'h', 0, -1},  {'j', 1, 0},  {'k', -1, 0}, {'l', 0, 1},
-                                 {'y', -1, -1}, {'u', -1, 1}, {'b', 1, -1}, {'n', 1, 1}};
-
-const MoveKey *find_move(int key) {
-  for (const MoveKey &row : kMoveKeys)
-    if (row.key == key) return &row;
-  return nullptr;
-}
-
 bool keeps_count(int key) { return key != 0 && strchr(kCountKeys, key) != nullptr; }
 
 bool is_wizard_key(int key) {

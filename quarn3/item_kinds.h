@@ -10,6 +10,7 @@ constexpr int kRingProtection = 0;
 constexpr int kRingAddStrength = 1;
 constexpr int kRingSustainStrength = 2;
 constexpr int kRingSearching = 3;
+constexpr int kRingSeeInvisible = 4;
 constexpr int kRingAggravateMonster = 6;
 constexpr int kRingDexterity = 7;
 constexpr int kRingIncreaseDamage = 8;

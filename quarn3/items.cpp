@@ -225,14 +225,22 @@ int pick_one(const ItemKind *table, const int32_t *odds, int rows) {
   return 0;
 }
 
-ListNode *make_random_item() {
+ListNode *new_item_node(int cls, int kind) {
   ListNode *node = new_list_node(sizeof(ItemRec));
   auto *item = static_cast<ItemRec *>(node->data);
+  item->cls = cls;
+  item->kind = kind;
   item->count = 1;
   memcpy(item->damage, "0d0", sizeof "0d0");
   memcpy(item->thrown, "0d0", sizeof "0d0");
-  item->value = kNewItemValue;
   item->launcher = kNoLauncher;
+  return node;
+}
+
+ListNode *make_random_item() {
+  ListNode *node = new_item_node(0, 0);
+  auto *item = static_cast<ItemRec *>(node->data);
+  item->value = kNewItemValue;
   int row = no_food > kLevelsWithoutFood
                 ? kFoodRow
                 : pick_one(item_class_table, item_class_odds, kItemClassRows);

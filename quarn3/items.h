@@ -8,6 +8,8 @@
 
 // The first row of a kind table whose running sum is above a draw of 0..99.
 int pick_one(const ItemKind *table, const int32_t *odds, int rows);
+// A new item node of one unit of the kind, with no damage, on no list yet.
+ListNode *new_item_node(int cls, int kind);
 // A new random item node, on no list yet.
 ListNode *make_random_item();
 // The item's text in a shared buffer the next call overwrites: a capital and

@@ -16,6 +16,16 @@
 #include <cctype>
 #include <cstring>
 
+// key, line change, column change
+constexpr MoveKey kMoveKeys[] = {{'h', 0, -1},  {'j', 1, 0},  {'k', -1, 0}, {'l', 0, 1},
+                                 {'y', -1, -1}, {'u', -1, 1}, {'b', 1, -1}, {'n', 1, 1}};
+
+const MoveKey *find_move(int key) {
+  for (const MoveKey &row : kMoveKeys)
+    if (row.key == key) return &row;
+  return nullptr;
+}
+
 namespace {
 
 constexpr int kConfusedStepChance = 80;  // percent, below

@@ -278,3 +278,14 @@ ListNode *choose_pack_item(const char *verb, int filter) {
 }
 
 bool has_amulet() { return amulet_carried; }
+
+void use_one_unit(ListNode *node) {
+  inpack--;
+  auto *item = item_of(node);
+  if (item->count > 1) {
+    item->count--;
+    return;
+  }
+  unlink_node(&hero.pack, node);
+  free_item_node(node);
+}

@@ -28,5 +28,7 @@ void show_one_pack_item();
 ListNode *choose_pack_item(const char *verb, int filter);
 // True while the hero carries the amulet.
 bool has_amulet();
+// Uses up one unit of a pack item: the last one leaves the pack and is freed.
+void use_one_unit(ListNode *node);
 // The pack letter of `node`; 'z' when it is not in the pack.
 int pack_letter(const ListNode *node);

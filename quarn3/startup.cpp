@@ -8,6 +8,7 @@
 #include <fatal.h>
 #include <files.h>
 #include <item_kinds.h>
+#include <items.h>
 #include <levels.h>
 #include <lists.h>
 #include <lost_input.h>
@@ -62,12 +63,8 @@ void copy_bounded(char *destination, const char *source, size_t size) {
 }
 
 ItemRec *new_kit_item(int cls, int kind) {
-  ListNode *node = new_list_node(sizeof(ItemRec));
+  ListNode *node = new_item_node(cls, kind);
   auto *item = static_cast<ItemRec *>(node->data);
-  item->cls = cls;
-  item->kind = kind;
-  item->count = 1;
-  item->launcher = kNoLauncher;
   if (cls == kWeapon) set_weapon_stats(item, kind);
   item->flags |= cls == kFood ? 0 : IF_KNOWN;
   add_item_to_pack(node, true);

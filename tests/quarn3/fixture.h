@@ -8,6 +8,7 @@
 #include <lists.h>
 #include <messages.h>
 #include <options.h>
+#include <pack.h>
 #include <records.h>
 #include <startup.h>
 #include <status.h>
@@ -100,6 +101,32 @@ class Game : public ::testing::Test {
     nodelay(stdscr, FALSE);
   }
   testsupport::NullCurses curses{24, 80};
+};
+
+// A fresh game whose pack and floor start empty and are freed afterwards.
+class PackGame : public Game {
+ protected:
+  void SetUp() override {
+    Game::SetUp();
+    free_item_list(&hero.pack);
+    free_item_list(&level_items);
+    inpack = 0;
+  }
+  void TearDown() override {
+    free_item_list(&hero.pack);
+    free_item_list(&level_items);
+    Game::TearDown();
+  }
+  // A new item node on no list.
+  static ListNode *new_item(int cls, int kind, int count = 1, int group = 0) {
+    ListNode *node = new_list_node(sizeof(ItemRec));
+    auto *rec = static_cast<ItemRec *>(node->data);
+    rec->cls = cls;
+    rec->kind = kind;
+    rec->count = count;
+    rec->group = group;
+    return node;
+  }
 };
 
 }  // namespace q3test

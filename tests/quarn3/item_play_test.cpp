@@ -67,4 +67,34 @@ TEST(ItemPlay, TheOptionsScreen) {
   EXPECT_EQ(t.screen().find("Terse output"), std::string::npos) << t.screen();
 }
 
+TEST(ItemPlay, UsingTheStartingKit) {
+  Terminal t(GAME_PROGRAM, seeded());
+  ASSERT_TRUE(t.wait_for("Exp: 1/0"));
+  t.send("qa");
+  ASSERT_TRUE(t.wait_for("Yuk! Why would you want to drink that?"));
+  t.send("T");
+  ASSERT_TRUE(t.wait_for("You used to be  wearing b) +1 ring mail")) << t.screen();
+  ASSERT_TRUE(t.wait_for("Ac: 10"));
+  t.send("Wb");
+  ASSERT_TRUE(t.wait_for("You are now wearing ring mail.")) << t.screen();
+  ASSERT_TRUE(t.wait_for("Ac: 6"));
+  t.send("ea");
+  t.wait_quiet();
+  std::string top = t.line(0);
+  EXPECT_TRUE(top.find("Yum, that tasted good") != std::string::npos ||
+              top.find("Yuk, this food tastes awful") != std::string::npos)
+      << t.screen();
+}
+
+TEST(ItemPlay, AQuitListsTheScoresWithoutAskingForReturn) {
+  Terminal t(GAME_PROGRAM, seeded());
+  ASSERT_TRUE(t.wait_for("Exp: 1/0"));
+  t.send("Qy");
+  ASSERT_TRUE(t.wait_for("[Press return to exit]"));
+  EXPECT_NE(t.screen().find("Top Ten Adventurers:"), std::string::npos) << t.screen();
+  EXPECT_EQ(t.screen().find("[Press return to continue]"), std::string::npos) << t.screen();
+  t.send("\r");
+  EXPECT_EQ(t.wait_exit(), 0);
+}
+
 }  // namespace

@@ -10,34 +10,17 @@
 
 namespace {
 
-using q3test::Game;
+using q3test::PackGame;
 
-class Pack : public Game {
+class Pack : public PackGame {
  protected:
   void SetUp() override {
-    Game::SetUp();
-    free_item_list(&hero.pack);
-    free_item_list(&level_items);
-    inpack = 0;
+    PackGame::SetUp();
     notify = true;
     step = false;
     amulet_carried = false;
     for (bool &known : scroll_known) known = true;
     for (bool &known : potion_known) known = true;
-  }
-  void TearDown() override {
-    free_item_list(&hero.pack);
-    free_item_list(&level_items);
-    Game::TearDown();
-  }
-  static ListNode *new_item(int cls, int kind, int count = 1, int group = 0) {
-    ListNode *node = new_list_node(sizeof(ItemRec));
-    auto *rec = static_cast<ItemRec *>(node->data);
-    rec->cls = cls;
-    rec->kind = kind;
-    rec->count = count;
-    rec->group = group;
-    return node;
   }
   static ListNode *lay_under_hero(ListNode *node) {
     static_cast<ItemRec *>(node->data)->pos = hero.pos;
