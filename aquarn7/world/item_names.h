@@ -17,3 +17,6 @@ void identify_pack_item(ListNode *node);
 // keep them (potions, scrolls, rings, sticks, miscellaneous magic); else null.
 bool *kind_known_flag(const ItemRec *item);
 char **kind_guess(const ItemRec *item);
+// After an item came into use: a known kind loses its guess name; an unknown
+// kind with no guess and a hidden bonus is offered a name when askme is on.
+void settle_kind_guess(ListNode *node);

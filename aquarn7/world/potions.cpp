@@ -9,6 +9,9 @@ void slow_down_hero() {}
 void change_intelligence(int32_t) {}
 void change_wisdom(int32_t) {}
 void change_dexterity(int32_t) {}
+void change_charisma(int32_t) {}
+void change_constitution(int32_t) {}
+void announce_strength_change(int32_t) {}
 
 // Not yet built: no effect; the quaff command (a negative kind) takes no time.
 void apply_potion_effect(int32_t kind, int32_t, uint32_t, int32_t) {

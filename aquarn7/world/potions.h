@@ -10,3 +10,7 @@ void slow_down_hero();
 void change_intelligence(int32_t amount);
 void change_wisdom(int32_t amount);
 void change_dexterity(int32_t amount);
+void change_charisma(int32_t amount);
+void change_constitution(int32_t amount);
+// Strength changes by a signed amount, with its message.
+void announce_strength_change(int32_t amount);
