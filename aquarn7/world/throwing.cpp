@@ -53,9 +53,10 @@ bool confirm_throw(const ItemRec *item) {
     else
       show_message("Do you really want to throw %s? (y or n): ", describe_item(item, true));
     const int key = read_command_key(message_window);
+    // The question is answered: the next message takes the line afresh.
+    msg_col = 0;
     if (key == 'y') return true;
     if (key == 'n' || key == kEscape) return false;
-    msg_col = 0;
   }
 }
 
@@ -178,11 +179,12 @@ ListNode *drop_object_near(ListNode *node, bool announce) {
       }
     }
   }
-  const RoomRec *room = find_room_at(&hero.pos);
-  if (room != nullptr && is_room_lit(room)) reveal_around_hero();
   mvaddch(spot->y, spot->x, static_cast<chtype>(item->class_char));
   item->pos = *spot;
   link_node_front(level_items, node);
+  // Drawn on the map first, so the redraw of a lit room shows where it fell.
+  const RoomRec *room = find_room_at(&hero.pos);
+  if (room != nullptr && is_room_lit(room)) reveal_around_hero();
   return node;
 }
 

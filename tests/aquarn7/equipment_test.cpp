@@ -456,6 +456,7 @@ TEST_F(Equipment, AMissLandsNearAndAHitIsGone) {
   const int32_t reach = std::max(std::abs(at.x - 12), std::abs(at.y - 3));
   EXPECT_GE(reach, 1);
   EXPECT_LE(reach, 3);
+  EXPECT_EQ(view_at(at.x, at.y), ')');  // the lit room shows where it fell
 }
 
 TEST_F(Equipment, ArrowsThrownOneByOneMergeWhereTheyLand) {
