@@ -446,8 +446,10 @@ TEST_F(Equipment, AMissLandsNearAndAHitIsGone) {
   ListNode *arrows = carry(WEAPON, kArrow, 20, IF_MISSILE | IF_STACKS);
   rec(arrows)->group = 7;
   CreatureRec *easy = target(12, 3, 100);
+  const int32_t allocated = alloc_count;
   throw_command(0, 1, arrows, &hero);
-  EXPECT_EQ(items_on_level(), 0);  // hit and used up
+  EXPECT_EQ(items_on_level(), 0);     // hit and used up
+  EXPECT_EQ(alloc_count, allocated);  // the arrow split off is freed
   EXPECT_EQ(rec(arrows)->count, 19);
   easy->stats.ac = -200;  // now never hit
   throw_command(0, 1, arrows, &hero);

@@ -2,6 +2,7 @@
 // and keep a sane screen.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -45,20 +46,33 @@ std::string random_keys(std::mt19937 &rng) {
   return std::string(1 + rng() % 3, ' ');
 }
 
-TEST(Soak, AThousandRandomKeysLeaveTheGameRunningAndSane) {
+std::unique_ptr<Terminal> start_game() {
   TerminalOptions options;
   options.rows = 24;
   options.cols = 80;
-  Terminal t(GAME_PROGRAM, options);
-  wait_for_play(t);
+  auto t = std::make_unique<Terminal>(GAME_PROGRAM, options);
+  wait_for_play(*t);
+  return t;
+}
+
+TEST(Soak, AThousandRandomKeysLeaveTheGameRunningAndSane) {
+  std::unique_ptr<Terminal> game = start_game();
   std::mt19937 rng(20261221);
   for (int burst = 0; burst < 50; burst++) {
     std::string keys;
     for (int i = 0; i < 20; i++) keys += random_keys(rng);
-    t.send(keys);
-    t.wait_quiet(50, 3000);
-    ASSERT_TRUE(t.running()) << "after burst " << burst << "\n" << t.screen();
+    game->send(keys);
+    game->wait_quiet(50, 3000);
+    if (!game->running()) {
+      // Monsters fight and throw back, and with no tombstone yet a dead
+      // hero's game simply ends: that must be a clean exit, and play goes
+      // on in a new game.
+      const std::string last = game->screen();
+      ASSERT_EQ(game->wait_exit(), 0) << "after burst " << burst << "\n" << last;
+      game = start_game();
+    }
   }
+  Terminal &t = *game;
   // Whatever the keys left open is closed; then the game still answers.
   for (const char *key : {"\x1b", " ", "\x1b", " ", "\r", " ", "\x1b"}) {
     t.send(key);
