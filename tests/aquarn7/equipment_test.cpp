@@ -7,6 +7,7 @@
 #include <equipment.h>
 #include <gtest/gtest.h>
 #include <hero_stats.h>
+#include <kinds.h>
 #include <lists.h>
 #include <messages.h>
 #include <movement.h>
@@ -347,6 +348,19 @@ TEST_F(Equipment, PuttingOnARingStartsItsEffect) {
   EXPECT_EQ(delays, std::vector<int32_t>{2});
   EXPECT_EQ(worn_rings[0], rec(ring));
   EXPECT_EQ(hero.stats.dex, 14);
+}
+
+TEST_F(Equipment, AKnownRingKindLosesItsGuessWhenPutOn) {
+  constexpr int32_t kExtraSight = 4;
+  ring_known[kExtraSight] = true;
+  ring_guess[kExtraSight] = static_cast<char *>(alloc_counted(8));
+  snprintf(ring_guess[kExtraSight], 8, "%s", "tingly");
+  carry(RING, kExtraSight);
+  run_timed(wear_command, "a");
+  EXPECT_EQ(ring_guess[kExtraSight], nullptr);
+  EXPECT_TRUE(has_flag(hero, CF_SEES_INVISIBLE));
+  EXPECT_STREQ(last_message, "Your eyes begin to tingle");
+  ring_known[kExtraSight] = false;
 }
 
 TEST_F(Equipment, NoNinthRingAndNoneUnderGauntlets) {
