@@ -1,12 +1,14 @@
 // What the hero has in use: the worn armour, the worn miscellaneous-magic
-// slots, the ring slots and the wielded weapon, and the commands that change
-// them. Every game that compiles the shared ability routines has a header of
-// this name.
+// slots, the ring slots and the wielded weapon, and the timed commands that
+// change them. Every game that compiles the shared ability routines has a
+// header of this name.
 #pragma once
 
 #include <records.h>
 
-constexpr int kRingSlots = 8;
+#include <cstdint>
+
+constexpr int kRingSlots = 8;  // 0 to 3 the left hand, 4 to 7 the right
 constexpr int kMiscSlots = 6;  // boots, bracers, cloak, gauntlets, amulet, necklace
 constexpr int kBootsSlot = 0;
 constexpr int kBracersSlot = 1;
@@ -19,6 +21,12 @@ extern ItemRec *worn_misc[kMiscSlots];
 extern ItemRec *worn_rings[kRingSlots];
 extern ItemRec *wielded_weapon;
 
+// "w": the old weapon comes off after one delay, the new one is chosen and
+// wielded after another.
 void wield_command();
+// "W": chooses what to put on, then puts it on once its time has passed.
 void wear_command();
+// "T": chooses what to take off, then takes it off once its time has passed.
 void remove_worn_command();
+// The movements putting the item on or taking it off costs.
+int32_t compute_wear_time(const ListNode *node);

@@ -188,7 +188,7 @@ void change_strength(int32_t amount) {
   hero.max_stats.str = static_cast<int16_t>(std::max<int32_t>(hero.max_stats.str, base));
   hero.stats.str = static_cast<int16_t>(base + rings);
   if (hero.stats.str <= 0) show_death_screen(kCauseTooWeak);
-  update_encumbrance();
+  update_encumbrance(true, &hero);
 }
 
 void confuse_hero() {

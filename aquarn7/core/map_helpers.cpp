@@ -29,7 +29,7 @@ const GridPos step_offsets[9] = {{0, 0},   {0, -1}, {0, 1},  {-1, 0}, {1, 0},
 // Random picks of a teleport square before the fallback scan.
 constexpr int kTeleportPicks = 5000;
 
-static bool on_map(int32_t y, int32_t x) {
+bool on_map(int32_t y, int32_t x) {
   return x >= 0 && x < screen_cols && y >= 1 && y <= screen_lines - 3;
 }
 

@@ -31,6 +31,8 @@ int choose_wall_char(int32_t y, int32_t x);
 const GridPos *find_free_spot(const GridPos *pos, int32_t count);
 // The monster-kind row of that name; row 1 when none has it.
 int32_t find_monster_by_name(const char *text);
+// Whether the square lies on the level map (not the message or status lines).
+bool on_map(int32_t y, int32_t x);
 // The monster standing on a square, or null.
 CreatureRec *find_monster_at(int32_t y, int32_t x);
 // The first item of the level lying on a square, or null.

@@ -576,3 +576,8 @@ void reveal_room_at(GridPos position) {
     }
   }
 }
+
+void reveal_around_hero() {
+  reveal_room_at(hero.pos);
+  mvwaddch(view_window, hero.pos.y, hero.pos.x, static_cast<chtype>(hero_glyph));
+}

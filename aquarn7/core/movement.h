@@ -31,6 +31,8 @@ uint16_t movement(const CreatureRec *creature);
 int32_t weap_move(const CreatureRec *creature, const ItemRec *weapon);
 // Redraws in view_window the room that holds the position.
 void reveal_room_at(GridPos position);
+// Redraws the hero's surroundings and his glyph on top.
+void reveal_around_hero();
 // What the hero sees at a square.
 int show(int32_t y, int32_t x);
 // Whether a room counts as lit.

@@ -25,10 +25,6 @@ bool is_feature(int ch) { return ch != 0 && strchr(" \"#$%&'+->^`{|}~", ch) != n
 
 int map_char(int32_t y, int32_t x) { return static_cast<int>(mvinch(y, x) & A_CHARTEXT); }
 
-bool on_map(int32_t y, int32_t x) {
-  return x >= 0 && x < screen_cols && y >= 1 && y <= screen_lines - 3;
-}
-
 bool in_box(GridPos centre, int32_t reach, int32_t y, int32_t x) {
   return abs(y - centre.y) <= reach && abs(x - centre.x) <= reach;
 }

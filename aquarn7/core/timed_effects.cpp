@@ -18,6 +18,10 @@ constexpr int32_t kRingWarmth = 22;
 int32_t hunger_state = 1;
 int32_t load_level = 1;
 int32_t lost_strength = 0;
+int32_t food_left = 1399;
+int32_t chant_points_used = 0;
+int32_t prayer_points_used = 0;
+int32_t spell_points_used = 0;
 
 // Not yet built: the timed routines do nothing.
 void regenerate_hp(void *) {}

@@ -7,6 +7,11 @@
 extern int32_t hunger_state;   // 0 satiated .. 4 fainting
 extern int32_t load_level;     // 1 to 3: how the hero's load slows him and spoils his aim
 extern int32_t lost_strength;  // strength drained by monsters and owed back
+extern int32_t food_left;      // food units left, at most 1500
+// Chant, prayer and spell points spent, won back by their daemons.
+extern int32_t chant_points_used;
+extern int32_t prayer_points_used;
+extern int32_t spell_points_used;
 
 void regenerate_hp(void *creature);
 void start_wanderer_daemon(void *);

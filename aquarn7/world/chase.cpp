@@ -43,10 +43,6 @@ int layer_at(int32_t y, int32_t x) {
 }
 bool shows_creature(int32_t y, int32_t x) { return layer_at(y, x) != ' '; }
 
-bool on_map(int32_t y, int32_t x) {
-  return x >= 0 && x < screen_cols && y >= 1 && y < screen_lines - 2;
-}
-
 bool is_exit_char(int ch) { return ch == '#' || ch == '+'; }
 
 // The room holding the position, or null.

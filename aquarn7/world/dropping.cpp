@@ -55,21 +55,10 @@ enum MiscKind : int32_t {
 
 ItemRec *record(const ListNode *node) { return static_cast<ItemRec *>(node->data); }
 
-bool in_pack(const ListNode *node) {
-  for (const ListNode *p = hero.pack; p != nullptr; p = p->next)
-    if (p == node) return true;
-  return false;
-}
-
 bool is_worn_ring(const ItemRec *item) {
   for (const ItemRec *ring : worn_rings)
     if (ring == item) return true;
   return false;
-}
-
-void redraw_around_hero() {
-  reveal_room_at(hero.pos);
-  mvwaddch(view_window, hero.pos.y, hero.pos.x, static_cast<chtype>(hero_glyph));
 }
 
 int16_t lowered(int16_t ability, int32_t by) { return static_cast<int16_t>(ability - by); }
@@ -91,7 +80,7 @@ void undo_ring(const ItemRec *ring) {
         clear_flag(hero, CF_SEES_INVISIBLE);
         show_message("The tingling feeling leaves your eyes");
       }
-      redraw_around_hero();
+      reveal_around_hero();
       break;
     case kDexterity:
       hero.stats.dex = lowered(hero.stats.dex, ring->value);
@@ -106,7 +95,7 @@ void undo_ring(const ItemRec *ring) {
       hero.stats.wis = lowered(hero.stats.wis, ring->value);
       break;
     case kIllumination:
-      if (find_room_at(&hero.pos) != nullptr) redraw_around_hero();
+      if (find_room_at(&hero.pos) != nullptr) reveal_around_hero();
       break;
     case kFireResistance:
       if (!hero_wears_ring(kFireResistance) && relic_in_use[kRingOfSurtur] == 0 &&
@@ -209,7 +198,7 @@ int32_t drop_command(ListNode *node) {
       node = choose_pack_item(hero.pack, "drop", kAnyKind, false, false);
     }
     // The entry may have left the pack between the two phases.
-    if (node == nullptr || !in_pack(node)) return 0;
+    if (node == nullptr || !is_in_pack(node)) return 0;
     chosen_here = true;
   }
   ItemRec *item = record(node);
@@ -250,6 +239,6 @@ int32_t drop_command(ListNode *node) {
     mvaddch(hero.pos.y, hero.pos.x, static_cast<chtype>(item->class_char));
     show_message("Dropped %s", describe_item(item, true));
   }
-  update_encumbrance();
+  update_encumbrance(false, &hero);
   return 1;
 }

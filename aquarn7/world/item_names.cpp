@@ -7,9 +7,11 @@
 #include <lists.h>
 #include <messages.h>
 #include <misc_magic.h>
+#include <options.h>
 #include <pack.h>
 #include <printable.h>
 #include <rings.h>
+#include <simple_commands.h>
 #include <startup.h>
 #include <sticks.h>
 #include <throwing.h>
@@ -410,4 +412,19 @@ void identify_pack_item(ListNode *node) {
   }
   item->item_flags |= IF_BONUS_KNOWN;
   if (asked) show_message("%s", describe_item(item, false));
+}
+
+void settle_kind_guess(ListNode *node) {
+  const ItemRec *item = static_cast<const ItemRec *>(node->data);
+  bool *known = kind_known_flag(item);
+  if (known == nullptr) return;
+  char *&guess = *kind_guess(item);
+  if (*known) {
+    forget_guess(guess);
+  } else if (opt_askme && (item->item_flags & IF_BONUS_KNOWN) == 0 && guess == nullptr) {
+    // Naming is a question, not an action: the turn it comes in keeps its time.
+    const bool spent = took_time;
+    name_or_mark_item(node, false);
+    took_time = spent;
+  }
 }

@@ -19,3 +19,6 @@ bool *kind_known_flag(const ItemRec *item);
 char **kind_guess(const ItemRec *item);
 // Frees and drops a guess name.
 void forget_guess(char *&guess);
+// After an item came into use: a known kind loses its guess name; an unknown
+// kind with no guess and a hidden bonus is offered a name when askme is on.
+void settle_kind_guess(ListNode *node);

@@ -4,6 +4,7 @@
 #include <chase.h>
 #include <combat.h>
 #include <curses.h>
+#include <encumbrance.h>
 #include <hero_stats.h>
 #include <item_creation.h>
 #include <lists.h>
@@ -12,6 +13,7 @@
 #include <misc_magic.h>
 #include <monster_kinds.h>
 #include <monster_turns.h>
+#include <pack.h>
 #include <movement.h>
 #include <potions.h>
 #include <powers.h>
@@ -82,9 +84,12 @@ bool hero_notices_trader(const CreatureRec *monster) {
   return !has_flag(*monster, CF_LURKING) || hero_wears_ring(kRingAlertness);
 }
 
-// Not yet built: stands in for the pack's discard routine; eating is not
-// built, so no food is ever being eaten when the hero is hurt.
-void use_up_eaten_food() {}
+// The food the hero was eating when struck is gone.
+void use_up_eaten_food() {
+  if (hero.item_in_use == nullptr) return;
+  discard_pack_item(hero.item_in_use);
+  update_encumbrance(false, &hero);
+}
 
 // Scatters the hero's gold around him, a handful at a time.
 void scatter_purse() {

@@ -288,7 +288,9 @@ void fill_monster_record(ListNode *node, int32_t kind, GridPos spot, bool use_ma
 
   if (has_flag(*monster, CF_ARMED) && (use_max || next_random() % 100 < level + 22))
     arm_monster(monster);
-  update_encumbrance(false, monster);
+  // A new monster's capacity follows its strength, so what it carries weighs
+  // against what it can carry.
+  update_encumbrance(true, monster);
   monster->delay = static_cast<int16_t>(movement(monster));
   if (hero_wears_ring(kRingAggravateMonster) && !has_flag(*monster, CF_PETRIFIED))
     set_monster_goal(monster, &hero.pos);

@@ -498,7 +498,7 @@ bool add_item_to_pack(ListNode *node, bool quiet, ListNode **taken) {
                  find_pack_letter(hero.pack, record(entry)));
   }
   if (record(entry)->class_char == RELIC) take_relic(record(entry));
-  update_encumbrance();
+  update_encumbrance(false, &hero);
   if (taken != nullptr) *taken = entry;
   return true;
 }
@@ -636,6 +636,12 @@ ListNode *choose_pack_item(ListNode *list, const char *verb, int32_t filter, boo
     }
     msg_col = 0;
   }
+}
+
+bool is_in_pack(const ListNode *node) {
+  for (const ListNode *p = hero.pack; p != nullptr; p = p->next)
+    if (p == node) return true;
+  return false;
 }
 
 void discard_pack_item(ListNode *node) {

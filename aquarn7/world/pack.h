@@ -39,6 +39,8 @@ ListNode *choose_pack_item(ListNode *list, const char *verb, int32_t filter, boo
 char find_pack_letter(const ListNode *list, const ItemRec *item);
 // Whether the item passes a filter of choose_pack_item.
 bool match_item_category(const ItemRec *item, int32_t filter);
+// Whether the node is still an entry of the hero's pack.
+bool is_in_pack(const ListNode *node);
 // Uses up one unit of a pack entry; the last one leaves the pack.
 void discard_pack_item(ListNode *node);
 // The pick-up menu for the pile at a square: 1 when an item was taken or

@@ -1,36 +1,135 @@
-// Rings: the bonuses of the worn rings and the bonus text of ring names.
-// Putting rings on and their food cost are not built yet.
+// Rings: the effects that start when one is put on, the food the worn rings
+// burn, and the bonus text of ring names.
 #include <equipment.h>
+#include <hero_stats.h>
+#include <item_names.h>
+#include <map_helpers.h>
+#include <messages.h>
+#include <movement.h>
+#include <random.h>
 #include <rings.h>
+#include <rooms.h>
 #include <throwing.h>
+#include <timed_effects.h>
+#include <timers.h>
 
 #include <cstdio>
 
-// placeholder: the plain sum of the worn rings' values for the kind.
-int32_t sum_ring_bonus(int32_t kind) {
-  int32_t sum = 0;
-  for (const ItemRec *ring : worn_rings)
-    if (ring != nullptr && ring->kind_index == kind) sum += ring->value;
-  return sum;
+namespace {
+
+enum RingKind : int32_t {
+  kProtection = 0,
+  kAddStrength = 1,
+  kSustainAbility = 2,
+  kSearching = 3,
+  kExtraSight = 4,
+  kAggravateMonster = 6,
+  kDexterity = 7,
+  kIncreaseDamage = 8,
+  kRegeneration = 9,
+  kSlowDigestion = 10,
+  kTeleportation = 11,
+  kAddIntelligence = 13,
+  kIncreaseWisdom = 14,
+  kSustainHealth = 15,
+  kCarrying = 16,
+  kIllumination = 17,
+  kFireResistance = 21,
+  kWarmth = 22,
+  kVampiricRegeneration = 23,
+};
+
+int16_t raised(int16_t ability, int32_t by) { return static_cast<int16_t>(ability + by); }
+
+}  // namespace
+
+void apply_ring_effects(ListNode *node) {
+  const ItemRec *ring = static_cast<const ItemRec *>(node->data);
+  switch (ring->kind_index) {
+    case kAddStrength: {
+      // Only the current strength moves.
+      const int16_t max_strength = hero.max_stats.str;
+      change_strength(ring->value);
+      hero.max_stats.str = max_strength;
+      break;
+    }
+    case kSearching:
+      register_daemon(search_every_turn, nullptr, kPhaseAfter);
+      break;
+    case kExtraSight:
+      set_flag(hero, CF_SEES_INVISIBLE);
+      show_message("Your eyes begin to tingle");
+      reveal_around_hero();
+      break;
+    case kAggravateMonster:
+      rouse_all_monsters(true, true);
+      break;
+    case kDexterity:
+      hero.stats.dex = raised(hero.stats.dex, ring->value);
+      break;
+    case kTeleportation:
+      register_daemon(teleport_at_random, nullptr, kPhaseAfter);
+      break;
+    case kAddIntelligence:
+      hero.stats.intel = raised(hero.stats.intel, ring->value);
+      break;
+    case kIncreaseWisdom:
+      hero.stats.wis = raised(hero.stats.wis, ring->value);
+      break;
+    case kIllumination:
+      if (find_room_at(&hero.pos) != nullptr) reveal_around_hero();
+      break;
+    case kFireResistance:
+      set_flag(hero, CF_FIRE_RESISTANT);
+      break;
+    case kWarmth:
+      set_flag(hero, CF_COLD_RESISTANT);
+      break;
+    default:
+      break;
+  }
+  draw_status_line(false);
+  settle_kind_guess(node);
+}
+
+int32_t compute_ring_food_cost(int32_t slot) {
+  if (slot < 0 || slot >= kRingSlots || worn_rings[slot] == nullptr) return 0;
+  const ItemRec *ring = worn_rings[slot];
+  switch (ring->kind_index) {
+    case kSustainAbility:
+    case kSustainHealth:
+      return 1;
+    case kSearching:
+    case kExtraSight:
+      return next_random() % 100 < 33 ? 1 : 0;
+    case kRegeneration:
+      return 2;
+    case kSlowDigestion:
+      return ring->value >= 0 ? -(ring->value + 1) : -ring->value;
+    case kVampiricRegeneration:
+      return 3;
+    default:
+      return 0;
+  }
 }
 
 const char *format_ring_bonus(const ItemRec *ring) {
   static char text[40];
   if ((ring->item_flags & IF_BONUS_KNOWN) == 0) return "";
   switch (ring->kind_index) {
-    case 0:
-    case 1:
-    case 7:
-    case 8:
-    case 10:
-    case 13:
-    case 14:
+    case kProtection:
+    case kAddStrength:
+    case kDexterity:
+    case kIncreaseDamage:
+    case kSlowDigestion:
+    case kAddIntelligence:
+    case kIncreaseWisdom:
       snprintf(text, sizeof text, " %s", format_bonus_text(ring->value, 0));
       return text;
-    case 6:
-    case 11:
-    case 16:
-    case 17:
+    case kAggravateMonster:
+    case kTeleportation:
+    case kCarrying:
+    case kIllumination:
       return (ring->item_flags & IF_CURSED) != 0 ? " cursed" : "";
     default:
       return "";

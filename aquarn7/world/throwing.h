@@ -16,8 +16,13 @@ void throw_command(int32_t dy, int32_t dx, ListNode *node, CreatureRec *thrower)
 void fly_thrown_object(ItemRec *item, int32_t dy, int32_t dx, CreatureRec *thrower);
 // The item strikes whatever stands on the square; true when it hit.
 bool strike_with_missile(int32_t y, int32_t x, ItemRec *item, CreatureRec *thrower);
-// Lands an item near its position; returns it, or null when it vanished.
+// Lands an item on a free square within 3 of its position, joining a stack
+// of its group lying there; returns the node it is in, or null when it
+// vanished (freed, announced when asked).
 ListNode *drop_object_near(ListNode *node, bool announce);
+// The Axe of Wendu flies out, strikes where it stops and flies back; it
+// never leaves the pack.
+void throw_returning_axe(int32_t dy, int32_t dx, ListNode *node, CreatureRec *thrower);
 // Gives a new weapon the damage, launcher, flags and weight of its kind; a
 // stackable kind comes 8 to 15 at a time under a new group number.
 void set_weapon_stats(ItemRec *item, int32_t kind);

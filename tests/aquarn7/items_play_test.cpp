@@ -101,4 +101,17 @@ TEST(ItemsPlay, GoldIsPickedUpIntoThePurse) {
   EXPECT_TRUE(gold_done);
 }
 
+TEST(ItemsPlay, AnEmptyPackHasNothingToWieldWearTakeOffOrEat) {
+  Terminal t(GAME_PROGRAM);
+  wait_for_play(t);
+  t.send(" ");
+  t.wait_quiet();
+  for (const char *key : {"w", "W", "T", "e"}) {
+    t.send(key);
+    EXPECT_TRUE(t.wait_for("You aren't carrying anything.")) << key << "\n" << t.screen();
+    t.send(" ");
+    t.wait_quiet();
+  }
+}
+
 }  // namespace

@@ -47,41 +47,47 @@ std::string random_keys(std::mt19937 &rng) {
   return std::string(1 + rng() % 3, ' ');
 }
 
-TEST(Soak, AThousandRandomKeysLeaveTheGameRunningAndSane) {
+std::unique_ptr<Terminal> start_game() {
   TerminalOptions options;
   options.rows = 24;
   options.cols = 80;
   auto t = std::make_unique<Terminal>(GAME_PROGRAM, options);
   wait_for_play(*t);
+  return t;
+}
+
+TEST(Soak, AThousandRandomKeysLeaveTheGameRunningAndSane) {
+  std::unique_ptr<Terminal> game = start_game();
   std::mt19937 rng(20261221);
   for (int burst = 0; burst < 50; burst++) {
     std::string keys;
     for (int i = 0; i < 20; i++) keys += random_keys(rng);
-    t->send(keys);
-    t->wait_quiet(50, 3000);
-    if (!t->running()) {
-      // Monsters fight back, so the hero may die: that game ends with status
-      // 0 and the keys go on in a new one. Anything else is a fault.
-      const std::string last = t->screen();
-      ASSERT_EQ(t->wait_exit(), 0) << "after burst " << burst << "\n" << last;
-      t = std::make_unique<Terminal>(GAME_PROGRAM, options);
-      wait_for_play(*t);
+    game->send(keys);
+    game->wait_quiet(50, 3000);
+    if (!game->running()) {
+      // Monsters fight and throw back, so the hero may die: that game ends
+      // with status 0 and the keys go on in a new one. Anything else is a
+      // fault.
+      const std::string last = game->screen();
+      ASSERT_EQ(game->wait_exit(), 0) << "after burst " << burst << "\n" << last;
+      game = start_game();
     }
   }
+  Terminal &t = *game;
   // Whatever the keys left open is closed; then the game still answers.
   for (const char *key : {"\x1b", " ", "\x1b", " ", "\r", " ", "\x1b"}) {
-    t->send(key);
-    t->wait_quiet(150);
+    t.send(key);
+    t.wait_quiet(150);
   }
-  t->send("v");
-  ASSERT_TRUE(t->wait_for("Advanced Quarn Version 7.7.1.")) << t->screen();
-  EXPECT_EQ(t->line(22).rfind("Int:", 0), 0u) << t->screen();
-  EXPECT_EQ(t->line(23).rfind("Lvl:", 0), 0u) << t->screen();
+  t.send("v");
+  ASSERT_TRUE(t.wait_for("Advanced Quarn Version 7.7.1.")) << t.screen();
+  EXPECT_EQ(t.line(22).rfind("Int:", 0), 0u) << t.screen();
+  EXPECT_EQ(t.line(23).rfind("Lvl:", 0), 0u) << t.screen();
   int heroes = 0;
   for (int row = 1; row < 22; row++)
-    for (char c : t->line(row)) heroes += c == '@';
-  EXPECT_EQ(heroes, 1) << t->screen();
-  EXPECT_TRUE(t->running());
+    for (char c : t.line(row)) heroes += c == '@';
+  EXPECT_EQ(heroes, 1) << t.screen();
+  EXPECT_TRUE(t.running());
 }
 
 }  // namespace
