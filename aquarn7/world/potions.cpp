@@ -596,7 +596,7 @@ int32_t apply_potion_effect(int32_t kind, int32_t ability, uint32_t flags, int32
   if (identify != 0) settle_kind_guess(drunk, potion_known[kind], potion_guess[kind]);
   if (drunk != nullptr) {
     free_item_node(drunk);
-    update_encumbrance();
+    update_encumbrance(false, &hero);
   }
   return kActionNone;
 }

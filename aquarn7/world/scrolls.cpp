@@ -618,7 +618,7 @@ void apply_scroll_effect(int32_t kind, uint32_t flags, int32_t identify) {
   if (identify != 0) settle_kind_guess(read, scroll_known[kind], scroll_guess[kind]);
   if (read != nullptr) {
     free_item_node(read);
-    update_encumbrance();
+    update_encumbrance(false, &hero);
   }
 }
 
