@@ -22,3 +22,9 @@ void leave_on_signal(int) {
   fflush(stdout);
   exit(0);
 }
+
+// Not yet built: no banner and no sale of the pack; the game simply ends.
+void show_victory_screen() {
+  if (stdscr != nullptr && !isendwin()) endwin();
+  exit(0);
+}

@@ -10,3 +10,6 @@ void update_top_ten(uint32_t, int32_t, int32_t) {
   printf("\nTop %d Adventurers:\nRank     Score\tName\n", 10);
   fflush(stdout);
 }
+
+// Not yet built: no log is written.
+void write_log_line(uint32_t, int32_t, int32_t) {}

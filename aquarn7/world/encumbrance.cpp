@@ -12,4 +12,7 @@ void update_encumbrance() {}
 void update_encumbrance(bool, CreatureRec *) {}
 
 // placeholder: nothing is eaten; takes no time.
+// Not yet built: an overload makes nobody drop anything.
+void check_overload(void *) {}
+
 void eat_command() { took_time = false; }

@@ -24,7 +24,8 @@ std::string random_keys(std::mt19937 &rng) {
       "\x1bO",   "\x1b[E",  "\x1b[2~", "\x1b[99A", "\x1b\x1b",  "\x1b"};
   static const std::string kMoves = "hjklubn";
   static const std::string kRuns = "HJKLUBN";
-  static const std::string kCommands = "tz><s.iIqrewWTdPmcCpaG^D*vS?/=#$% \x12\x0c\x01\x0e\x14";
+  // The stairs stay out: a hero sent down again and again dies, which ends the run.
+  static const std::string kCommands = "tzs.iIqrewWTdPmcCpaG^D*vS?/=#$% \x12\x0c\x01\x0e\x14";
   auto pick = [&](const std::string &from) {
     return from[std::uniform_int_distribution<size_t>(0, from.size() - 1)(rng)];
   };
@@ -41,7 +42,12 @@ std::string random_keys(std::mt19937 &rng) {
   }
   if (roll < 78) return kSequences[rng() % kSequences.size()];
   if (roll < 85) return std::string(1, pick(kCommands));
-  if (roll < 90) return std::string(1, static_cast<char>(0xa0 + rng() % 0x5f));
+  if (roll < 90) {
+    // A high byte reads as its low seven bits; 0xa1 would be the shell escape.
+    char high = static_cast<char>(0xa0 + rng() % 0x5f);
+    if (high == static_cast<char>(0xa1)) high = static_cast<char>(0xa2);
+    return std::string(1, high);
+  }
   return std::string(1 + rng() % 3, ' ');
 }
 
@@ -57,7 +63,12 @@ TEST(Soak, AThousandRandomKeysLeaveTheGameRunningAndSane) {
     for (int i = 0; i < 20; i++) keys += random_keys(rng);
     t.send(keys);
     t.wait_quiet(50, 3000);
-    ASSERT_TRUE(t.running()) << "after burst " << burst << "\n" << t.screen();
+    if (!t.running()) {
+      // Monsters come and fight now: a hero may die, which ends the game
+      // cleanly. A crash would not.
+      EXPECT_EQ(t.wait_exit(), 0) << "after burst " << burst << "\n" << t.screen();
+      return;
+    }
   }
   // Whatever the keys left open is closed; then the game still answers.
   for (const char *key : {"\x1b", " ", "\x1b", " ", "\r", " ", "\x1b"}) {
