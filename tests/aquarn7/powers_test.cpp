@@ -166,6 +166,17 @@ TEST_F(Powers, TheChooserWaitsLongerForLaterRows) {
   }
 }
 
+TEST_F(Powers, AnAimedSpellAsksADirectionAndADisruptedOneCostsItsPoints) {
+  set_hero(kMagician, 30, 18, 10);
+  use(cast_spell_command, "f\x1b");  // magic missile, the direction refused
+  EXPECT_FALSE(took_time);
+  EXPECT_EQ(hero.action, kActionNone);
+  EXPECT_EQ(spell_points_used, 0);
+  waste_prepared_power('c', 2);  // a chant of light broken off
+  EXPECT_EQ(chant_points_used, 7);
+  EXPECT_EQ(hero.spell_index, 0);
+}
+
 TEST_F(Powers, TurningDependsOnTheLevelsAndHappensOncePerMonster) {
   const GridPos square{hero.pos.x + 1, hero.pos.y};
   hero.next_step = {1, 0};

@@ -39,15 +39,15 @@ TEST(SimplePlay, AFighterCountsHisGoldAndMayNotCast) {
     Terminal t(GAME_PROGRAM);
     play_as(t, "1");
     t.send("C");
-    if (!t.wait_for("You are not permitted to cast spells.", 2000)) continue;
+    if (!t.wait_for("You are not permitted to cast spells.")) continue;
     t.send("/@");
-    if (!t.wait_for("'@' : the hero of the game ---> you", 2000)) continue;
+    if (!t.wait_for("'@' : the hero of the game ---> you")) continue;
     t.send("?s");
-    if (!t.wait_for("search for trap/secret door", 2000)) continue;
+    if (!t.wait_for("search for trap/secret door")) continue;
     t.send("*");
-    if (!t.wait_for("-- More --", 3000)) continue;  // the count follows the first message
+    if (!t.wait_for("-- More --")) continue;  // the count follows the first message
     t.send(" ");
-    if (!t.wait_for("You think you have about 4500 gold pieces.", 3000)) continue;
+    if (!t.wait_for("You think you have about 4500 gold pieces.")) continue;
     done = true;
   }
   EXPECT_TRUE(done);
@@ -59,7 +59,7 @@ TEST(SimplePlay, AMagicianCastsHisFirstSpell) {
     Terminal t(GAME_PROGRAM);
     play_as(t, "4");
     t.send("Ca");
-    done = t.wait_for("Your spell is successful.", 3000);
+    done = t.wait_for("Your spell is successful.");
   }
   EXPECT_TRUE(done);
 }

@@ -70,6 +70,7 @@ TEST(WalkingPlay, ARunGoesOnUntilSomethingStopsIt) {
   t.send("H ");
   from = hero_square(t);
   const std::string row = t.line(from.first);
+  const std::string status = t.line(23);
   t.send("L ");
   const auto to = hero_square(t);
   EXPECT_EQ(to.first, from.first);
@@ -84,10 +85,12 @@ TEST(WalkingPlay, ARunGoesOnUntilSomethingStopsIt) {
   EXPECT_GE(to.second, from.second) << t.screen();
   EXPECT_LE(to.second, expected) << t.screen();
   if (to.second < expected) {
+    // A monster came into view, or one came and was fought (the status line
+    // changed).
     bool monster_in_view = false;
     for (int y = 1; y < 22; ++y)
       for (char c : t.line(y)) monster_in_view |= (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-    EXPECT_TRUE(monster_in_view) << t.screen();
+    EXPECT_TRUE(monster_in_view || t.line(23) != status) << t.screen();
   }
 }
 
