@@ -11,5 +11,8 @@ int32_t weigh_item(const ItemRec *) { return 0; }
 void update_encumbrance() {}
 void update_encumbrance(bool, CreatureRec *) {}
 
+// placeholder: an overload makes nobody drop anything.
+void check_overload(void *) {}
+
 // placeholder: nothing is eaten; takes no time.
 void eat_command() { took_time = false; }

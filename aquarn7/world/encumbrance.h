@@ -16,3 +16,5 @@ void update_encumbrance();
 // The same for any creature, recomputing its capacity when asked.
 void update_encumbrance(bool recompute_capacity, CreatureRec *creature);
 void eat_command();
+// When the load passes the capacity, makes the hero drop something.
+void check_overload(void *);

@@ -36,3 +36,6 @@ const char *format_ring_bonus(const ItemRec *ring) {
       return "";
   }
 }
+
+// Not yet built: no ring burns extra food.
+int32_t compute_ring_food_cost(int32_t) { return 0; }
