@@ -413,6 +413,14 @@ void release_level() {
   }
 }
 
+void release_followers() {
+  for (ListNode *node = followers; node != nullptr; node = node->next) {
+    const CreatureRec *monster = static_cast<const CreatureRec *>(node->data);
+    if (has_flag(*monster, CF_UNIQUE)) allow_monster_kind_again(monster->kind_index);
+  }
+  free_list(followers, free_creature_node);
+}
+
 void add_room_light(RoomRec *room, CreatureRec *monster) {
   ListNode *node = new_bare_node();
   node->data = monster;

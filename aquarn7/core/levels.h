@@ -32,5 +32,8 @@ void release_level();
 void place_level_items(int32_t type);
 // The character of a square as creatures meet it: a monster letter, else the map.
 int char_at(int32_t y, int32_t x);
+// Frees the monsters waiting to follow the hero down; a unique one lets its
+// kind be made again.
+void release_followers();
 // Enters a light-carrying monster into the room's light list.
 void add_room_light(RoomRec *room, CreatureRec *monster);

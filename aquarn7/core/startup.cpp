@@ -96,16 +96,6 @@ static WINDOW *make_window(int lines) {
   return win;
 }
 
-// After how many turns the wandering monsters start: 70 less a roll that grows
-// with the depth and the turns played, at least 5.
-static int32_t wanderer_delay() {
-  int32_t most = turn_counter / 600 + 1;
-  if (depth > most) most = depth;
-  int32_t first = random_below(most);
-  if (70 - first < 5) return 5;
-  return 70 - random_below(most);
-}
-
 // The timers of a new game, all after the hero's action.
 static void register_start_timers() {
   register_daemon(regenerate_hp, &hero, kPhaseAfter);

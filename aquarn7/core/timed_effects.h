@@ -1,6 +1,12 @@
-// The routines the fuses and daemons run: regeneration, hunger, point regain,
-// the thief's search, lost strength, the end of confusion and suffocation.
+// The routines the fuses and daemons run: regeneration, hunger, wandering
+// monsters, point regain, the thief's search, the ends of timed conditions
+// and the ongoing effects of cursed items, rings and relics; and the save
+// codes of every timed routine. The routines marked shared live in
+// timed_effects_shared.cpp, compiled into every game whose own
+// timed_effects.h declares them.
 #pragma once
+
+#include <timers.h>
 
 #include <cstdint>
 
@@ -14,16 +20,16 @@ extern int32_t prayer_points_used;
 extern int32_t spell_points_used;
 
 void regenerate_hp(void *creature);
-void start_wanderer_daemon(void *);
+void start_wanderer_daemon(void *);  // shared
 void regain_spell_points(void *);
 void regain_chant_points(void *);
 void regain_prayer_points(void *);
 void digest_food(void *);
-void search_as_thief(void *);
+void search_as_thief(void *);             // shared
 void regain_lost_strength(void *amount);  // integer fuse
 void search_every_turn(void *);
-void teleport_at_random(void *);
-void end_see_invisible(void *);
+void teleport_at_random(void *);  // shared
+void end_see_invisible(void *);   // shared
 void end_fire_resistance(void *);
 void end_cold_resistance(void *);
 void loosen_weapon_grip(void *);
@@ -34,15 +40,43 @@ void recharge_relic(void *relic);
 void end_confusion(void *argument);
 void die_of_suffocation(void *argument);
 void end_blindness(void *);
-void end_disease(void *);
+void end_disease(void *);       // shared
 void clear_timed_flag(void *);  // the end of sickness
 void end_dancing(void *);
-// The ends of the timed conditions that potions give.
+
+// The rest of the timed routines, the food and wanderer counters, the power
+// points spent and the save codes.
+extern int32_t food_left;       // turns of normal eating left
+extern int32_t wander_counter;  // wanderer daemon calls since its last roll
+extern int32_t spell_points_used;
+extern int32_t chant_points_used;
+extern int32_t prayer_points_used;
+
+constexpr int32_t kFoodAtStart = 1399;
+
+void try_spawn_wanderer(void *);
+void end_invisibility(void *);         // shared
+void end_invisibility_tingle(void *);  // shared
+void end_gas_effects(void *);
 void end_haste(void *);
 void end_slowness(void *);
 void end_blue_aura(void *);
 void end_dizziness(void *);
 void end_levitation(void *);
-void end_invisibility_tingle(void *);
 void end_skill_boost(void *);
 void end_bluish_skin(void *);
+void refill_magic_jug(void *jug);
+
+// The turns before the wandering monsters start again: 70 less a roll that
+// grows with the depth and the turns played, at least 5.
+int32_t wanderer_delay();
+
+// Save codes: 0 is no routine, -1 a routine without a code, 1 to 38 the
+// timed routines.
+constexpr int32_t kTimerCodes = 38;
+constexpr int32_t kNoTimerRoutine = 0;
+constexpr int32_t kUncodedTimerRoutine = -1;
+int32_t timer_save_code(TimerRoutine routine);
+// The routine of a code, or null for 0 and for a code that is none; `valid`
+// tells the two apart.
+TimerRoutine timer_routine_for_code(int32_t code, bool *valid);

@@ -1,8 +1,9 @@
-// Traps and shimmering pools. The trap characters and the lookup are whole;
+// Traps and shimmering pools. The trap characters, names and lookup are whole;
 // springing, planting and pools are not built yet.
 #include <curses.h>
 #include <levels.h>
 #include <messages.h>
+#include <options.h>
 #include <startup.h>
 #include <traps.h>
 #include <turns.h>
@@ -25,6 +26,34 @@ bool is_trap_char(int ch) {
     default:
       return false;
   }
+}
+
+namespace {
+
+// kind, terse name, other name
+struct TrapName {
+  char kind;
+  const char *terse;
+  const char *full;
+};
+
+constexpr TrapName kTrapNames[] = {
+    {'>', "A trapdoor.", "You found a trapdoor."},
+    {'}', "A beartrap.", "You found a beartrap."},
+    {'$', "A sleeping gas trap.", "You found a sleeping gas trap."},
+    {'{', "An arrow trap.", "You found an arrow trap."},
+    {'~', "A teleport trap.", "You found a teleport trap."},
+    {'`', "A dart trap.", "You found a poison dart trap."},
+    {'"', "A shimmering pool.", "You found a shimmering pool"},
+    {'\'', "A maze entrance.", "You found a maze entrance"},
+};
+
+}  // namespace
+
+const char *name_trap_kind(int kind) {
+  for (const TrapName &row : kTrapNames)
+    if (row.kind == kind) return opt_terse ? row.terse : row.full;
+  return "";
 }
 
 TrapRec *find_trap_at(int32_t y, int32_t x) {

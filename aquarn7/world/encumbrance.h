@@ -30,3 +30,5 @@ void update_encumbrance(bool recompute_capacity, CreatureRec *creature);
 void check_overload(void *);
 // "e": chooses the food, then eats it once its time has passed.
 void eat_command();
+// When the load passes the capacity, makes the hero drop something.
+void check_overload(void *);

@@ -135,3 +135,4 @@ const char *format_ring_bonus(const ItemRec *ring) {
       return "";
   }
 }
+

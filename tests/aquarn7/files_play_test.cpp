@@ -97,7 +97,7 @@ TEST(FilesPlay, RestoreRefusesLinksAndMissingFiles) {
 TEST(FilesPlay, QuittingIsLoggedAndScored) {
   Terminal t(GAME_PROGRAM, with_args({}));
   wait_for_play(t);
-  t.send("Qy");
+  t.send("Qyes\r");
   ASSERT_TRUE(t.wait_for("Contents of your pack when you quit:"));
   ASSERT_TRUE(t.wait_for("[Press return to continue]"));
   t.send("names\r");
@@ -140,7 +140,7 @@ TEST(FilesPlay, AScoreFileHeldByAnotherGameKeepsTheEntryOut) {
   o.folder = folder.path();
   Terminal t(GAME_PROGRAM, o);
   wait_for_play(t);
-  t.send("Qy");
+  t.send("Qyes\r");
   ASSERT_TRUE(t.wait_for("[Press return to continue]"));
   t.send("\r");
   EXPECT_TRUE(t.wait_for("The score file is busy: your score was not recorded.", 15000));
@@ -182,7 +182,7 @@ TEST(FilesPlay, TerminationSavesTheGame) {
 TEST(FilesPlay, TerminationDuringAnEndingSavesNothing) {
   Terminal t(GAME_PROGRAM, with_args({}));
   wait_for_play(t);
-  t.send("Qy");
+  t.send("Qyes\r");
   ASSERT_TRUE(t.wait_for("[Press return to continue]"));
   pid_t pid = program_pid();
   ASSERT_GT(pid, 0);

@@ -434,12 +434,13 @@ TEST_F(Items, ThePileMenuTakesTheChosenItem) {
   EXPECT_STREQ(last_message, "Nothing to pick up.");
 }
 
-// The daggers fill an empty purse with one piece for their demand, become
+// The daggers fill an empty purse with one piece, which their first demand
+// takes at once; they become
 // the wielded weapon, and are never let go again.
 TEST_F(Items, RelicsActWhenTakenAndStay) {
   ListNode *daggers = item(RELIC, 0);
   ASSERT_TRUE(add_item_to_pack(daggers, true, nullptr));
-  EXPECT_EQ(purse, 1);
+  EXPECT_EQ(purse, 0);
   EXPECT_EQ(wielded_weapon, rec(daggers));
   EXPECT_EQ(relic_in_use[0], 1);
   int class_fuses = 0;

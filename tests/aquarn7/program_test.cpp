@@ -119,7 +119,9 @@ TEST(Program, AnyBytesAtAllKeepTheGameRunning) {
   ASSERT_TRUE(t.running());
   t.send("\x03");
   ASSERT_TRUE(t.wait_for("Really quit?"));
-  t.send("n");
+  t.wait_quiet(150);
+  if (t.line(0).find("-- More --") != std::string::npos) t.send(" ");  // a message was showing
+  t.send("n\r");
   t.send("v");
   EXPECT_TRUE(t.wait_for("Advanced Quarn Version 7.7.1."));
   EXPECT_TRUE(t.running());
@@ -130,7 +132,7 @@ TEST(Program, QuitEndsWithStatusZero) {
   wait_for_play(t);
   t.send("Q");
   ASSERT_TRUE(t.wait_for("Really quit?"));
-  t.send("y");
+  t.send("yes\r");
   answer_score_list(t);
   EXPECT_EQ(t.wait_exit(), 0);
 }
@@ -143,16 +145,16 @@ TEST(Program, AnInterruptSignalAsksToQuitAndWaitsForTheAnswer) {
   // Refused, the game goes on; the prompt stays up until its key comes.
   ASSERT_EQ(kill(pid, SIGINT), 0);
   t.wait_quiet(300);
-  ASSERT_EQ(t.line(0), "Really quit?") << t.screen();
-  t.send("n");
+  ASSERT_EQ(t.line(0), "Really quit? <yes or no>") << t.screen();
+  t.send("n\r");
   t.send("v");
   ASSERT_TRUE(t.wait_for("Advanced Quarn Version 7.7.1."));
   ASSERT_TRUE(t.running());
   // Accepted, the game ends.
   ASSERT_EQ(kill(pid, SIGINT), 0);
   t.wait_quiet(300);
-  ASSERT_EQ(t.line(0), "Really quit?") << t.screen();
-  t.send("y");
+  ASSERT_EQ(t.line(0), "Really quit? <yes or no>") << t.screen();
+  t.send("yes\r");
   answer_score_list(t);
   EXPECT_EQ(t.wait_exit(), 0);
 }
@@ -166,7 +168,7 @@ TEST(Program, AnInterruptAtTheClassMenuBringsTheMenuBack) {
   ASSERT_GT(pid, 0);
   ASSERT_EQ(kill(pid, SIGINT), 0);
   ASSERT_TRUE(t.wait_for("Really quit?"));
-  t.send("n");
+  t.send("n\r");
   t.wait_quiet(300);
   EXPECT_EQ(t.screen(), menu);
   // The menu still takes its answer.

@@ -43,7 +43,12 @@ std::string random_keys(std::mt19937 &rng) {
   }
   if (roll < 78) return kSequences[rng() % kSequences.size()];
   if (roll < 85) return std::string(1, pick(kCommands));
-  if (roll < 90) return std::string(1, static_cast<char>(0xa0 + rng() % 0x5f));
+  if (roll < 90) {
+    // A high byte reads as its low seven bits; 0xa1 would be the shell escape.
+    char high = static_cast<char>(0xa0 + rng() % 0x5f);
+    if (high == static_cast<char>(0xa1)) high = static_cast<char>(0xa2);
+    return std::string(1, high);
+  }
   return std::string(1 + rng() % 3, ' ');
 }
 
@@ -64,6 +69,14 @@ TEST(Soak, AThousandRandomKeysLeaveTheGameRunningAndSane) {
     for (int i = 0; i < 20; i++) keys += random_keys(rng);
     game->send(keys);
     game->wait_quiet(50, 3000);
+    // A death in the last keys leaves the score list waiting for its
+    // answers; they end that game.
+    for (int answer = 0; answer < 4 && game->running() &&
+                         game->screen().find("[Press return to") != std::string::npos;
+         answer++) {
+      game->send("\r");
+      game->wait_quiet(100, 3000);
+    }
     if (!game->running()) {
       // Monsters fight and throw back, so the hero may die: that game ends
       // with status 0 and the keys go on in a new one. Anything else is a

@@ -84,8 +84,17 @@ TEST_F(TurnLoop, ASearchTakesFiveMovementsAndThenItsSecondPhase) {
   EXPECT_EQ(hero.action, 'h');       // a step has two phases of its own
 }
 
+// Each message is taken as read, so no "-- More --" waits for a key.
+void record_and_clear(int c) {
+  record(c);
+  msg_col = 0;
+}
+
 TEST_F(TurnLoop, CommandsThatTakeNoTimeDoNotAdvanceTheTick) {
-  GameScreen::keys("i? v/=\x12\x0cxh");
+  // The help, the naming of a character and the look at a square read
+  // their own keys.
+  GameScreen::keys("i?s v/@=\r\x12\x0cxh");
+  state.on_dispatch = record_and_clear;
   int32_t tick = state.tick;
   run_turn_pass(state);
   EXPECT_EQ(dispatched, (std::vector<int>{'i', '?', ' ', 'v', '/', '=', 18, 12, 'x', 'h'}));
@@ -112,7 +121,7 @@ TEST_F(TurnLoop, ForwardPrefixWithAnotherKeyRunsThatCommand) {
 
 TEST_F(TurnLoop, ControlCAndNulAskToQuitAndCountAsEscape) {
   // The quit question is answered "n" each time.
-  GameScreen::keys(std::string("\x03n\0n5\x03nh", 9));
+  GameScreen::keys(std::string("\x03n\n\0n\n5\x03n\nh", 12));
   run_until('h');
   EXPECT_EQ(dispatched, (std::vector<int>{27, 27, 27, 'h'}));
   EXPECT_EQ(repeat_count, 0);

@@ -72,6 +72,7 @@ TEST(WalkingPlay, ARunGoesOnUntilSomethingStopsIt) {
   from = hero_square(t);
   const std::string row = t.line(from.first);
   const size_t sent = t.output().size();
+  const std::string status = t.line(23);
   t.send("L ");
   const auto to = hero_square(t);
   EXPECT_EQ(to.first, from.first);
@@ -89,13 +90,13 @@ TEST(WalkingPlay, ARunGoesOnUntilSomethingStopsIt) {
   EXPECT_GE(to.second, from.second) << t.screen();
   EXPECT_LE(to.second, expected) << t.screen();
   if (to.second < expected) {
-    // Stopped short: a monster is in view, or a message says what happened
-    // (a fight that left none standing).
+    // Stopped short: a monster is in view, a message says what happened (a
+    // fight that left none standing), or the status line shows a fight.
     bool monster_in_view = false;
     for (int y = 1; y < 22; ++y)
       for (char c : t.line(y)) monster_in_view |= (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
     const bool message = t.line(0).find_first_not_of(' ') != std::string::npos;
-    EXPECT_TRUE(monster_in_view || message) << t.screen();
+    EXPECT_TRUE(monster_in_view || message || t.line(23) != status) << t.screen();
   }
 }
 
