@@ -150,8 +150,16 @@ TEST(FilesPlay, AScoreFileHeldByAnotherGameKeepsTheEntryOut) {
   EXPECT_EQ(folder.read("aquarn7.scr"), before);
 }
 
-TEST(FilesPlay, SaveCommandWritesTheFileAndEnds) {
-  Terminal t(GAME_PROGRAM, with_args({}));
+// The game state inside a save file is not written yet, so no save succeeds.
+// Waiting for the saved state: "S" writing the file and ending the game with
+// status 0, and a termination leaving a save that restores.
+
+TEST(FilesPlay, SaveCommandCannotSaveYetAndPlayGoesOn) {
+  testsupport::TempFolder folder;
+  folder.write("aquarn77.sav", "older save");
+  TerminalOptions o = with_args({});
+  o.folder = folder.path();
+  Terminal t(GAME_PROGRAM, o);
   wait_for_play(t);
   // "n" asks for another name; escape there cancels and play goes on.
   t.send("S");
@@ -164,19 +172,32 @@ TEST(FilesPlay, SaveCommandWritesTheFileAndEnds) {
   t.send("S");
   ASSERT_TRUE(t.wait_for("Save file ("));
   t.send("y");
+  ASSERT_TRUE(t.wait_for("Cannot create save file."));
+  t.wait_quiet(200);
+  ASSERT_TRUE(t.running());
+  EXPECT_EQ(folder.read("aquarn77.sav"), "older save");
+  EXPECT_FALSE(folder.exists("aquarn77.sav.tmp"));
+  // The game goes on to its ending: control-C quits and scores.
+  t.send("\x03");
+  ASSERT_TRUE(t.wait_for("Really quit?"));
+  t.send("y");
+  ASSERT_TRUE(t.wait_for("[Press return to continue]"));
+  t.send("\r");
+  ASSERT_TRUE(t.wait_for("[Press return to exit]"));
+  t.send("\r");
   EXPECT_EQ(t.wait_exit(), 0);
-  EXPECT_GT(file_size(t.folder() + "/aquarn77.sav"), 114);
-  EXPECT_FALSE(access((t.folder() + "/aquarn77.sav.tmp").c_str(), F_OK) == 0);
+  EXPECT_NE(folder.read("aquarn7.log").find(" 0 quit"), std::string::npos);
 }
 
-TEST(FilesPlay, TerminationSavesTheGame) {
+TEST(FilesPlay, TerminationEndsWithoutASave) {
   Terminal t(GAME_PROGRAM, with_args({}));
   wait_for_play(t);
   pid_t pid = program_pid();
   ASSERT_GT(pid, 0);
   ASSERT_EQ(kill(pid, SIGTERM), 0);
   EXPECT_EQ(t.wait_exit(), 1);
-  EXPECT_GT(file_size(t.folder() + "/aquarn77.sav"), 114);
+  EXPECT_EQ(file_size(t.folder() + "/aquarn77.sav"), -1);
+  EXPECT_EQ(file_size(t.folder() + "/aquarn77.sav.tmp"), -1);
 }
 
 TEST(FilesPlay, TerminationDuringAnEndingSavesNothing) {

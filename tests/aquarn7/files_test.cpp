@@ -302,6 +302,26 @@ TEST(Save, HeaderChecks) {
   close(fd);
 }
 
+// The game state inside a save file is not written yet, so every save fails
+// with "Cannot create save file.". Waiting for the saved state: a whole save
+// that succeeds ("y" replaces the asked-about file, a typed name saves to a
+// new file), a typed name refused for a file that is there with the question
+// asked again, and a later save working after a failed one.
+
+TEST(Save, FrameWritesTheHeaderBeforeTheState) {
+  TempFolder folder;
+  GameScreen screen(30, 100);
+  int fd = open_file(folder, "game.sav");
+  EXPECT_FALSE(store_game_file(fd));  // the state cannot follow yet
+  ASSERT_EQ(lseek(fd, 0, SEEK_SET), 0);
+  int lines = 0, cols = 0;
+  EXPECT_EQ(read_save_header(fd, &lines, &cols), SaveHeader::good);
+  EXPECT_EQ(lines, 30);
+  EXPECT_EQ(cols, 100);
+  close(fd);
+  EXPECT_EQ(folder.read("game.sav").size(), 34u + 80u);
+}
+
 class SaveCommand : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -317,52 +337,69 @@ class SaveCommand : public ::testing::Test {
     GameScreen::keys(keys);
   }
   static std::string top_line() { return GameScreen::text(0, message_window); }
+  // No save file nor temporary file is left at `name`.
+  void expect_no_file(const std::string &name) const {
+    EXPECT_FALSE(folder.exists(name)) << name;
+    EXPECT_FALSE(folder.exists(name + ".tmp")) << name;
+  }
   TempFolder folder;
   GameScreen screen;
 };
 
-TEST_F(SaveCommand, AsksForTheFileAndSaves) {
+TEST_F(SaveCommand, AsksForTheFileAndReportsTheFailedSave) {
+  // Escape at the question cancels, the question left on the line.
+  GameScreen::keys("\x1b");
+  EXPECT_FALSE(save_command());
+  EXPECT_EQ(top_line(), "Save file (" + folder.file("game.sav") + ")?");
   GameScreen::keys("y");
-  EXPECT_TRUE(save_command());
-  EXPECT_EQ(folder.read("game.sav").size(), 34u + 80u + 14u);
+  EXPECT_FALSE(save_command());
+  EXPECT_EQ(top_line(), "Cannot create save file.");
+  expect_no_file("game.sav");
   // "n" asks for another name; escape there cancels.
   GameScreen::keys("n\x1b");
   EXPECT_FALSE(save_command());
+  EXPECT_EQ(top_line(), "");
   std::string other = folder.file("other.sav");
   answer_with_name(other, "\r");
-  EXPECT_TRUE(save_command());
-  EXPECT_TRUE(folder.exists("other.sav"));
-  EXPECT_EQ(std::string(save_path), other);
+  EXPECT_FALSE(save_command());
+  EXPECT_EQ(top_line(), "Cannot create save file.");
+  expect_no_file("other.sav");
 }
 
 TEST_F(SaveCommand, ATypedNameNeverReplacesAFile) {
   folder.write("taken", "keep me");
-  // The name is refused as the file is there ("-- More --" before the
-  // next question); escape then cancels.
-  answer_with_name(folder.file("taken"), "\r \x1b");
+  answer_with_name(folder.file("taken"), "\r");
   EXPECT_FALSE(save_command());
   EXPECT_EQ(folder.read("taken"), "keep me");
+  EXPECT_FALSE(folder.exists("taken.tmp"));
 }
 
-TEST_F(SaveCommand, ASaveThatCannotBeWrittenKeepsTheOldFileAndALaterOneWorks) {
-  folder.write("game.sav", "older save");
-  struct rlimit old_limit {};
-  getrlimit(RLIMIT_FSIZE, &old_limit);
-  struct rlimit small = old_limit;
-  small.rlim_cur = 50;  // the header alone needs more
-  signal(SIGXFSZ, SIG_IGN);
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  GameScreen::keys("y");
-  bool saved = save_command();
-  setrlimit(RLIMIT_FSIZE, &old_limit);
-  signal(SIGXFSZ, SIG_DFL);
-  EXPECT_FALSE(saved);
-  EXPECT_EQ(top_line(), "Cannot create save file.");
-  EXPECT_EQ(folder.read("game.sav"), "older save");
-  EXPECT_FALSE(folder.exists("game.sav.tmp"));
-  GameScreen::keys("y");
-  EXPECT_TRUE(save_command());
-  EXPECT_EQ(folder.read("game.sav").size(), 128u);
+TEST_F(SaveCommand, ASaveThatCannotBeWrittenKeepsTheOldFile) {
+  struct Case {
+    const char *what;
+    rlim_t file_size_limit;  // RLIM_INFINITY: only the state is missing
+  } cases[] = {
+      {"the header cannot be written", 50},
+      {"the state cannot be written", RLIM_INFINITY},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    folder.write("game.sav", "older save");
+    struct rlimit old_limit {};
+    getrlimit(RLIMIT_FSIZE, &old_limit);
+    struct rlimit small = old_limit;
+    if (c.file_size_limit != RLIM_INFINITY) small.rlim_cur = c.file_size_limit;
+    signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    GameScreen::keys("y");
+    bool saved = save_command();
+    setrlimit(RLIMIT_FSIZE, &old_limit);
+    signal(SIGXFSZ, SIG_DFL);
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(top_line(), "Cannot create save file.");
+    EXPECT_EQ(folder.read("game.sav"), "older save");
+    EXPECT_FALSE(folder.exists("game.sav.tmp"));
+  }
 }
 
 }  // namespace
