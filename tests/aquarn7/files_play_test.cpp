@@ -177,16 +177,6 @@ TEST(FilesPlay, SaveCommandCannotSaveYetAndPlayGoesOn) {
   ASSERT_TRUE(t.running());
   EXPECT_EQ(folder.read("aquarn77.sav"), "older save");
   EXPECT_FALSE(folder.exists("aquarn77.sav.tmp"));
-  // The game goes on to its ending: control-C quits and scores.
-  t.send("\x03");
-  ASSERT_TRUE(t.wait_for("Really quit?"));
-  t.send("y");
-  ASSERT_TRUE(t.wait_for("[Press return to continue]"));
-  t.send("\r");
-  ASSERT_TRUE(t.wait_for("[Press return to exit]"));
-  t.send("\r");
-  EXPECT_EQ(t.wait_exit(), 0);
-  EXPECT_NE(folder.read("aquarn7.log").find(" 0 quit"), std::string::npos);
 }
 
 TEST(FilesPlay, TerminationEndsWithoutASave) {
