@@ -27,13 +27,6 @@ bool is_trap_char(int ch) {
   }
 }
 
-TrapRec *find_trap_at(int32_t y, int32_t x) {
-  for (int32_t i = 0; i < trap_count && i < kMaxTraps; ++i)
-    if (traps[i].pos == GridPos{x, y}) return &traps[i];
-  if (wizard) show_message("Trap at %d,%d not in array", y, x);
-  return nullptr;
-}
-
 // Not yet built: a trap is found and shown but does nothing, so the creature
 // steps onto it.
 int spring_trap(CreatureRec *creature, GridPos position) {

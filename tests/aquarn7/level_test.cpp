@@ -7,6 +7,7 @@
 #include <levels.h>
 #include <lists.h>
 #include <messages.h>
+#include <outdoors.h>
 #include <passages.h>
 #include <random.h>
 #include <records.h>
@@ -642,3 +643,100 @@ TEST_F(LevelTest, NewLevelsRouseTheMonstersThatWouldNotice) {
 }
 
 }  // namespace
+
+namespace {
+
+bool maze_open(int32_t y, int32_t x) {
+  if (y < 1 || y > 21 || x < 0 || x > 78) return false;
+  const char c = map_at(y, x);
+  return c != '-' && c != '|';
+}
+
+}  // namespace
+
+// Every maze is a tree of one-square corridors framed by its border, holding
+// one gold pile, the food and the nine items of a maze.
+TEST_F(LevelTest, MazesAreJoinedWithoutLoopsAndHoldTheirGoods) {
+  for (uint32_t seed = 1; seed <= 40; ++seed) {
+    seed_random(seed);
+    depth = 3;
+    stocked_depth = 2;
+    build_level(LEVEL_MAZE);
+    ASSERT_EQ(level_type, LEVEL_MAZE);
+    int32_t open = 0, joins = 0;
+    for (int32_t y = 1; y <= 21; ++y)
+      for (int32_t x = 0; x <= 78; ++x) {
+        if (y == 1 || y == 21) {
+          ASSERT_EQ(map_at(y, x), '-') << seed;
+        } else if (x == 0 || x == 78) {
+          ASSERT_EQ(map_at(y, x), '|') << seed;
+        } else if (y % 2 == 0 && x % 2 == 1) {
+          ASSERT_TRUE(maze_open(y, x)) << seed << " " << y << "," << x;
+        }
+        if (!maze_open(y, x)) continue;
+        ++open;
+        joins += maze_open(y + 1, x) + maze_open(y, x + 1);
+      }
+    EXPECT_EQ(joins, open - 1) << "a loop or a break, seed " << seed;
+    EXPECT_EQ(reachable_from(GridPos{1, 2}).size(), static_cast<size_t>(open)) << seed;
+    int32_t gold = 0, items = 0;
+    for (ListNode *n = level_items; n != nullptr; n = n->next) {
+      const ItemRec *item = static_cast<const ItemRec *>(n->data);
+      gold += item->class_char == GOLD;
+      ++items;
+    }
+    EXPECT_EQ(gold, 1) << seed;
+    EXPECT_EQ(items, 11) << seed;
+  }
+}
+
+// Crossing the top border carries the three lines below it to the bottom of
+// the new sector, under borders that stand everywhere.
+TEST_F(LevelTest, OutdoorSectorsCarryTheCrossedStrip) {
+  seed_random(7);
+  depth = -1;
+  build_level(LEVEL_OUTDOOR);
+  ASSERT_EQ(level_type, LEVEL_OUTDOOR);
+  EXPECT_EQ(depth, 0);
+  std::vector<std::string> strip;
+  for (int32_t y = 2; y <= 4; ++y) {
+    std::string line;
+    for (int32_t x = 1; x <= 78; ++x) line += map_at(y, x);
+    strip.push_back(line);
+  }
+  hero.pos = GridPos{40, 1};
+  build_level(LEVEL_OUTDOOR);
+  // The new sector's stairs or items may lie on the strip.
+  auto terrain = [](char c) { return c == '\\' || c == '.' || c == '"' || c == ' '; };
+  for (int32_t y = 18; y <= 20; ++y)
+    for (int32_t x = 1; x <= 78; ++x)
+      if (terrain(map_at(y, x))) {
+        EXPECT_EQ(map_at(y, x), strip[static_cast<size_t>(y - 18)][static_cast<size_t>(x - 1)])
+            << y << "," << x;
+      }
+  for (int32_t x = 0; x < 80; ++x) {
+    EXPECT_EQ(map_at(1, x), '-');
+    EXPECT_EQ(map_at(21, x), '-');
+  }
+  for (int32_t y = 2; y <= 20; ++y) {
+    EXPECT_EQ(map_at(y, 0), '|');
+    EXPECT_EQ(map_at(y, 79), '|');
+  }
+  EXPECT_EQ(hero.pos, (GridPos{40, 18}));
+}
+
+TEST(Terrain, NeighboursWeighTheDraw) {
+  seed_random(3);
+  int forest = 0, rock = 0;
+  constexpr int kDraws = 6000;
+  for (int i = 0; i < kDraws; ++i) {
+    forest += choose_terrain_char('\\', '\\', '\\', '\\') == '\\';
+    rock += choose_terrain_char(' ', ' ', ' ', ' ') == ' ';
+  }
+  EXPECT_GT(forest, kDraws * 4 / 6);
+  EXPECT_GT(rock, kDraws * 3 / 4);
+  for (int i = 0; i < 200; ++i) {
+    const int c = choose_terrain_char(0, 'x', '#', 0);
+    EXPECT_TRUE(c == '\\' || c == '.' || c == '"' || c == ' ');
+  }
+}
