@@ -386,12 +386,6 @@ void stock_treasure_room(RoomRec *room) {
   }
 }
 
-// placeholder: the trading post is not built yet, so an ordinary level
-// stands in for it and for the first level of a game.
-int32_t stand_in_level_type(int32_t type) {
-  return type == LEVEL_TRADING_POST || type == LEVEL_START ? LEVEL_NORMAL : type;
-}
-
 }  // namespace
 
 int char_at(int32_t y, int32_t x) {
@@ -467,7 +461,6 @@ void build_level(int32_t type) {
   cancel_fuse(die_of_suffocation);
   hold_count = 0;
   traps_planted = 0;
-  type = stand_in_level_type(type);
   if (type != LEVEL_OUTDOOR && bottom_level < 0)
     bottom_level = static_cast<int8_t>(45 + next_random() % 11);
   max_depth = std::max(max_depth, depth);

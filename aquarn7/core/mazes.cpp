@@ -21,9 +21,7 @@ namespace {
 constexpr int kMazePicks = 5002;
 constexpr int kTreasureMazeChance = 40;
 
-bool is_wall_like(int ch) {
-  return ch == ' ' || ch == '&' || ch == '+' || ch == '-' || ch == '|';
-}
+bool is_wall_like(int ch) { return ch == ' ' || ch == '&' || ch == '+' || ch == '-' || ch == '|'; }
 
 // Puts a new item of the class on a floor square of the maze.
 void place_maze_item(int32_t class_char, int *picks) {
@@ -71,9 +69,7 @@ bool can_see_in_maze(int32_t y, int32_t x) {
   const int32_t target = horizontal ? x : y;
   const int32_t step = from <= target ? 1 : -1;
   int32_t scan = from == target ? from : from + step;
-  auto square = [&](int32_t f, int32_t s) {
-    return horizontal ? char_at(f, s) : char_at(s, f);
-  };
+  auto square = [&](int32_t f, int32_t s) { return horizontal ? char_at(f, s) : char_at(s, f); };
   if (reach == 2) {
     if (is_wall_like(square(fixed, scan))) {
       if (horizontal)

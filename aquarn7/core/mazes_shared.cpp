@@ -11,7 +11,7 @@
 namespace {
 
 // The carving state, alive only while carve_maze runs.
-std::vector<char> maze_grid;     // one per map square, row-major; 1 wall, 0 open
+std::vector<char> maze_grid;       // one per map square, row-major; 1 wall, 0 open
 std::vector<bool> maze_unvisited;  // one per cell
 int32_t maze_grid_cols;
 int32_t maze_cell_rows;
@@ -66,7 +66,8 @@ void paint_maze_cells() {
   const int32_t cols = screen_cols - 1;
   for (int32_t r = 0; r < rows; ++r) {
     move(r + 1, 0);
-    for (int32_t c = 0; c < cols; ++c) addch(static_cast<chtype>(maze_square_char(r, c, rows, cols)));
+    for (int32_t c = 0; c < cols; ++c)
+      addch(static_cast<chtype>(maze_square_char(r, c, rows, cols)));
   }
 }
 

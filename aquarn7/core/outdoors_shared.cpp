@@ -24,11 +24,16 @@ int screen_char(int32_t y, int32_t x) { return static_cast<int>(mvinch(y, x) & A
 int choose_terrain_char(int c1, int c2, int c3, int c4) {
   int32_t terrain = 0, rock = 0, lake = 0, meadow = 0, forest = 0;
   for (int c : {c1, c2, c3, c4}) {
-    if (c == kRock) ++rock;
-    else if (c == kLake) ++lake;
-    else if (c == kMeadow) ++meadow;
-    else if (c == kForest) ++forest;
-    else continue;
+    if (c == kRock)
+      ++rock;
+    else if (c == kLake)
+      ++lake;
+    else if (c == kMeadow)
+      ++meadow;
+    else if (c == kForest)
+      ++forest;
+    else
+      continue;
     ++terrain;
   }
   const int32_t n = terrain + 1;
