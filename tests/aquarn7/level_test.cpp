@@ -14,6 +14,7 @@
 #include <rooms.h>
 #include <startup.h>
 #include <throwing.h>
+#include <traps.h>
 #include <turns.h>
 
 #include <algorithm>
@@ -739,4 +740,65 @@ TEST(Terrain, NeighboursWeighTheDraw) {
     const int c = choose_terrain_char(0, 'x', '#', 0);
     EXPECT_TRUE(c == '\\' || c == '.' || c == '"' || c == ' ');
   }
+}
+
+// The traps that take the hero to another level, and a used pool's groan
+// from below, which marks the level it lifts him to as stocked.
+TEST_F(LevelTest, TrapsThatMoveTheHeroBuildTheNextLevel) {
+  build_fresh(11, 4);
+  hero.stats.hp = hero.max_stats.hp = 1000;
+  struct Case {
+    char kind;
+    uint32_t flags;
+    int32_t type;
+    const char *text;
+  };
+  for (const Case &c : {Case{'>', 0, LEVEL_NORMAL, "You fell into a trap!"},
+                        Case{'\'', 0, LEVEL_MAZE, "You are surrounded by twisty passages!"}}) {
+    const int32_t before = depth;
+    traps[0] = TrapRec{c.kind, '.', hero.pos, c.flags};
+    trap_count = 1;
+    testsupport::NullCurses::push_keys(std::string(100, ' '));
+    EXPECT_EQ(spring_trap(&hero, hero.pos), c.kind);
+    EXPECT_EQ(depth, before + 1) << c.kind;
+    EXPECT_EQ(level_type, c.type) << c.kind;
+    EXPECT_EQ(std::string(last_message), c.text);
+  }
+  // A seed whose first roll sends the hero up.
+  uint32_t seed = 1;
+  for (;; ++seed) {
+    seed_random(seed);
+    const int32_t r = next_random() % 100;
+    if (r >= 30 && r < 45) break;
+  }
+  build_fresh(12, 6);
+  traps[0] = TrapRec{'"', '.', hero.pos, TRAP_FOUND | TRAP_USED};
+  trap_count = 1;
+  seed_random(seed);
+  testsupport::NullCurses::push_keys(std::string(100, ' '));
+  EXPECT_EQ(spring_trap(&hero, hero.pos), '"');
+  EXPECT_LT(depth, 6);
+  EXPECT_EQ(stocked_depth, depth);
+  EXPECT_TRUE(trap_moved_hero);
+  trap_moved_hero = false;
+  EXPECT_EQ(std::string(last_message), "You here a faint groan from below.");
+}
+
+// A monster that fell through a trapdoor is met on the level below.
+TEST_F(LevelTest, AFallenMonsterIsFoundBelow) {
+  build_fresh(13, 3);
+  ASSERT_NE(monster_list, nullptr);
+  CreatureRec *faller = static_cast<CreatureRec *>(monster_list->data);
+  faller->stats.hp = 1000;
+  traps[0] = TrapRec{'>', '.', faller->pos, 0};
+  trap_count = 1;
+  EXPECT_EQ(spring_trap(faller, faller->pos), '>');
+  ASSERT_EQ(followers != nullptr ? followers->data : nullptr, faller);
+  depth = 4;
+  stocked_depth = 3;
+  build_level(LEVEL_NORMAL);
+  bool found = false;
+  for (ListNode *n = monster_list; n != nullptr; n = n->next) found |= n->data == faller;
+  EXPECT_TRUE(found);
+  EXPECT_FALSE(has_flag(*faller, CF_LEFT_LEVEL));
 }
