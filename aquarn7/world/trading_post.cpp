@@ -170,7 +170,10 @@ ListNode *item_under_hero() {
 bool answer_yes() {
   for (;;) {
     const int key = read_command_key(message_window);
-    if (key == 'y') return true;
+    if (key == 'y') {
+      msg_col = 0;  // the answered question gives way to what follows
+      return true;
+    }
     if (key == 'n' || key == kEscape) {
       show_message("");
       return false;
