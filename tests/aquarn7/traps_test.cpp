@@ -334,4 +334,23 @@ TEST_F(Traps, CharismaFiveAllowsOneTransaction) {
   EXPECT_TRUE(check_transactions_left());
 }
 
+// A quote holds only on its square: after the hero is moved any other way
+// than a step, "#" quotes the item under him afresh and asks again.
+TEST_F(Traps, AQuoteIsDroppedWhenTheHeroChangesSquare) {
+  hero.stats.cha = 17;
+  purse = 100000;
+  add_item(FOOD, 0, 5, 3);
+  ItemRec *sword = add_item(WEAPON, 2, 9, 4);
+  sword->hit_bonus = 2;
+  ASSERT_TRUE(price_item_command());
+  EXPECT_EQ(priced_cost, 25);
+  hero.pos = GridPos{9, 4};  // as by a teleport
+  GameScreen::keys(" n");
+  buy_item_command();
+  EXPECT_EQ(priced_cost, compute_item_price(compute_item_worth(sword), 17));
+  EXPECT_EQ(hero.pack, nullptr);
+  purse = 0;
+  drop_price_quote();
+}
+
 }  // namespace
