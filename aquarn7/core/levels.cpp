@@ -58,6 +58,13 @@ constexpr int32_t kJewelOfAttacks = 14;
 
 char map_char(int32_t y, int32_t x) { return static_cast<char>(mvinch(y, x) & A_CHARTEXT); }
 
+// Copies a map square; the character is read before the cursor moves to the
+// target, since reading a square moves the cursor too.
+void copy_square(int32_t from_y, int32_t from_x, int32_t to_y, int32_t to_x) {
+  const char ch = map_char(from_y, from_x);
+  mvaddch(to_y, to_x, static_cast<chtype>(ch));
+}
+
 bool is_blank(WINDOW *win, int32_t y, int32_t x) {
   return (mvwinch(win, y, x) & A_CHARTEXT) == ' ';
 }
@@ -192,13 +199,13 @@ SectorChange change_outdoor_sector() {
 
   for (int32_t j = 0; j < 3; ++j) {
     if (change.vertical && change.top_or_left) {
-      for (int32_t x = 1; x <= cols - 2; ++x) mvaddch(lines - 6 + j, x, map_char(2 + j, x));
+      for (int32_t x = 1; x <= cols - 2; ++x) copy_square(2 + j, x, lines - 6 + j, x);
     } else if (change.vertical) {
-      for (int32_t x = 1; x <= cols - 2; ++x) mvaddch(4 - j, x, map_char(lines - 4 - j, x));
+      for (int32_t x = 1; x <= cols - 2; ++x) copy_square(lines - 4 - j, x, 4 - j, x);
     } else if (change.top_or_left) {
-      for (int32_t y = 2; y <= lines - 4; ++y) mvaddch(y, cols - 4 + j, map_char(y, 1 + j));
+      for (int32_t y = 2; y <= lines - 4; ++y) copy_square(y, 1 + j, y, cols - 4 + j);
     } else {
-      for (int32_t y = 2; y <= lines - 4; ++y) mvaddch(y, 3 - j, map_char(y, cols - 2 - j));
+      for (int32_t y = 2; y <= lines - 4; ++y) copy_square(y, cols - 2 - j, y, 3 - j);
     }
   }
 
@@ -379,14 +386,6 @@ void stock_treasure_room(RoomRec *room) {
   }
 }
 
-// placeholder: the trading-post, maze and outdoor builders are not written
-// yet, so an ordinary level stands in for every other level type. Climbing out
-// of level 1 still reaches the surface depth.
-int32_t stand_in_level_type(int32_t type) {
-  if (type == LEVEL_OUTDOOR && depth == -1) depth = kSurfaceDepth;
-  return LEVEL_NORMAL;
-}
-
 }  // namespace
 
 int char_at(int32_t y, int32_t x) {
@@ -470,7 +469,6 @@ void build_level(int32_t type) {
   cancel_fuse(die_of_suffocation);
   hold_count = 0;
   traps_planted = 0;
-  type = stand_in_level_type(type);
   if (type != LEVEL_OUTDOOR && bottom_level < 0)
     bottom_level = static_cast<int8_t>(45 + next_random() % 11);
   max_depth = std::max(max_depth, depth);

@@ -155,7 +155,7 @@ void refuse_step() {
 void move_hero(int32_t dy, int32_t dx) {
   const bool was_run_mode = run_mode;
   run_mode = false;
-  priced_cost = -1;
+  drop_price_quote();
   const bool first_phase = hero.action == kActionNone;
 
   if (first_phase && ((has_flag(hero, CF_CONFUSED) && next_random() % 100 < 80) ||

@@ -176,7 +176,7 @@ void perform_monster_action(CreatureRec *monster) {
     }
     case kActionTrade:
       if (target == hero.pos)
-        offer_quartermaster_goods();
+        offer_quartermaster_goods(monster);
       else if (hero_notices_trader(monster))
         show_message("%s grunts with frustration", monster_name(monster));
       break;

@@ -28,7 +28,7 @@ TEST(CombatPlay, RestingUntilAMonsterStrikesShowsTheBlow) {
   for (int game = 0; game < kGames; ++game) {
     Terminal t(GAME_PROGRAM);
     wait_for_play(t);
-    t.send(" ");
+    if (!go_down_from_the_equipage(t)) continue;
     for (int rest = 0; rest < kRests && t.running(); ++rest) {
       t.send("9.");
       t.wait_quiet(40);

@@ -83,14 +83,14 @@ TEST(ItemsPlay, AnEmptyPackHasNothingToShowOrDrop) {
   EXPECT_TRUE(t.wait_for("You aren't carrying anything.")) << t.screen();
 }
 
-// The first level holds gold; a game whose hero cannot walk straight to it
-// is left for the next.
+// The first dungeon level holds gold; a game whose hero cannot walk
+// straight to it is left for the next.
 TEST(ItemsPlay, GoldIsPickedUpIntoThePurse) {
   bool gold_done = false;
   for (int game = 0; game < 20 && !gold_done; game++) {
     Terminal t(GAME_PROGRAM);
     wait_for_play(t);
-    t.send(" ");
+    if (!go_down_from_the_equipage(t)) continue;
     std::pair<int, int> target;
     if (!find_target(t, "*", &target)) continue;
     if (!walk_to(t, target.first, target.second)) continue;
@@ -112,6 +112,40 @@ TEST(ItemsPlay, AnEmptyPackHasNothingToWieldWearTakeOffOrEat) {
     t.send(" ");
     t.wait_quiet();
   }
+}
+
+// A new game begins in the Equipage; the goods under the hero are priced,
+// bought without a second question, and listed in the pack.
+TEST(ItemsPlay, TheEquipagePricesAndSellsItsGoods) {
+  Terminal t(GAME_PROGRAM);
+  wait_for_play(t);
+  EXPECT_TRUE(t.wait_for("Welcome to Friendly Fiend's Equipage")) << t.screen();
+  EXPECT_TRUE(t.wait_for("You are welcome to spend whatever you have.")) << t.screen();
+  t.send(" ");
+  std::pair<int, int> target;
+  ASSERT_TRUE(find_target(t, ")]", &target)) << t.screen();
+  ASSERT_TRUE(walk_to(t, target.first, target.second)) << t.screen();
+  t.send("$");
+  ASSERT_TRUE(t.wait_for("pieces of gold")) << t.screen();
+  const std::string quote = t.line(0);
+  EXPECT_NE(quote.find(" for only "), std::string::npos) << quote;
+  const std::string name = quote.substr(0, quote.find(" for only "));
+  t.send("#");
+  t.wait_quiet();
+  EXPECT_EQ(t.line(0).find("Do you want to buy it?"), std::string::npos) << t.screen();
+  t.send(" i");
+  t.wait_quiet();
+  EXPECT_NE(t.screen().find("a) "), std::string::npos) << t.screen();
+}
+
+// A fighter sets no traps, and there is no pool in the Equipage.
+TEST(ItemsPlay, TrapsAndPoolsRefuseWhereTheyCannotBe) {
+  Terminal t(GAME_PROGRAM);
+  wait_for_play(t);
+  t.send(" ^");
+  EXPECT_TRUE(t.wait_for("Only thieves and assassins can set traps.")) << t.screen();
+  t.send(" D");
+  EXPECT_TRUE(t.wait_for("I see no shimmering pool here")) << t.screen();
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include <throwing.h>
 #include <timed_effects.h>
 #include <timers.h>
+#include <trading_post.h>
 #include <turns.h>
 
 #include <cstdlib>
@@ -411,7 +412,11 @@ TEST_F(Items, MenuLinesCanShowPrices) {
   for (int i = 0; i < 2; i++) add_item_to_pack(item(POTION, kKind), true, nullptr);
   NullCurses::push_keys("\x1b");
   EXPECT_EQ(choose_pack_item(hero.pack, "sell", kAnyKind, true, true), nullptr);
-  EXPECT_EQ(NullCurses::line(1, overlay_window).substr(0, 13), "b)     [0] A ");
+  char worth[16];
+  snprintf(worth, sizeof worth, "[%d]", compute_item_worth(rec(hero.pack)));
+  char priced[32];
+  snprintf(priced, sizeof priced, "b)%8s A ", worth);
+  EXPECT_EQ(NullCurses::line(1, overlay_window).substr(0, strlen(priced)), priced);
   EXPECT_EQ(NullCurses::line(2, overlay_window).substr(0, 10), "sell what?");
   free(potion_guess[kKind]);
   potion_guess[kKind] = nullptr;

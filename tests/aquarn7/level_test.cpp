@@ -7,12 +7,14 @@
 #include <levels.h>
 #include <lists.h>
 #include <messages.h>
+#include <outdoors.h>
 #include <passages.h>
 #include <random.h>
 #include <records.h>
 #include <rooms.h>
 #include <startup.h>
 #include <throwing.h>
+#include <traps.h>
 #include <turns.h>
 
 #include <algorithm>
@@ -642,3 +644,161 @@ TEST_F(LevelTest, NewLevelsRouseTheMonstersThatWouldNotice) {
 }
 
 }  // namespace
+
+namespace {
+
+bool maze_open(int32_t y, int32_t x) {
+  if (y < 1 || y > 21 || x < 0 || x > 78) return false;
+  const char c = map_at(y, x);
+  return c != '-' && c != '|';
+}
+
+}  // namespace
+
+// Every maze is a tree of one-square corridors framed by its border, holding
+// one gold pile, the food and the nine items of a maze.
+TEST_F(LevelTest, MazesAreJoinedWithoutLoopsAndHoldTheirGoods) {
+  for (uint32_t seed = 1; seed <= 40; ++seed) {
+    seed_random(seed);
+    depth = 3;
+    stocked_depth = 2;
+    build_level(LEVEL_MAZE);
+    ASSERT_EQ(level_type, LEVEL_MAZE);
+    int32_t open = 0, joins = 0;
+    for (int32_t y = 1; y <= 21; ++y)
+      for (int32_t x = 0; x <= 78; ++x) {
+        if (y == 1 || y == 21) {
+          ASSERT_EQ(map_at(y, x), '-') << seed;
+        } else if (x == 0 || x == 78) {
+          ASSERT_EQ(map_at(y, x), '|') << seed;
+        } else if (y % 2 == 0 && x % 2 == 1) {
+          ASSERT_TRUE(maze_open(y, x)) << seed << " " << y << "," << x;
+        }
+        if (!maze_open(y, x)) continue;
+        ++open;
+        joins += maze_open(y + 1, x) + maze_open(y, x + 1);
+      }
+    EXPECT_EQ(joins, open - 1) << "a loop or a break, seed " << seed;
+    EXPECT_EQ(reachable_from(GridPos{1, 2}).size(), static_cast<size_t>(open)) << seed;
+    int32_t gold = 0, items = 0;
+    for (ListNode *n = level_items; n != nullptr; n = n->next) {
+      const ItemRec *item = static_cast<const ItemRec *>(n->data);
+      gold += item->class_char == GOLD;
+      ++items;
+    }
+    EXPECT_EQ(gold, 1) << seed;
+    EXPECT_EQ(items, 11) << seed;
+  }
+}
+
+// Crossing the top border carries the three lines below it to the bottom of
+// the new sector, under borders that stand everywhere.
+TEST_F(LevelTest, OutdoorSectorsCarryTheCrossedStrip) {
+  seed_random(7);
+  depth = -1;
+  build_level(LEVEL_OUTDOOR);
+  ASSERT_EQ(level_type, LEVEL_OUTDOOR);
+  EXPECT_EQ(depth, 0);
+  std::vector<std::string> strip;
+  for (int32_t y = 2; y <= 4; ++y) {
+    std::string line;
+    for (int32_t x = 1; x <= 78; ++x) line += map_at(y, x);
+    strip.push_back(line);
+  }
+  hero.pos = GridPos{40, 1};
+  build_level(LEVEL_OUTDOOR);
+  // The new sector's stairs or items may lie on the strip.
+  auto terrain = [](char c) { return c == '\\' || c == '.' || c == '"' || c == ' '; };
+  for (int32_t y = 18; y <= 20; ++y)
+    for (int32_t x = 1; x <= 78; ++x)
+      if (terrain(map_at(y, x))) {
+        EXPECT_EQ(map_at(y, x), strip[static_cast<size_t>(y - 18)][static_cast<size_t>(x - 1)])
+            << y << "," << x;
+      }
+  for (int32_t x = 0; x < 80; ++x) {
+    EXPECT_EQ(map_at(1, x), '-');
+    EXPECT_EQ(map_at(21, x), '-');
+  }
+  for (int32_t y = 2; y <= 20; ++y) {
+    EXPECT_EQ(map_at(y, 0), '|');
+    EXPECT_EQ(map_at(y, 79), '|');
+  }
+  EXPECT_EQ(hero.pos, (GridPos{40, 18}));
+}
+
+TEST(Terrain, NeighboursWeighTheDraw) {
+  seed_random(3);
+  int forest = 0, rock = 0;
+  constexpr int kDraws = 6000;
+  for (int i = 0; i < kDraws; ++i) {
+    forest += choose_terrain_char('\\', '\\', '\\', '\\') == '\\';
+    rock += choose_terrain_char(' ', ' ', ' ', ' ') == ' ';
+  }
+  EXPECT_GT(forest, kDraws * 4 / 6);
+  EXPECT_GT(rock, kDraws * 3 / 4);
+  for (int i = 0; i < 200; ++i) {
+    const int c = choose_terrain_char(0, 'x', '#', 0);
+    EXPECT_TRUE(c == '\\' || c == '.' || c == '"' || c == ' ');
+  }
+}
+
+// The traps that take the hero to another level, and a used pool's groan
+// from below, which marks the level it lifts him to as stocked.
+TEST_F(LevelTest, TrapsThatMoveTheHeroBuildTheNextLevel) {
+  build_fresh(11, 4);
+  hero.stats.hp = hero.max_stats.hp = 1000;
+  struct Case {
+    char kind;
+    uint32_t flags;
+    int32_t type;
+    const char *text;
+  };
+  for (const Case &c : {Case{'>', 0, LEVEL_NORMAL, "You fell into a trap!"},
+                        Case{'\'', 0, LEVEL_MAZE, "You are surrounded by twisty passages!"}}) {
+    const int32_t before = depth;
+    traps[0] = TrapRec{c.kind, '.', hero.pos, c.flags};
+    trap_count = 1;
+    testsupport::NullCurses::push_keys(std::string(100, ' '));
+    EXPECT_EQ(spring_trap(&hero, hero.pos), c.kind);
+    EXPECT_EQ(depth, before + 1) << c.kind;
+    EXPECT_EQ(level_type, c.type) << c.kind;
+    EXPECT_EQ(std::string(last_message), c.text);
+  }
+  // A seed whose first roll sends the hero up.
+  uint32_t seed = 1;
+  for (;; ++seed) {
+    seed_random(seed);
+    const int32_t r = next_random() % 100;
+    if (r >= 30 && r < 45) break;
+  }
+  build_fresh(12, 6);
+  traps[0] = TrapRec{'"', '.', hero.pos, TRAP_FOUND | TRAP_USED};
+  trap_count = 1;
+  seed_random(seed);
+  testsupport::NullCurses::push_keys(std::string(100, ' '));
+  EXPECT_EQ(spring_trap(&hero, hero.pos), '"');
+  EXPECT_LT(depth, 6);
+  EXPECT_EQ(stocked_depth, depth);
+  EXPECT_TRUE(trap_moved_hero);
+  trap_moved_hero = false;
+  EXPECT_EQ(std::string(last_message), "You here a faint groan from below.");
+}
+
+// A monster that fell through a trapdoor is met on the level below.
+TEST_F(LevelTest, AFallenMonsterIsFoundBelow) {
+  build_fresh(13, 3);
+  ASSERT_NE(monster_list, nullptr);
+  CreatureRec *faller = static_cast<CreatureRec *>(monster_list->data);
+  faller->stats.hp = 1000;
+  traps[0] = TrapRec{'>', '.', faller->pos, 0};
+  trap_count = 1;
+  EXPECT_EQ(spring_trap(faller, faller->pos), '>');
+  ASSERT_EQ(followers != nullptr ? followers->data : nullptr, faller);
+  depth = 4;
+  stocked_depth = 3;
+  build_level(LEVEL_NORMAL);
+  bool found = false;
+  for (ListNode *n = monster_list; n != nullptr; n = n->next) found |= n->data == faller;
+  EXPECT_TRUE(found);
+  EXPECT_FALSE(has_flag(*faller, CF_LEFT_LEVEL));
+}

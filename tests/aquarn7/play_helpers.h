@@ -31,6 +31,36 @@ inline void wait_for_play(testsupport::Terminal &t) {
   ADD_FAILURE() << "no play screen:\n" << t.screen();
 }
 
+// A new game begins in the Equipage: walks to its stairs ("%") and goes down
+// to the first dungeon level. False when the hero does not get there.
+inline bool go_down_from_the_equipage(testsupport::Terminal &t) {
+  t.send(" ");
+  t.wait_quiet();
+  int row = -1, col = -1;
+  for (int r = 1; r < 22 && row < 0; r++) {
+    const std::string line = t.line(r);
+    const size_t at = line.find('%');
+    if (at != std::string::npos) row = r, col = static_cast<int>(at);
+  }
+  if (row < 0) return false;
+  for (int step = 0; step < 200; step++) {
+    t.wait_quiet();
+    const auto at = t.cursor();
+    if (at.first == row && at.second == col) {
+      t.send(">");
+      t.wait_quiet();
+      return t.screen().find("Equipage") == std::string::npos;
+    }
+    if (t.line(0).find("-- More --") != std::string::npos)
+      t.send(" ");
+    else if (at.second != col)
+      t.send(col > at.second ? "l" : "h");
+    else
+      t.send(row > at.first ? "j" : "k");
+  }
+  return false;
+}
+
 // Answers the two prompts of the score list after a game has ended.
 inline void answer_score_list(testsupport::Terminal &t) {
   ASSERT_TRUE(t.wait_for("[Press return to continue]"));

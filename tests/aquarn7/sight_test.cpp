@@ -1,6 +1,7 @@
 // Sight and the look around the hero: runs through passages that stop at
 // forks and doors, fading of what he left, and which squares he sees.
 #include <gtest/gtest.h>
+#include <mazes.h>
 #include <movement.h>
 #include <sight.h>
 
@@ -175,6 +176,43 @@ TEST_F(Sight, VisibleSquares) {
     place_hero(c.hero_at.x, c.hero_at.y);
     EXPECT_EQ(is_spot_visible(c.square.y, c.square.x), c.expected);
   }
+}
+
+}  // namespace
+
+namespace {
+
+class MazeSight : public MapFixture {};
+
+// Sight along maze corridors: open and walled lines, a square out of reach,
+// and the longer reach of a hero who stands in a wall.
+TEST_F(MazeSight, TheHeroSeesAlongTheCorridors) {
+  draw({
+      "-----------",  // line 1
+      "|.........|",  // line 2
+      "|-|.|-----|",  // line 3
+      "|...|.....|",  // line 4
+      "-----------",  // line 5
+  });
+  level_type = LEVEL_MAZE;
+  struct Case {
+    int32_t hero_x, hero_y, x, y;
+    bool sees;
+  };
+  const Case cases[] = {
+      {3, 2, 7, 2, true},   // along an open line
+      {3, 2, 5, 3, true},   // the next line, over the open corridor
+      {3, 2, 3, 4, true},   // down an open column
+      {1, 4, 7, 4, false},  // a wall between
+      {3, 2, 7, 4, false},  // neither in reach of his line nor of his column
+      {4, 3, 6, 4, true},   // from a wall square the view reaches further
+  };
+  for (const Case &c : cases) {
+    place_hero(c.hero_x, c.hero_y);
+    EXPECT_EQ(can_see_in_maze(c.y, c.x), c.sees)
+        << c.hero_x << "," << c.hero_y << " to " << c.x << "," << c.y;
+  }
+  level_type = LEVEL_NORMAL;
 }
 
 }  // namespace

@@ -1,0 +1,92 @@
+// Carving and drawing a perfect maze over the map, shared in the same form by
+// the advanced games. Compiled against each game's own mazes.h and startup.h,
+// which give the screen size.
+#include <curses.h>
+#include <mazes.h>
+#include <random.h>
+#include <startup.h>
+
+#include <vector>
+
+namespace {
+
+// The carving state, alive only while carve_maze runs.
+std::vector<char> maze_grid;       // one per map square, row-major; 1 wall, 0 open
+std::vector<bool> maze_unvisited;  // one per cell
+int32_t maze_grid_cols;
+int32_t maze_cell_rows;
+int32_t maze_cell_cols;
+
+char &grid_at(int32_t r, int32_t c) {
+  return maze_grid[static_cast<size_t>(r * maze_grid_cols + c)];
+}
+
+bool cell_unvisited(int32_t i, int32_t j) {
+  return maze_unvisited[static_cast<size_t>(i * maze_cell_cols + j)];
+}
+
+// What a grid square shows: open floor, the border, or a wall piece that joins
+// its neighbours (a corner post between two open squares stands upright).
+char maze_square_char(int32_t r, int32_t c, int32_t rows, int32_t cols) {
+  if (grid_at(r, c) == 0) return '.';
+  if (r == 0 || r == rows - 1) return '-';
+  if (c == 0 || c == cols - 1) return '|';
+  if (r % 2 == 1) return '|';
+  if (c % 2 == 1) return '-';
+  return grid_at(r, c - 1) == 0 && grid_at(r, c + 1) == 0 ? '|' : '-';
+}
+
+}  // namespace
+
+int32_t carve_maze_cell(int32_t i, int32_t j) {
+  maze_unvisited[static_cast<size_t>(i * maze_cell_cols + j)] = false;
+  int32_t near_i[4];
+  int32_t near_j[4];
+  int32_t n = 0;
+  auto consider = [&](bool inside, int32_t ni, int32_t nj) {
+    if (inside && cell_unvisited(ni, nj)) {
+      near_i[n] = ni;
+      near_j[n] = nj;
+      ++n;
+    }
+  };
+  consider(i < maze_cell_rows - 1, i + 1, j);
+  consider(i > 0, i - 1, j);
+  consider(j < maze_cell_cols - 1, i, j + 1);
+  consider(j > 0, i, j - 1);
+  if (n == 0) return 0;
+  const int32_t pick = next_random() % n;
+  grid_at(i + near_i[pick] + 1, j + near_j[pick] + 1) = 0;
+  carve_maze_cell(near_i[pick], near_j[pick]);
+  return n - 1;
+}
+
+void paint_maze_cells() {
+  const int32_t rows = screen_lines - 3;
+  const int32_t cols = screen_cols - 1;
+  for (int32_t r = 0; r < rows; ++r) {
+    move(r + 1, 0);
+    for (int32_t c = 0; c < cols; ++c)
+      addch(static_cast<chtype>(maze_square_char(r, c, rows, cols)));
+  }
+}
+
+void carve_maze() {
+  const int32_t rows = screen_lines - 3;
+  maze_grid_cols = screen_cols - 1;
+  maze_cell_rows = rows / 2;
+  maze_cell_cols = maze_grid_cols / 2;
+  maze_grid.assign(static_cast<size_t>(rows * maze_grid_cols), 1);
+  maze_unvisited.assign(static_cast<size_t>(maze_cell_rows * maze_cell_cols), true);
+  for (int32_t r = 1; r < rows; r += 2)
+    for (int32_t c = 1; c < maze_grid_cols; c += 2) grid_at(r, c) = 0;
+  for (int32_t i = 0; i < maze_cell_rows; ++i)
+    for (int32_t j = 0; j < maze_cell_cols; ++j)
+      while (carve_maze_cell(i, j) != 0) {
+      }
+  paint_maze_cells();
+  maze_grid.clear();
+  maze_grid.shrink_to_fit();
+  maze_unvisited.clear();
+  maze_unvisited.shrink_to_fit();
+}
