@@ -80,7 +80,9 @@ const char *lookup_user_name() {
 }
 
 const char *lookup_home_folder() {
-  const passwd *pw = own_password_entry();
+  // HOME, when set, names the folder: the password file is read only without it.
+  const char *home = getenv("HOME");
+  const passwd *pw = home != nullptr && home[0] != '\0' ? nullptr : own_password_entry();
   return detail::choose_home_folder(pw != nullptr ? pw->pw_dir : nullptr);
 }
 

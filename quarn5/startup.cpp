@@ -85,8 +85,10 @@ int32_t read_seed_text(const char *text) {
 
 const char *lookup_user_name() {
   static char name[80];
-  const passwd *entry = getpwuid(geteuid());
-  const char *candidates[] = {getenv("LOGNAME"), entry != nullptr ? entry->pw_name : nullptr,
+  // The password file is read only when LOGNAME does not give the name.
+  const char *login = getenv("LOGNAME");
+  const passwd *entry = login != nullptr && login[0] != '\0' ? nullptr : getpwuid(geteuid());
+  const char *candidates[] = {login, entry != nullptr ? entry->pw_name : nullptr,
                               getenv("USERNAME"), getenv("LOGNAME"), getenv("USER")};
   const char *chosen = "nobody";
   for (const char *candidate : candidates) {

@@ -116,6 +116,14 @@ void look_carefully(int g, int32_t y, int32_t x, CarefulLook &look) {
   }
 }
 
+// Shows `glyph` at (y, x) of the view window unless the square already holds
+// it (the view window's squares carry no attributes): an unchanged square stays
+// untouched, so the next refresh does not compare its line again.
+void show_in_view(int y, int x, int glyph) {
+  const chtype shown = static_cast<chtype>(glyph);
+  if (mvwinch(view_window, y, x) != shown) mvwaddch(view_window, y, x, shown);
+}
+
 }  // namespace
 
 void look_around(bool wake_monsters, bool force_opening) {
@@ -146,12 +154,12 @@ void look_around(bool wake_monsters, bool force_opening) {
       if ((fading || !in_room) && !(square == hero.pos)) {
         if (is_feature(f)) {
           if (is_letter(m)) {
-            mvwaddch(view_window, y, x, static_cast<chtype>(f));
+            show_in_view(y, x, f);
             if (monster != nullptr) monster->under_char = static_cast<char>(f);
           }
         } else {
           const char forgotten = in_room ? ' ' : '#';
-          mvwaddch(view_window, y, x, static_cast<chtype>(forgotten));
+          show_in_view(y, x, forgotten);
           if (monster != nullptr) monster->under_char = forgotten;
         }
       }
@@ -197,7 +205,7 @@ void look_around(bool wake_monsters, bool force_opening) {
       if (!drawn) continue;
       if (maze && (force_opening || moved) && !is_wall_like(g) && across_travel(hero.pos, y, x))
         opening = !blind;
-      mvwaddch(view_window, y, x, static_cast<chtype>(g));
+      show_in_view(y, x, g);
       if (careful) look_carefully(g, y, x, look);
     }
   }
@@ -209,7 +217,7 @@ void look_around(bool wake_monsters, bool force_opening) {
   }
 
   if (opening && !running && room_counts_lit(room)) reveal_room_at(hero.pos);
-  mvwaddch(view_window, hero.pos.y, hero.pos.x, static_cast<chtype>(hero_glyph));
+  show_in_view(hero.pos.y, hero.pos.x, hero_glyph);
   wmove(view_window, cursor_y, cursor_x);
   if (moved) {
     hero.prev_pos = hero.pos;

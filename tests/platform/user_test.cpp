@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <platform/platform.h>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <optional>
@@ -93,6 +95,23 @@ TEST(HomeFolder, EndsInOneSeparator) {
     std::string got = platform::detail::choose_home_folder(c.password);
     EXPECT_EQ(got, c.expected) << "HOME " << c.home.value_or("(unset)").substr(0, 20);
     EXPECT_LE(got.size(), 259u);
+  }
+}
+
+// HOME names the folder without the password file; an empty or missing
+// HOME falls back to the password entry's folder.
+TEST(HomeFolder, RealLookupReadsThePasswordEntryOnlyWithoutHome) {
+  {
+    ScopedEnv env({{"HOME", std::string("/home/ann")}, {"HOMEDRIVE", unset}});
+    EXPECT_STREQ(platform::lookup_home_folder(), "/home/ann/");
+  }
+  const passwd *entry = getpwuid(geteuid());
+  if (entry == nullptr || entry->pw_dir[0] == '\0') GTEST_SKIP() << "no password entry";
+  std::string expected = entry->pw_dir;
+  if (expected.back() != '/') expected += '/';
+  for (const std::optional<std::string> &home : {std::optional<std::string>(""), unset}) {
+    ScopedEnv env({{"HOME", home}, {"HOMEDRIVE", unset}});
+    EXPECT_EQ(std::string(platform::lookup_home_folder()), expected);
   }
 }
 
