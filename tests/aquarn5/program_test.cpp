@@ -77,13 +77,41 @@ TEST(Program, AsksTheClassGreetsWithTheQuestAndPlays) {
   EXPECT_EQ(t.wait_exit(), 0);
 }
 
-TEST(Program, AClosedTerminalEndsTheGame) {
+// Answers the class menu and waits for the quest; false when either fails.
+bool choose_class_and_play(Terminal &t, const char *class_key) {
+  if (!t.wait_for("What character class do you desire?")) return false;
+  t.send(class_key);
+  if (!t.wait_for("You have been quested")) return false;
+  t.wait_quiet();
+  return true;
+}
+
+// Termination, a hang-up and an illegal instruction each end the game; the
+// first two at the next key read, the last at once.
+TEST(Program, FatalSignalsEndTheGame) {
+  for (int signal_number : {SIGHUP, SIGTERM, SIGILL}) {
+    Terminal t(GAME_PROGRAM, sized(24, 80));
+    ASSERT_TRUE(choose_class_and_play(t, "1"));
+    kill(t.pid(), signal_number);
+    EXPECT_EQ(t.wait_exit(), 0) << signal_number;
+  }
+}
+
+TEST(Program, TheInterruptAsksToQuit) {
   Terminal t(GAME_PROGRAM, sized(24, 80));
-  ASSERT_TRUE(t.wait_for("What character class do you desire?"));
-  t.send("1");
-  ASSERT_TRUE(t.wait_for("You have been quested"));
-  kill(t.pid(), SIGHUP);
-  EXPECT_GE(t.wait_exit(), 0);
+  ASSERT_TRUE(choose_class_and_play(t, "2"));
+  kill(t.pid(), SIGINT);
+  ASSERT_TRUE(t.wait_for("Really quit?"));
+  t.send("n");
+  t.wait_quiet();
+  t.send("v");
+  ASSERT_TRUE(t.wait_for("Advanced Quarn Version 5.8.2."));
+  t.send("\x03");  // control-C typed as a key: the version waits at "-- More --"
+  ASSERT_TRUE(t.wait_for("-- More --"));
+  t.send(" ");
+  ASSERT_TRUE(t.wait_for("Really quit?"));
+  t.send("y");
+  EXPECT_EQ(t.wait_exit(), 0);
 }
 
 }  // namespace
