@@ -114,4 +114,14 @@ TEST(Program, TheInterruptAsksToQuit) {
   EXPECT_EQ(t.wait_exit(), 0);
 }
 
+TEST(Program, ThePlaceholderNameAsksForARealOne) {
+  TerminalOptions options = sized(24, 80);
+  options.env = {{"QUARNOPTS", "name=dosuser"}};
+  Terminal t(GAME_PROGRAM, options);
+  ASSERT_TRUE(t.wait_for("Quarn's Name?"));
+  EXPECT_EQ(t.line(23).rfind("  Quarn's Name?", 0), 0u);
+  t.send("Zed\r");
+  ASSERT_TRUE(t.wait_for("What character class do you desire?"));
+}
+
 }  // namespace
