@@ -25,7 +25,10 @@ for game in $(awk '/^### / { print $2 }' "$doc"); do
   [ -d "$game" ] || continue
   declare -A floor_of=()
   while read -r name floor; do floor_of[$name]=$floor; done < <(floor_table "$game")
-  for file in "$game"/*.cpp "$game"/*.h; do
+  # A game in two folders (core/ and world/) has its modules in both.
+  folders=("$game")
+  [ -d "$game/core" ] && folders=("$game/core" "$game/world")
+  for file in $(for folder in "${folders[@]}"; do ls "$folder"/*.cpp "$folder"/*.h; done); do
     module="$(basename "${file%.*}")"
     own="${floor_of[$module]:-}"
     if [ -z "$own" ]; then

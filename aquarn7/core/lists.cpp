@@ -1,5 +1,6 @@
 // The game's lists, its count of live blocks and the hero record.
 #include <lists.h>
+#include <random.h>
 
 int32_t alloc_count = 0;
 ListNode *monster_list = nullptr;
@@ -9,3 +10,9 @@ ListNode *discard_list = nullptr;
 CreatureRec hero{};
 int32_t purse = 0;
 char hero_glyph = '@';
+
+int32_t roll_dice(int32_t count, int32_t sides) {
+  int32_t sum = 0;
+  for (int32_t i = 0; i < count; i++) sum += sides > 0 ? 1 + next_random() % sides : 1;
+  return sum;
+}

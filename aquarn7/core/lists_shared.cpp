@@ -1,8 +1,7 @@
-// List links, the counted allocator and the dice. Compiled unchanged into
+// List links and the counted allocator. Compiled unchanged into
 // every game that keeps its records on counted lists.
 #include <exits.h>
 #include <lists.h>
-#include <random.h>
 #include <sys/sysinfo.h>
 
 #include <cstdio>
@@ -57,10 +56,4 @@ void free_item_node(ListNode *node) {
   alloc_count -= 2;
   free(item);
   free(node);
-}
-
-int32_t roll_dice(int32_t count, int32_t sides) {
-  int32_t sum = 0;
-  for (int32_t i = 0; i < count; i++) sum += sides > 0 ? 1 + next_random() % sides : 1;
-  return sum;
 }

@@ -1,0 +1,5 @@
+// Death and victory.
+#include <endings.h>
+
+// Placeholder: the game ends as on a signal until the tombstone is built.
+void show_death_screen(int16_t) { leave_on_signal(0); }

@@ -1,0 +1,11 @@
+// The ways a game ends by itself: death, victory, and leaving on a signal or
+// a start-up failure (compiled from the shared routine).
+#pragma once
+
+#include <cstdint>
+
+// The tombstone for `cause`; placeholder until the endings are built.
+[[noreturn]] void show_death_screen(int16_t cause);
+// Clears the screen and ends curses when it still runs, prints a newline and
+// exits with status 0.
+[[noreturn]] void leave_on_signal(int ignored);

@@ -1,0 +1,21 @@
+// The player's name, the file names and the files kept open. Data only.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+
+constexpr int kNameSize = 80;
+constexpr int kSavePathSize = 256;
+
+extern char player_name[kNameSize];
+extern char fruit_name[kNameSize];
+extern char save_path[kSavePathSize];
+extern char score_path[kNameSize];
+extern char home_folder[kNameSize];
+extern int score_fd;
+extern FILE *log_file;
+extern uint32_t game_seed;
+extern uint32_t score_seed;
+extern bool named_game;
+extern bool wizard;
+extern bool no_record;

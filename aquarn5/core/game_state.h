@@ -1,0 +1,68 @@
+// The game's progress, the hero's condition and what the hero knows of the
+// item kinds. Data only; defined in game_state.cpp.
+#pragma once
+
+#include <records.h>
+
+#include <cstdint>
+
+constexpr int kRelicKinds = 11;
+constexpr int kPotionKinds = 12;
+constexpr int kScrollKinds = 17;
+constexpr int kRingKinds = 24;
+constexpr int kStickKinds = 20;
+constexpr int kMiscKinds = 22;
+constexpr int kRingSlots = 8;
+constexpr int kMiscSlots = 6;
+
+constexpr int32_t kStartDepth = 1;
+constexpr int32_t kStartFood = 1300;
+
+// Level types.
+constexpr int32_t kLevelRooms = 0;
+constexpr int32_t kLevelTradingPost = 1;
+constexpr int32_t kLevelMaze = 2;
+constexpr int32_t kLevelOutdoor = 3;
+
+extern CreatureRec hero;
+extern char hero_glyph;
+extern int32_t purse;
+extern ListNode *followers;
+
+extern int32_t turn_counter;
+extern int32_t depth;
+extern int32_t max_depth;
+extern int8_t bottom_level;
+extern int32_t level_type;
+extern bool in_daylight;  // day or night (the C library owns the name daylight)
+extern bool playing;
+extern int32_t quest_relic;
+extern int32_t wander_counter;
+
+extern int32_t food_left;
+extern int32_t hunger_state;  // 0 fed, 1 hungry, 2 weak, 3 fainting
+extern int32_t load_food_cost;
+extern int32_t lost_strength;
+extern int32_t scratch_count;
+extern int32_t relic_in_use[kRelicKinds];
+extern ItemRec *wielded_weapon;
+extern ItemRec *worn_armour;
+extern ItemRec *worn_rings[kRingSlots];
+extern ItemRec *worn_misc[kMiscSlots];
+extern void *hero_room;  // the room the hero is in (rooms come with the levels)
+extern GridPos direction;
+extern int32_t parasite_loss;
+extern int32_t last_purse;  // kept only for the save file
+
+// What the hero knows of each kind of a class.
+struct KindKnowledge {
+  const char *appearance;  // colour, title, stone or material
+  bool known;
+  char *guess;  // the player's name for the kind, or null
+};
+extern KindKnowledge potion_knowledge[kPotionKinds];
+extern KindKnowledge scroll_knowledge[kScrollKinds];
+extern KindKnowledge ring_knowledge[kRingKinds];
+extern KindKnowledge stick_knowledge[kStickKinds];
+extern const char *stick_type_word[kStickKinds];  // "staff" or "wand"
+extern KindKnowledge misc_knowledge[kMiscKinds];

@@ -1,0 +1,8 @@
+// Level building.
+// Placeholders until this part of the game is built.
+#pragma once
+
+#include <cstdint>
+
+// Builds a level of the type (0 rooms, 1 trading post, 2 maze, 3 outdoors).
+void build_level(int32_t type);

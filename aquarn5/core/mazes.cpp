@@ -1,0 +1,6 @@
+// Maze and outdoor levels.
+// Placeholders until this part of the game is built.
+#include <mazes.h>
+
+void make_maze_level() {}
+void make_outdoor_level() {}

@@ -1,0 +1,14 @@
+// Hero movement and sight.
+// Placeholders until this part of the game is built.
+#pragma once
+
+#include <records.h>
+
+#include <cstdint>
+
+// One step of the hero.
+void move_hero(int32_t dy, int32_t dx);
+// Follows a passage during a run; may change run_dir.
+void follow_corridor_turn(int32_t dy, int32_t dx);
+// Redraws the room that holds the position.
+void reveal_room_at(GridPos position);

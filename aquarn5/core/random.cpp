@@ -1,0 +1,14 @@
+// The C runtime's generator behind one wrapper, and the dice.
+#include <random.h>
+
+#include <cstdlib>
+
+void seed_random(uint32_t seed) { srand(seed); }
+
+int32_t next_random() { return rand(); }
+
+int32_t roll_dice(int32_t count, int32_t sides) {
+  int32_t sum = 0;
+  for (int32_t i = 0; i < count; i++) sum += 1 + (sides != 0 ? next_random() % sides : 0);
+  return sum;
+}

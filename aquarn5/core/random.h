@@ -1,0 +1,11 @@
+// The game's one way to the C runtime's random numbers, and the dice.
+#pragma once
+
+#include <cstdint>
+
+void seed_random(uint32_t seed);
+// The next number of the C runtime's generator (0 to RAND_MAX).
+int32_t next_random();
+// The sum of `count` dice; each adds 1 plus rand() % sides when `sides` is
+// not 0, so negative sides roll 1 to their absolute value.
+int32_t roll_dice(int32_t count, int32_t sides);

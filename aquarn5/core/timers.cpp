@@ -1,0 +1,27 @@
+// The timer tables, fuse registration and the daemon pass.
+#include <timers.h>
+
+TimerSlot daemon_table[kDaemonSlots] = {};
+int32_t daemon_count = 0;
+TimerSlot fuse_table[kFuseSlots] = {};
+int32_t fuse_count = 0;
+
+void register_fuse(TimerRoutine routine, void *argument, int32_t turns, int32_t phase) {
+  for (TimerSlot &slot : fuse_table) {
+    if (slot.phase == kPhaseFree) {
+      slot = TimerSlot{phase, routine, argument, turns};
+      fuse_count++;
+      return;
+    }
+  }
+}
+
+void run_daemons(int32_t phase) {
+  for (TimerSlot &slot : daemon_table) {
+    if (slot.phase == phase && slot.turns == -1 && slot.routine != nullptr)
+      slot.routine(slot.argument);
+  }
+}
+
+// Placeholder: the fuse countdown comes with the timed effects.
+void run_fuses(int32_t) {}

@@ -1,0 +1,10 @@
+// The wizard tools and teleport.
+// Placeholders until this part of the game is built.
+#pragma once
+
+#include <cstdint>
+
+// Makes an item the player describes.
+void create_item_interactive();
+// Moves the hero to a random room; its index.
+int32_t teleport_hero();

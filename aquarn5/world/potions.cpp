@@ -1,0 +1,5 @@
+// Quaffing potions.
+// Placeholders until this part of the game is built.
+#include <potions.h>
+
+void apply_potion_effect(int32_t /*kind*/, int32_t /*blessing*/, bool /*as_command*/) {}

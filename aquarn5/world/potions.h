@@ -1,0 +1,8 @@
+// Quaffing potions.
+// Placeholders until this part of the game is built.
+#pragma once
+
+#include <cstdint>
+
+// The "q" command with kind -1.
+void apply_potion_effect(int32_t kind, int32_t blessing, bool as_command);

@@ -1,0 +1,127 @@
+// The real program in a terminal: the screen check, the class menu, the
+// quest and the first commands.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <string>
+
+#include "support/terminal.h"
+
+namespace {
+
+using testsupport::Key;
+using testsupport::Terminal;
+using testsupport::TerminalOptions;
+
+TerminalOptions sized(int rows, int cols) {
+  TerminalOptions options;
+  options.rows = rows;
+  options.cols = cols;
+  options.env = {{"QUARNOPTS", "name=tester"}};
+  return options;
+}
+
+TEST(Program, ScreensBelow24By80EndWithTheSizeMessage) {
+  for (auto [rows, cols] : {std::pair{23, 80}, std::pair{24, 79}}) {
+    Terminal t(GAME_PROGRAM, sized(rows, cols));
+    EXPECT_EQ(t.wait_exit(), 0) << rows << "x" << cols;
+    EXPECT_NE(t.output().find("ERROR: screen size to small for quarn"), std::string::npos);
+    EXPECT_TRUE(t.screen().find("ERROR: screen size to small for quarn") != std::string::npos);
+  }
+}
+
+TEST(Program, AsksTheClassGreetsWithTheQuestAndPlays) {
+  Terminal t(GAME_PROGRAM, sized(24, 80));
+  ASSERT_TRUE(t.wait_for("What character class do you desire?"));
+  EXPECT_EQ(t.line(2), "[1] Fighter");
+  EXPECT_EQ(t.line(5), "[4] Thief");
+  t.send("5");
+  ASSERT_TRUE(t.wait_for("Please enter a character type between 1 and 4:"));
+  t.send("4");
+  ASSERT_TRUE(t.wait_for("You have been quested to retrieve the "));
+  EXPECT_NE(t.line(0).find("...."), std::string::npos);
+  ASSERT_TRUE(t.wait_for("Quarn"));  // the thief's first title
+  t.send("v");
+  ASSERT_TRUE(t.wait_for("Advanced Quarn Version 5.8.2."));
+  t.send("X");
+  ASSERT_TRUE(t.wait_for("Illegal command 'X'."));
+  t.send("Q");
+  ASSERT_TRUE(t.wait_for("Really quit?"));
+  t.send("n");
+  t.wait_quiet();
+  EXPECT_TRUE(t.running());
+  t.send("o");
+  ASSERT_TRUE(t.wait_for("Terse output: False"));
+  const char *prompts[] = {"Terse output: ",
+                           "Flush typeahead during battle: ",
+                           "Show position only at end of run: ",
+                           "Do inventories one line at a time: ",
+                           "Ask me about unidentified things: ",
+                           "Pick things up automatically: ",
+                           "Name: tester",
+                           "Fruit: ",
+                           "Save file: ",
+                           "Score file: aquarn5.scr",
+                           "Character class: Thief",
+                           "Quest item: "};
+  for (int row = 0; row < 12; row++) {
+    EXPECT_EQ(t.line(row).rfind(prompts[row], 0), 0u) << row << ": " << t.line(row);
+    t.key(Key::Enter);
+  }
+  ASSERT_TRUE(t.wait_for("--Press space to continue--"));
+  t.send(" ");
+  t.wait_quiet();
+  t.send("Q");
+  ASSERT_TRUE(t.wait_for("Really quit?"));
+  t.send("y");
+  EXPECT_EQ(t.wait_exit(), 0);
+}
+
+// Answers the class menu and waits for the quest; false when either fails.
+bool choose_class_and_play(Terminal &t, const char *class_key) {
+  if (!t.wait_for("What character class do you desire?")) return false;
+  t.send(class_key);
+  if (!t.wait_for("You have been quested")) return false;
+  t.wait_quiet();
+  return true;
+}
+
+// Termination, a hang-up and an illegal instruction each end the game; the
+// first two at the next key read, the last at once.
+TEST(Program, FatalSignalsEndTheGame) {
+  for (int signal_number : {SIGHUP, SIGTERM, SIGILL}) {
+    Terminal t(GAME_PROGRAM, sized(24, 80));
+    ASSERT_TRUE(choose_class_and_play(t, "1"));
+    kill(t.pid(), signal_number);
+    EXPECT_EQ(t.wait_exit(), 0) << signal_number;
+  }
+}
+
+TEST(Program, TheInterruptAsksToQuit) {
+  Terminal t(GAME_PROGRAM, sized(24, 80));
+  ASSERT_TRUE(choose_class_and_play(t, "2"));
+  kill(t.pid(), SIGINT);
+  ASSERT_TRUE(t.wait_for("Really quit?"));
+  t.send("n");
+  t.wait_quiet();
+  t.send("v");
+  ASSERT_TRUE(t.wait_for("Advanced Quarn Version 5.8.2."));
+  t.send("\x03");  // control-C typed as a key: the version waits at "-- More --"
+  ASSERT_TRUE(t.wait_for("-- More --"));
+  t.send(" ");
+  ASSERT_TRUE(t.wait_for("Really quit?"));
+  t.send("y");
+  EXPECT_EQ(t.wait_exit(), 0);
+}
+
+TEST(Program, ThePlaceholderNameAsksForARealOne) {
+  TerminalOptions options = sized(24, 80);
+  options.env = {{"QUARNOPTS", "name=dosuser"}};
+  Terminal t(GAME_PROGRAM, options);
+  ASSERT_TRUE(t.wait_for("Quarn's Name?"));
+  EXPECT_EQ(t.line(23).rfind("  Quarn's Name?", 0), 0u);
+  t.send("Zed\r");
+  ASSERT_TRUE(t.wait_for("What character class do you desire?"));
+}
+
+}  // namespace
