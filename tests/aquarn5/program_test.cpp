@@ -52,6 +52,7 @@ TEST(Program, AsksTheClassGreetsWithTheQuestAndPlays) {
   EXPECT_TRUE(t.running());
   t.send("o");
   ASSERT_TRUE(t.wait_for("Terse output: False"));
+  ASSERT_TRUE(t.wait_for("Quest item: "));  // the whole screen is drawn
   const char *prompts[] = {"Terse output: ",
                            "Flush typeahead during battle: ",
                            "Show position only at end of run: ",
