@@ -18,3 +18,7 @@ const char *format_charge_text(const ItemRec *item);
 // `cause` is the death cause when it kills the hero.
 void launch_bolt(CreatureRec *user, GridPos start, GridPos direction, bool retarget, int16_t cause,
                  const char *name, int32_t damage);
+// Applies a stick's effect for a user (hero or monster); `item` is the stick
+// or relic zapped, or null; flags: bit 1 cursed, 0x20 blessed.
+void apply_stick_effect(CreatureRec *user, ItemRec *item, GridPos direction, int32_t kind,
+                        uint32_t flags);
