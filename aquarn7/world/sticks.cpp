@@ -27,6 +27,8 @@
 #include <turns.h>
 #include <wizard.h>
 
+#include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -39,7 +41,20 @@ constexpr int32_t kLightningStick = 2;
 constexpr int32_t kFireStick = 3;
 constexpr int32_t kColdStick = 4;
 constexpr int32_t kMissileStick = 6;
+constexpr int32_t kSlowStick = 7;
+constexpr int32_t kCancelStick = 11;
+constexpr int32_t kConfuseStick = 12;
+constexpr int32_t kStoneStick = 14;
 constexpr int32_t kParalyzeStick = 15;
+constexpr int32_t kDegenerateStick = 16;
+constexpr int32_t kFearStick = 19;
+constexpr int32_t kParalyzeTurns = 22;  // ticks per action a paralysing zap holds
+constexpr uint32_t kFlagBits = 0x0FFFFFFF;
+// What cancellation keeps of flag words 0 to 5 (the word index in the top
+// bits, as flags are written); the later words are emptied.
+constexpr uint32_t kCancelMasks[] = {0x0401C3EF, 0x1003D014, 0x240160C0,
+                                     0x300007FF, 0x49FFFD53, 0x5007B9EF};
+constexpr int kCancelMaskWords = 6;
 constexpr int32_t kWonderStick = 18;
 constexpr int32_t kBoltCause = -5;  // "a bolt"
 constexpr int16_t kActionZapCommand = 'z';
@@ -442,9 +457,153 @@ void apply_stick_effect(CreatureRec *user, ItemRec *item, GridPos direction, int
         show_message("The missile vanishes with a puff of smoke");
       return;
     }
+    case kSlowStick:
+      if (target.hero) {
+        slow_down_hero();
+      } else if (target.monster != nullptr) {
+        CreatureRec &m = *target.monster;
+        if (cursed) {
+          if (has_flag(m, CF_SLOWED))
+            clear_flag(m, CF_SLOWED);
+          else
+            set_flag(m, CF_HASTED);
+          return;
+        }
+        if ((has_flag(m, CF_UNIQUE) && roll_saving_throw(4, &m, 0)) ||
+            has_flag(m, CF_RESISTS_SLOW))
+          return;
+        if (blessed) {
+          clear_flag(m, CF_AWAKE);
+          set_flag(m, CF_HELD);
+        }
+        if (has_flag(m, CF_HASTED))
+          clear_flag(m, CF_HASTED);
+        else
+          set_flag(m, CF_SLOWED);
+      }
+      return;
+    case kCancelStick:
+      if (target.monster != nullptr && !roll_saving_throw(4, target.monster, 0)) {
+        CreatureRec &m = *target.monster;
+        release_monster_effects(&m);
+        for (int word = 0; word < kFlagWords; word++)
+          m.flags[word] &= word < kCancelMaskWords ? kCancelMasks[word] & kFlagBits : 0;
+      }
+      return;
+    case kConfuseStick:
+      if (target.hero || cursed) {
+        if (roll_saving_throw(2, &hero, 0)) {
+          if (user != &hero) user->stick_chance = static_cast<int16_t>(user->stick_chance / 2);
+          nothing_happens();
+        } else {
+          interrupt_hero_action();
+          confuse_hero();
+        }
+      } else if (target.monster != nullptr && !roll_saving_throw(4, target.monster, 0) &&
+                 !has_flag(*target.monster, CF_CONFUSION_PROOF)) {
+        set_flag(*target.monster, CF_CONFUSED);
+      }
+      return;
+    case kStoneStick:
+      if (target.monster != nullptr && !roll_saving_throw(4, target.monster, 0)) {
+        CreatureRec &m = *target.monster;
+        release_monster_effects(&m);
+        set_flag(m, CF_PETRIFIED);
+        set_flag(m, CF_SEEN_BY_EYE);
+        constexpr uint32_t lost[] = {CF_AWAKE, CF_INVISIBLE, CF_DISGUISED, CF_LURKING};
+        for (uint32_t flag : lost) clear_flag(m, flag);
+        m.action = kActionNone;
+        m.delay = 0;
+        show_message("%s is turned to stone!", monster_name(&m, true));
+      }
+      return;
+    case kParalyzeStick: {
+      const bool relic = item != nullptr && item->class_char == RELIC;
+      if (target.hero || cursed) {
+        if (!relic && roll_saving_throw(2, &hero, 0)) {
+          if (user != &hero) user->stick_chance = static_cast<int16_t>(user->stick_chance / 2);
+          nothing_happens();
+          return;
+        }
+        hero.delay = static_cast<int16_t>(hero.delay + kParalyzeTurns * movement(&hero));
+        hero.action = kActionHelpless;
+        show_message("You can't move.");
+      } else if (target.monster != nullptr) {
+        CreatureRec &m = *target.monster;
+        if (!relic && roll_saving_throw(2, &m, blessed ? -3 : 0)) return;
+        if (has_flag(m, CF_RESISTS_PARALYSIS)) return;
+        m.delay = static_cast<int16_t>(m.delay + kParalyzeTurns * movement(&m));
+        m.action = kActionHelpless;
+      }
+      return;
+    }
+    case kDegenerateStick:
+      if (target.hero) {
+        if (roll_saving_throw(2, &hero, 0)) {
+          nothing_happens();
+          user->stick_chance = static_cast<int16_t>(user->stick_chance / 2);
+          return;
+        }
+        hero.stats.hp /= 2;
+        if (hero.stats.hp <= 0) {
+          show_message("Your life has been sucked from you -- More --");
+          await_key_press(' ');
+          // A cursed zap of the hero's own has no monster kind to blame.
+          show_death_screen(user == &hero ? static_cast<int16_t>(kBoltCause)
+                                          : static_cast<int16_t>(user->kind_index));
+        }
+        show_message("You feel a great drain on your system");
+      } else if (target.monster != nullptr) {
+        CreatureRec &m = *target.monster;
+        if (cursed) {
+          m.stats.hp = m.stats.hp > INT32_MAX / 2 ? INT32_MAX : m.stats.hp * 2;
+          show_message("%s appears to be stronger now!", monster_name(&m, true));
+          return;
+        }
+        if (has_flag(m, CF_UNIQUE) && roll_saving_throw(2, &m, 0)) return;
+        m.stats.hp /= 2;
+        show_message("%s appears to be weaker now", monster_name(&m, true));
+        if (m.stats.hp < 1) {
+          ListNode *node = find_monster_node(&m);
+          if (node != nullptr) kill_monster(node, true, true, true);
+        }
+      }
+      return;
+    case kFearStick:
+      if (target.hero) {
+        if (!has_flag(hero, CF_FLEEING) && !hero_wears_ring(kRingHeroism) &&
+            !roll_saving_throw(2, &hero, 0)) {
+          set_flag(hero, CF_FLEEING);
+          hero.destination = &user->pos;
+          show_message("The sight of %s terrifies you.", monster_name(user, false));
+        } else {
+          nothing_happens();
+          user->stick_chance = static_cast<int16_t>(user->stick_chance / 2);
+        }
+      } else if (target.monster != nullptr) {
+        CreatureRec &m = *target.monster;
+        if (roll_saving_throw(2, &m, blessed ? -3 : 0) || has_flag(m, CF_UNDEAD) ||
+            has_flag(m, CF_RESISTS_FEAR))
+          return;
+        set_flag(m, CF_FLEEING);
+        cancel_monster_spell(&m, true, is_spot_visible(m.pos.y, m.pos.x));
+        if (has_flag(m, CF_SUFFOCATING)) {
+          clear_flag(m, CF_SUFFOCATING);
+          cancel_fuse(die_of_suffocation);
+        }
+        if (has_flag(m, CF_HOLDING)) {
+          if (--hold_count <= 0) {
+            hold_count = 0;
+            clear_flag(hero, CF_HELD);
+          }
+          clear_flag(m, CF_HOLDING);
+        }
+        m.prev_pos = m.pos;
+      }
+      return;
     default:
-      // placeholder: the other kinds are not built yet.
-      (void)target;
+      // placeholder: striking, polymorph, drain life, charging, teleport,
+      // disintegration and curing are not built yet.
       show_message("What a bizarre schtick!");
       return;
   }

@@ -8,6 +8,7 @@
 #include <sticks.h>
 #include <timers.h>
 
+#include <climits>
 #include <string>
 
 #include "map_fixture.h"
@@ -166,6 +167,32 @@ TEST_F(Sticks, AZapUsesOneCharge) {
   quiet();
   ASSERT_TRUE(zap_command(0, 0));
   EXPECT_EQ(stick->value, 2);
+}
+
+// Cancellation takes a monster's charm, stone and invisibility, and leaves its
+// breath and fleeing.
+TEST_F(Sticks, CancellationMasksTheFlagWords) {
+  CreatureRec *monster = target(8, 5);
+  monster->stats.level = -100;  // hardly ever saves
+  for (uint32_t flag : {CF_CHARMED, CF_PETRIFIED, CF_INVISIBLE, CF_BREATHES_FIRE, CF_FLEEING})
+    set_flag(*monster, flag);
+  monster->flags[9] = 0x123;
+  apply_stick_effect(&hero, nullptr, GridPos{1, 0}, 11, 0);
+  EXPECT_FALSE(has_flag(*monster, CF_CHARMED));
+  EXPECT_FALSE(has_flag(*monster, CF_PETRIFIED));
+  EXPECT_FALSE(has_flag(*monster, CF_INVISIBLE));
+  EXPECT_TRUE(has_flag(*monster, CF_BREATHES_FIRE));
+  EXPECT_TRUE(has_flag(*monster, CF_FLEEING));
+  EXPECT_EQ(monster->flags[9], 0u);
+}
+
+TEST_F(Sticks, ACursedDegenerationSaturatesAMonstersHitPoints) {
+  CreatureRec *monster = target(8, 5);
+  monster->stats.hp = INT32_MAX - 10;
+  apply_stick_effect(&hero, nullptr, GridPos{1, 0}, 16, IF_CURSED);
+  EXPECT_EQ(monster->stats.hp, INT32_MAX);
+  EXPECT_NE(std::string(last_message).find("appears to be stronger now!"), std::string::npos)
+      << last_message;
 }
 
 TEST_F(Sticks, ZappingWithAnEmptyPackTakesNoTime) {
