@@ -27,6 +27,7 @@
 #include <turns.h>
 #include <wizard.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <cstdio>
@@ -42,6 +43,10 @@ constexpr int32_t kFireStick = 3;
 constexpr int32_t kColdStick = 4;
 constexpr int32_t kMissileStick = 6;
 constexpr int32_t kSlowStick = 7;
+constexpr int32_t kDrainStick = 8;
+constexpr int32_t kChargeStick = 9;
+constexpr int32_t kStaffChargeCap = 100;
+constexpr int32_t kWandChargeCap = 50;
 constexpr int32_t kCancelStick = 11;
 constexpr int32_t kConfuseStick = 12;
 constexpr int32_t kStoneStick = 14;
@@ -601,9 +606,32 @@ void apply_stick_effect(CreatureRec *user, ItemRec *item, GridPos direction, int
         m.prev_pos = m.pos;
       }
       return;
+    case kDrainStick:
+      if (hero.stats.hp < 2) {
+        show_message("You are too weak to use it.");
+      } else if (cursed) {
+        hero.stats.hp /= 2;
+      } else {
+        zap_drain_life(hero.pos.y - 1, hero.pos.y + 1, hero.pos.x - 1, hero.pos.x + 1);
+      }
+      return;
+    case kChargeStick: {
+      if (stick && !stick_known[kChargeStick]) show_message("This is a wand of charging.");
+      // Only sticks take a charge.
+      ListNode *node = choose_pack_item(hero.pack, "charge", STICK, false, false);
+      if (node == nullptr) return;
+      ItemRec *charged = static_cast<ItemRec *>(node->data);
+      const bool was_empty = charged->value <= 0;
+      charged->value += 1;
+      if (was_empty && charged->kind_index == kStrikingStick) prepare_new_stick(charged);
+      if (blessed) charged->value += 1;
+      const int32_t cap = is_staff(charged->kind_index) ? kStaffChargeCap : kWandChargeCap;
+      if (charged->value > cap) charged->value = cap;
+      return;
+    }
     default:
-      // placeholder: striking, polymorph, drain life, charging, teleport,
-      // disintegration and curing are not built yet.
+      // placeholder: striking, polymorph, teleport, disintegration and curing
+      // are not built yet.
       show_message("What a bizarre schtick!");
       return;
   }
@@ -662,6 +690,53 @@ bool zap_command(int32_t kind, uint32_t flags) {
   }
   apply_stick_effect(&hero, item, hero.next_step, kind, use_flags);
   return true;
+}
+
+void zap_drain_life(int32_t first_row, int32_t last_row, int32_t first_col, int32_t last_col) {
+  const int32_t top = std::max(first_row, 1);
+  const int32_t bottom = std::min(last_row, screen_lines - 3);
+  const int32_t left = std::max(first_col, 0);
+  const int32_t right = std::min(last_col, screen_cols - 1);
+  auto letter_at = [](int32_t y, int32_t x) {
+    return is_monster_letter(static_cast<int>(mvwinch(monster_window, y, x) & A_CHARTEXT));
+  };
+  int32_t count = 0;
+  for (int32_t y = top; y <= bottom; y++)
+    for (int32_t x = left; x <= right; x++)
+      if (letter_at(y, x)) ++count;
+  if (count == 0) {
+    show_message("You have a tingling feeling");
+    return;
+  }
+  const int32_t share = hero.stats.hp / count;
+  hero.stats.hp /= 2;
+  for (int32_t y = top; y <= bottom; y++) {
+    for (int32_t x = left; x <= right; x++) {
+      if (!letter_at(y, x)) continue;
+      CreatureRec *m = find_monster_at(y, x);
+      if (m == nullptr) continue;
+      const bool unique_saves = has_flag(*m, CF_UNIQUE) && roll_saving_throw(4, m, 0);
+      m->stats.hp -= unique_saves ? share / 2 : share;
+      const bool seen = is_spot_visible(y, x) &&
+                        (!has_flag(*m, CF_INVISIBLE) || has_flag(hero, CF_SEES_INVISIBLE));
+      if (m->stats.hp > 0) {
+        if (!has_flag(*m, CF_PETRIFIED)) {
+          if (m->destination != nullptr && m->destination != &hero.pos) m->was_shot = false;
+          m->destination = &hero.pos;
+          clear_flag(*m, CF_DISGUISED);
+          set_flag(*m, CF_AWAKE);
+        }
+        if (has_flag(*m, CF_CHARMED) && roll_saving_throw(4, m, -2)) {
+          show_message("The eyes of %s turn clear.", monster_name(m, false));
+          clear_flag(*m, CF_CHARMED);
+        }
+        if (seen) show_message("%s appears wounded", monster_name(m, true));
+      } else {
+        ListNode *node = find_monster_node(m);
+        if (node != nullptr) kill_monster(node, seen, true, true);
+      }
+    }
+  }
 }
 
 void zap_stick_at_hero(CreatureRec *monster) {

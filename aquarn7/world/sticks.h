@@ -22,3 +22,6 @@ void launch_bolt(CreatureRec *user, GridPos start, GridPos direction, bool retar
 // or relic zapped, or null; flags: bit 1 cursed, 0x20 blessed.
 void apply_stick_effect(CreatureRec *user, ItemRec *item, GridPos direction, int32_t kind,
                         uint32_t flags);
+// Drains the hero's life into the monsters on rows first..last and columns
+// first..last, shared among them.
+void zap_drain_life(int32_t first_row, int32_t last_row, int32_t first_col, int32_t last_col);

@@ -195,6 +195,44 @@ TEST_F(Sticks, ACursedDegenerationSaturatesAMonstersHitPoints) {
       << last_message;
 }
 
+TEST_F(Sticks, ChargingCapsAStaffAtAHundredAndAWandAtFifty) {
+  struct Case {
+    const char *type;
+    int32_t charges;
+    uint32_t flags;
+    int32_t after;
+  };
+  const Case cases[] = {
+      {"staff", 99, IF_BLESSED, 100}, {"staff", 10, IF_BLESSED, 12},
+      {"wand", 50, 0, 50},            {"wand", 48, IF_BLESSED, 50},
+  };
+  const char *saved = stick_types[kLightningStick];
+  for (const Case &c : cases) {
+    stick_types[kLightningStick] = c.type;
+    ItemRec *stick = carry_stick(kLightningStick, c.charges);
+    flushinp();
+    GameScreen::keys("a");
+    apply_stick_effect(&hero, nullptr, GridPos{0, 0}, 9, c.flags);
+    EXPECT_EQ(stick->value, c.after) << c.type << " " << c.charges;
+    ListNode *node = hero.pack;
+    unlink_node(hero.pack, node);
+    free_item_node(node);
+  }
+  stick_types[kLightningStick] = saved;
+}
+
+TEST_F(Sticks, DrainLifeSharesHalfTheHerosHitPointsAmongTheMonstersAround) {
+  place_hero(5, 3);
+  hero.stats.hp = 100;
+  CreatureRec *first = target(6, 3);
+  CreatureRec *second = target(4, 4);
+  target(7, 3);  // two squares away: untouched
+  apply_stick_effect(&hero, nullptr, GridPos{0, 0}, 8, 0);
+  EXPECT_EQ(hero.stats.hp, 50);
+  EXPECT_EQ(first->stats.hp, 950);
+  EXPECT_EQ(second->stats.hp, 950);
+}
+
 TEST_F(Sticks, ZappingWithAnEmptyPackTakesNoTime) {
   EXPECT_FALSE(zap_command(0, 0));
   EXPECT_EQ(std::string(last_message), "You aren't carrying anything.");
