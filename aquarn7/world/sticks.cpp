@@ -16,6 +16,7 @@
 #include <options.h>
 #include <pack.h>
 #include <potions.h>
+#include <rooms.h>
 #include <random.h>
 #include <sight.h>
 #include <startup.h>
@@ -47,6 +48,9 @@ constexpr int32_t kDrainStick = 8;
 constexpr int32_t kChargeStick = 9;
 constexpr int32_t kStaffChargeCap = 100;
 constexpr int32_t kWandChargeCap = 50;
+constexpr int32_t kTeleportStick = 10;
+constexpr int32_t kTeleportDraws = 502;  // room squares drawn before a teleport gives up
+constexpr int16_t kTeleportDelay = 2;
 constexpr int32_t kCancelStick = 11;
 constexpr int32_t kConfuseStick = 12;
 constexpr int32_t kStoneStick = 14;
@@ -629,9 +633,55 @@ void apply_stick_effect(CreatureRec *user, ItemRec *item, GridPos direction, int
       if (charged->value > cap) charged->value = cap;
       return;
     }
+    case kTeleportStick: {
+      if (target.monster == nullptr || roll_saving_throw(4, target.monster, 0)) return;
+      CreatureRec &m = *target.monster;
+      release_monster_effects(&m);
+      m.action = kActionHelpless;
+      m.delay = kTeleportDelay;
+      const GridPos old = m.pos;
+      GridPos to = old;
+      if (blessed && !cursed) {
+        ListNode *node = find_monster_node(&m);
+        if (node != nullptr) kill_monster(node, false, true, true);
+        return;
+      }
+      if (cursed) {
+        to = GridPos{hero.pos.x + direction.x, hero.pos.y + direction.y};
+        if (to.x == old.x && to.y == old.y) {
+          nothing_happens();
+          return;
+        }
+      } else {
+        // Only an open floor square away from the hero; with none after every
+        // draw it stays.
+        for (int32_t draw = 0; draw < kTeleportDraws; draw++) {
+          GridPos spot{};
+          pick_room_square(&rooms[pick_random_room()], &spot);
+          const bool hero_there = spot.x == hero.pos.x && spot.y == hero.pos.y;
+          if (!hero_there && char_at(spot.y, spot.x) == '.') {
+            to = spot;
+            break;
+          }
+        }
+      }
+      if (is_monster_letter(static_cast<int>(mvwinch(view_window, old.y, old.x) & A_CHARTEXT)))
+        mvwaddch(view_window, old.y, old.x, static_cast<chtype>(m.under_char));
+      mvwaddch(monster_window, old.y, old.x, ' ');
+      mvwaddch(monster_window, to.y, to.x, static_cast<chtype>(m.letter));
+      if (to.x != old.x || to.y != old.y)
+        m.under_char = static_cast<char>(mvwinch(view_window, to.y, to.x) & A_CHARTEXT);
+      m.pos = to;
+      RoomRec *room = find_room_at(&to);
+      if (has_flag(m, CF_SHINES) && room != nullptr) {
+        add_room_light(room, &m);
+        if (is_spot_visible(to.y, to.x) && room->lights->next == nullptr) reveal_room_at(hero.pos);
+      }
+      return;
+    }
     default:
-      // placeholder: striking, polymorph, teleport, disintegration and curing
-      // are not built yet.
+      // placeholder: striking, polymorph, disintegration and curing are not
+      // built yet.
       show_message("What a bizarre schtick!");
       return;
   }

@@ -233,6 +233,29 @@ TEST_F(Sticks, DrainLifeSharesHalfTheHerosHitPointsAmongTheMonstersAround) {
   EXPECT_EQ(second->stats.hp, 950);
 }
 
+// Teleported away, a monster lands only on open floor away from the hero;
+// with none, it stays.
+TEST_F(Sticks, TeleportAwayNeedsAnOpenFloorSquare) {
+  CreatureRec *monster = target(3, 5);
+  monster->stats.level = -100;  // hardly ever saves
+  for (int32_t y = 2; y <= 5; y++)
+    for (int32_t x = 1; x <= 18; x++)
+      if (!(y == 5 && x <= 3)) mvwaddch(monster_window, y, x, 'k');
+  mvwaddch(monster_window, 5, 1, 'k');
+  mvwaddch(monster_window, 2, 10, ' ');  // the one free square
+  apply_stick_effect(&hero, nullptr, GridPos{1, 0}, 10, 0);
+  EXPECT_EQ(monster->pos.x, 10);
+  EXPECT_EQ(monster->pos.y, 2);
+  EXPECT_EQ(monster->action, kActionHelpless);
+
+  mvwaddch(monster_window, 2, 10, 'k');  // now only the hero's square is open
+  monster->pos = GridPos{3, 5};
+  mvwaddch(monster_window, 5, 3, 'R');
+  apply_stick_effect(&hero, nullptr, GridPos{1, 0}, 10, 0);
+  EXPECT_EQ(monster->pos.x, 3);
+  EXPECT_EQ(monster->pos.y, 5);
+}
+
 TEST_F(Sticks, ZappingWithAnEmptyPackTakesNoTime) {
   EXPECT_FALSE(zap_command(0, 0));
   EXPECT_EQ(std::string(last_message), "You aren't carrying anything.");
