@@ -56,7 +56,10 @@ constexpr int32_t kConfuseStick = 12;
 constexpr int32_t kStoneStick = 14;
 constexpr int32_t kParalyzeStick = 15;
 constexpr int32_t kDegenerateStick = 16;
+constexpr int32_t kCureStick = 17;
 constexpr int32_t kFearStick = 19;
+constexpr int16_t kPoisonCause = -4;
+constexpr int32_t kRingSustainHealth = 15;
 constexpr int32_t kParalyzeTurns = 22;  // ticks per action a paralysing zap holds
 constexpr uint32_t kFlagBits = 0x0FFFFFFF;
 // What cancellation keeps of flag words 0 to 5 (the word index in the top
@@ -679,9 +682,40 @@ void apply_stick_effect(CreatureRec *user, ItemRec *item, GridPos direction, int
       }
       return;
     }
+    case kCureStick:
+      if (cursed) {
+        if (!roll_saving_throw(0, &hero, 0)) {
+          show_message("You feel extremely sick now");
+          hero.stats.hp /= 2;
+          if (hero.stats.hp == 0) show_death_screen(kPoisonCause);
+        }
+        if (!roll_saving_throw(2, &hero, 0) && !hero_wears_ring(kRingSustainHealth)) {
+          set_flag(hero, CF_DISEASED);
+          set_flag(hero, CF_INFESTED);
+          set_flag(hero, CF_ROTTING);
+          register_fuse(end_disease, nullptr, roll_dice(30, 25), kPhaseAfter);
+          parasite_loss += 1;
+        } else {
+          show_message("You fell momentarily sick");
+        }
+        return;
+      }
+      if (has_flag(hero, CF_DISEASED) || has_flag(hero, CF_INFESTED)) {
+        cancel_fuse(end_disease);
+        clear_flag(hero, CF_INFESTED);
+        parasite_loss = 0;
+        end_disease(nullptr);
+      }
+      if (has_flag(hero, CF_ROTTING)) {
+        show_message("You feel your skin returning to normal.");
+        clear_flag(hero, CF_ROTTING);
+      }
+      hero.stats.hp = std::min(hero.stats.hp + roll_dice(hero.stats.level, blessed ? 6 : 4),
+                               hero.max_stats.hp);
+      show_message("You begin to feel %sbetter.", blessed ? "much " : "");
+      return;
     default:
-      // placeholder: striking, polymorph, disintegration and curing are not
-      // built yet.
+      // placeholder: striking, polymorph and disintegration are not built yet.
       show_message("What a bizarre schtick!");
       return;
   }

@@ -6,6 +6,7 @@
 #include <messages.h>
 #include <pack.h>
 #include <sticks.h>
+#include <turns.h>
 #include <timers.h>
 
 #include <climits>
@@ -254,6 +255,21 @@ TEST_F(Sticks, TeleportAwayNeedsAnOpenFloorSquare) {
   apply_stick_effect(&hero, nullptr, GridPos{1, 0}, 10, 0);
   EXPECT_EQ(monster->pos.x, 3);
   EXPECT_EQ(monster->pos.y, 5);
+}
+
+TEST_F(Sticks, CuringHealsAndEndsRotAndInfestation) {
+  hero.stats.hp = 100;
+  hero.stats.level = 3;
+  set_flag(hero, CF_ROTTING);
+  set_flag(hero, CF_INFESTED);
+  parasite_loss = 2;
+  apply_stick_effect(&hero, nullptr, GridPos{0, 0}, 17, IF_BLESSED);
+  EXPECT_FALSE(has_flag(hero, CF_ROTTING));
+  EXPECT_FALSE(has_flag(hero, CF_INFESTED));
+  EXPECT_EQ(parasite_loss, 0);
+  EXPECT_GE(hero.stats.hp, 103);
+  EXPECT_LE(hero.stats.hp, 118);
+  EXPECT_EQ(std::string(last_message), "You begin to feel much better.");
 }
 
 TEST_F(Sticks, ZappingWithAnEmptyPackTakesNoTime) {
