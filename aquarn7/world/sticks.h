@@ -18,3 +18,10 @@ const char *format_charge_text(const ItemRec *item);
 // `cause` is the death cause when it kills the hero.
 void launch_bolt(CreatureRec *user, GridPos start, GridPos direction, bool retarget, int16_t cause,
                  const char *name, int32_t damage);
+// Applies a stick's effect for a user (hero or monster); `item` is the stick
+// or relic zapped, or null; flags: bit 1 cursed, 0x20 blessed.
+void apply_stick_effect(CreatureRec *user, ItemRec *item, GridPos direction, int32_t kind,
+                        uint32_t flags);
+// Drains the hero's life into the monsters on rows first..last and columns
+// first..last, shared among them.
+void zap_drain_life(int32_t first_row, int32_t last_row, int32_t first_col, int32_t last_col);
