@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <utility>
 
@@ -38,7 +39,7 @@ constexpr Walk kWalks[] = {{0, -1, "h", Key::Left},
                            {-1, 0, "k", Key::Up},
                            {0, 1, "l", Key::Right}};
 
-// Steps once each way that has floor beside the hero, by letter and by
+// Steps once each way that has floor or goods beside the hero, by letter and by
 // cursor key, and sees him arrive.
 TEST(WalkingPlay, LettersAndCursorKeysMoveTheHero) {
   Terminal t(GAME_PROGRAM);
@@ -48,7 +49,8 @@ TEST(WalkingPlay, LettersAndCursorKeysMoveTheHero) {
   for (bool by_key : {false, true}) {
     for (const Walk &w : kWalks) {
       const auto from = hero_square(t);
-      if (at(t, from.first + w.dy, from.second + w.dx) != '.') continue;
+      // Floor or goods: the game begins in the Equipage, full of goods.
+      if (strchr(".)]!?=/:", at(t, from.first + w.dy, from.second + w.dx)) == nullptr) continue;
       if (by_key)
         t.key(w.key);
       else
