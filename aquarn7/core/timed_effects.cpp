@@ -6,6 +6,7 @@
 #include <endings.h>
 #include <equipment.h>
 #include <hero_stats.h>
+#include <item_creation.h>
 #include <item_names.h>
 #include <kinds.h>
 #include <lists.h>
@@ -30,7 +31,6 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
-#include <iterator>
 
 int32_t hunger_state = 1;
 int32_t load_level = 1;
@@ -61,9 +61,6 @@ constexpr int16_t kSuffocation = -6;
 constexpr int16_t kStrangulation = -15;
 constexpr int16_t kArtifactWrath = -17;
 constexpr int16_t kPetrification = -1;
-
-// The potion kinds an alchemy jug fills with, by a roll below 11.
-constexpr int32_t kJugPotions[] = {9, 0, 2, 3, 4, 5, 7, 8, 11, 13, 12};
 
 bool holds_item(const ListNode *list, const ItemRec *item) {
   for (; list != nullptr; list = list->next)
@@ -395,7 +392,7 @@ void refill_magic_jug(void *jug) {
   if (!item_still_exists(item)) return;
   if (item->class_char != MISC_MAGIC || item->kind_index != kAlchemyJug || item->value != -1)
     return;
-  item->value = kJugPotions[random_below(static_cast<int32_t>(std::size(kJugPotions)))];
+  item->value = pick_jug_potion();
 }
 
 namespace {

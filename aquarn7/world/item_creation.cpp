@@ -115,7 +115,7 @@ int32_t ring_value(const ItemRec *ring) {
 int32_t misc_magic_value(const ItemRec *item) {
   switch (item->kind_index) {
     case kAlchemyJug:
-      return kJugPotions[random_below(static_cast<int32_t>(std::size(kJugPotions)))];
+      return pick_jug_potion();
     case kBracersOfDefense:
       return is_cursed(item) ? -(next_random() % 3 + 1) : next_random() % 8 + 1;
     case kChimeOfOpening:
@@ -180,6 +180,10 @@ void make_random_armour(ItemRec *item, int32_t d, int32_t e) {
 }
 
 }  // namespace
+
+int32_t pick_jug_potion() {
+  return kJugPotions[random_below(static_cast<int32_t>(std::size(kJugPotions)))];
+}
 
 int32_t armour_kind_base_ac(int32_t kind) {
   return kind >= 0 && kind < kArmourKinds ? armour_kind_table[kind].base_ac : 10;

@@ -24,6 +24,8 @@ constexpr int32_t kRingCategory = 5;
 constexpr int32_t kStickCategory = 6;
 constexpr int32_t kMiscMagicCategory = 7;
 
+// A potion kind an alchemy jug holds, chosen at random.
+int32_t pick_jug_potion();
 // The base armour class of an armour kind.
 int32_t armour_kind_base_ac(int32_t kind);
 // The attack speed of a weapon kind.

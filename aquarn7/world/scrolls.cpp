@@ -27,7 +27,7 @@
 #include <timed_effects.h>
 #include <timers.h>
 #include <turns.h>
-#include <wizard.h>
+#include <wizard_tools.h>
 
 #include <algorithm>
 #include <cctype>
@@ -623,7 +623,7 @@ void apply_scroll_effect(int32_t kind, uint32_t flags, int32_t identify) {
 }
 
 void genocide_monster_kind() {
-  const int32_t kind = ask_monster_kind("wipe out");
+  const int32_t kind = ask_monster_kind(false, "wipe out");
   if (kind <= 0) {
     show_message("");
     return;
