@@ -114,6 +114,34 @@ static void register_start_timers() {
     register_daemon(search_as_thief, nullptr, kPhaseAfter);
 }
 
+void set_up_new_game_screen() {
+  prepare_item_class_table();
+  shuffle_potion_colours();
+  shuffle_ring_stones();
+  assign_stick_materials();
+  initscr();
+  make_scroll_titles();
+  prepare_misc_magic_table();
+  prepare_food_table();
+
+  fit_screen_size(LINES, COLS);
+  if (!screen_size_fits(LINES, COLS)) {
+    // Said after curses has ended, where the player can read it.
+    endwin();
+    printf("\nERROR: screen size too small for quarn\n");
+    leave_on_signal(0);
+  }
+
+  install_signal_handlers();
+
+  view_window = make_window(screen_lines);
+  monster_window = make_window(screen_lines);
+  overlay_window = make_window(screen_lines);
+  message_window = make_window(4);
+  keypad(view_window, TRUE);
+  keypad(message_window, TRUE);
+}
+
 void run_program(int argc, char **argv, char **environment) {
   // File names.
   copy_text(home_folder, sizeof home_folder, platform::lookup_home_folder());
@@ -150,31 +178,7 @@ void run_program(int argc, char **argv, char **environment) {
   score_seed = seed;
   seed_random(static_cast<uint32_t>(seed));
 
-  prepare_item_class_table();
-  shuffle_potion_colours();
-  shuffle_ring_stones();
-  assign_stick_materials();
-  initscr();
-  make_scroll_titles();
-  prepare_misc_magic_table();
-  prepare_food_table();
-
-  fit_screen_size(LINES, COLS);
-  if (!screen_size_fits(LINES, COLS)) {
-    // Said after curses has ended, where the player can read it.
-    endwin();
-    printf("\nERROR: screen size too small for quarn\n");
-    leave_on_signal(0);
-  }
-
-  install_signal_handlers();
-
-  view_window = make_window(screen_lines);
-  monster_window = make_window(screen_lines);
-  overlay_window = make_window(screen_lines);
-  message_window = make_window(4);
-  keypad(view_window, TRUE);
-  keypad(message_window, TRUE);
+  set_up_new_game_screen();
 
   create_character();
   no_record = wizard;

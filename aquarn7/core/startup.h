@@ -30,6 +30,10 @@ extern WINDOW *message_window;
 // The whole start-up, then play; never returns.
 [[noreturn]] void run_program(int argc, char **argv, char **environment);
 
+// A new game's kind tables, curses, the screen size check (a screen too
+// small ends the program), the signal handlers and the windows.
+void set_up_new_game_screen();
+
 // Makes a named game of `name`: the player's name and a save file in the
 // working folder. Separators and control characters in the name are replaced
 // in the file name only; a path that would not fit gives an ordinary game
