@@ -50,7 +50,7 @@ struct MenuClass {
 
 constexpr int32_t kRelicRow = kItemClasses - 1;
 
-const MenuClass kMenuClasses[] = {
+constexpr MenuClass kMenuClasses[] = {
     {POTION, kPotionCategory, potion_kind_table, potion_chances, kPotionKinds, potion_known},
     {SCROLL, kScrollCategory, scroll_kind_table, scroll_chances, kScrollKinds, scroll_known},
     {FOOD, kFoodCategory, food_kind_table, food_chances, kFoodKinds, nullptr},
@@ -62,6 +62,15 @@ const MenuClass kMenuClasses[] = {
      misc_known},
     {RELIC, kRelicRow, relic_kind_table, relic_chances, kRelicKinds, nullptr},
 };
+
+constexpr int32_t kMostKinds = 26;  // letters "a" to "z"
+static_assert(
+    [] {
+      for (const MenuClass &menu : kMenuClasses)
+        if (menu.kind_count > kMostKinds) return false;
+      return true;
+    }(),
+    "every class's kinds have letters");
 
 const char *class_name(const MenuClass &menu) { return item_class_table[menu.class_row].name; }
 int32_t class_weight(const MenuClass &menu) { return item_class_table[menu.class_row].worth; }
@@ -264,7 +273,7 @@ void create_item_interactive() {
   }
 
   msg_col = 0;
-  int32_t listed[kRingKinds];
+  int32_t listed[kMostKinds];
   const int32_t count = list_class_kinds(*menu, listed);
   int key;
   do {
