@@ -2,7 +2,6 @@
 // the Quill's scrolls, panic, a monster's relic, the change of the hero's
 // class, and the name text of known miscellaneous items.
 #include <character.h>
-#include <chase.h>
 #include <combat.h>
 #include <containers.h>
 #include <curses.h>
@@ -13,7 +12,6 @@
 #include <item_creation.h>
 #include <item_names.h>
 #include <kinds.h>
-#include <levels.h>
 #include <lists.h>
 #include <map_helpers.h>
 #include <messages.h>
@@ -41,7 +39,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
-#include <cstdlib>
 #include <iterator>
 
 namespace {
