@@ -60,6 +60,23 @@ TEST(UsePlay, AnEmptyPackHasNothingToUse) {
   EXPECT_EQ(t.line(23), status);
 }
 
+// With a weapon or armour bought and nothing to use, control-U says so.
+TEST(UsePlay, APackWithNothingUsableSaysSo) {
+  Terminal t(GAME_PROGRAM);
+  wait_for_play(t);
+  ASSERT_TRUE(t.wait_for("You are welcome to spend whatever you have.")) << t.screen();
+  t.send(" ");
+  std::pair<int, int> target;
+  ASSERT_TRUE(find_target(t, ")]", &target)) << t.screen();
+  ASSERT_TRUE(walk_to(t, target.first, target.second)) << t.screen();
+  t.send("$");
+  ASSERT_TRUE(t.wait_for("pieces of gold")) << t.screen();
+  t.send("#");
+  t.wait_quiet();
+  t.send(" \x15");
+  EXPECT_TRUE(t.wait_for("Nothing to use")) << t.screen();
+}
+
 // Buys the Equipage's potion of poison, the one an assassin always finds
 // there; false when it lies out of a straight walk.
 bool buy_poison(Terminal &t) {
