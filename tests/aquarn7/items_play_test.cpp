@@ -59,14 +59,8 @@ TEST(ItemsPlay, TheEquipagePricesAndSellsItsGoods) {
   Terminal t(GAME_PROGRAM);
   wait_for_play(t);
   EXPECT_TRUE(t.wait_for("Welcome to Friendly Fiend's Equipage")) << t.screen();
-  EXPECT_TRUE(t.wait_for("You are welcome to spend whatever you have.")) << t.screen();
-  t.send(" ");
-  std::pair<int, int> target;
-  ASSERT_TRUE(find_target(t, ")]", &target)) << t.screen();
-  ASSERT_TRUE(walk_to(t, target.first, target.second)) << t.screen();
-  t.send("$");
-  ASSERT_TRUE(t.wait_for("pieces of gold")) << t.screen();
-  const std::string quote = t.line(0);
+  const std::string quote = price_weapon_or_armour(t);
+  ASSERT_FALSE(quote.empty()) << t.screen();
   EXPECT_NE(quote.find(" for only "), std::string::npos) << quote;
   const std::string name = quote.substr(0, quote.find(" for only "));
   t.send("#");

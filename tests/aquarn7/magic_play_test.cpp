@@ -64,13 +64,7 @@ TEST(UsePlay, AnEmptyPackHasNothingToUse) {
 TEST(UsePlay, APackWithNothingUsableSaysSo) {
   Terminal t(GAME_PROGRAM);
   wait_for_play(t);
-  ASSERT_TRUE(t.wait_for("You are welcome to spend whatever you have.")) << t.screen();
-  t.send(" ");
-  std::pair<int, int> target;
-  ASSERT_TRUE(find_target(t, ")]", &target)) << t.screen();
-  ASSERT_TRUE(walk_to(t, target.first, target.second)) << t.screen();
-  t.send("$");
-  ASSERT_TRUE(t.wait_for("pieces of gold")) << t.screen();
+  ASSERT_FALSE(price_weapon_or_armour(t).empty()) << t.screen();
   t.send("#");
   t.wait_quiet();
   t.send(" \x15");

@@ -152,3 +152,15 @@ inline bool find_target(testsupport::Terminal &t, const char *chars, std::pair<i
   }
   return false;
 }
+
+// In the Equipage: walks to the first weapon or armour in a straight walk and
+// has it priced; the quote line, or "" when there is none to walk to.
+inline std::string price_weapon_or_armour(testsupport::Terminal &t) {
+  EXPECT_TRUE(t.wait_for("You are welcome to spend whatever you have.")) << t.screen();
+  t.send(" ");
+  std::pair<int, int> target;
+  if (!find_target(t, ")]", &target) || !walk_to(t, target.first, target.second)) return "";
+  t.send("$");
+  if (!t.wait_for("pieces of gold")) return "";
+  return t.line(0);
+}
