@@ -7,14 +7,15 @@
 #include <encumbrance.h>
 #include <hero_stats.h>
 #include <item_creation.h>
+#include <levels.h>
 #include <lists.h>
 #include <map_helpers.h>
 #include <messages.h>
 #include <misc_magic.h>
 #include <monster_kinds.h>
 #include <monster_turns.h>
-#include <pack.h>
 #include <movement.h>
+#include <pack.h>
 #include <potions.h>
 #include <powers.h>
 #include <random.h>
@@ -25,6 +26,7 @@
 #include <sticks.h>
 #include <throwing.h>
 #include <timed_effects.h>
+#include <timers.h>
 #include <trading_post.h>
 #include <wizard.h>
 
@@ -358,6 +360,28 @@ void cancel_monster_spell(CreatureRec *monster, bool force, bool report) {
   monster->summon_chance =
       static_cast<int16_t>(std::min<int32_t>(2 * monster->summon_chance, INT16_MAX));
   monster->spell_chance = static_cast<int16_t>(monster->spell_chance / 2);
+}
+
+void frighten_monster(CreatureRec *monster) {
+  set_flag(*monster, CF_FLEEING);
+  set_flag(*monster, CF_TERRIFIED);
+  cancel_monster_spell(monster, true, is_spot_visible(monster->pos.y, monster->pos.x));
+  let_go_of_hero(monster);
+  monster->prev_pos = monster->pos;
+}
+
+void let_go_of_hero(CreatureRec *monster) {
+  if (has_flag(*monster, CF_SUFFOCATING)) {
+    clear_flag(*monster, CF_SUFFOCATING);
+    cancel_fuse(die_of_suffocation);
+  }
+  if (has_flag(*monster, CF_HOLDING)) {
+    if (--hold_count <= 0) {
+      hold_count = 0;
+      clear_flag(hero, CF_HELD);
+    }
+    clear_flag(*monster, CF_HOLDING);
+  }
 }
 
 void interrupt_hero_action() {

@@ -23,5 +23,10 @@ bool choose_monster_item_use(CreatureRec *monster, const GridPos *goal, int32_t 
                              const GridPos *direction);
 // Breaks off a spell in preparation, or with `force` any pending action.
 void cancel_monster_spell(CreatureRec *monster, bool force, bool report);
+// The monster takes fright: it flees, afraid, breaks off what it was doing
+// (said when its square is visible) and lets go of the hero.
+void frighten_monster(CreatureRec *monster);
+// The monster stops suffocating and holding the hero.
+void let_go_of_hero(CreatureRec *monster);
 // Breaks off the hero's timed action when something hurts or moves him.
 void interrupt_hero_action();

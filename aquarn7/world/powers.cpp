@@ -196,13 +196,10 @@ int32_t choose_stepwise(const SpellRow *rows, int32_t count, const char *verb, c
 
 // The power list on the overlay window; the chosen row, or -1 on escape.
 int32_t choose_from_list(const SpellRow *rows, int32_t power, int32_t count, int32_t used,
-                         const char *verb, const char *noun) {
+                         const char *verb, const char *noun, const char *heading) {
   char line[160];
   wclear(overlay_window);
-  char heading[40];
-  snprintf(heading, sizeof heading, "%s", noun);
-  heading[0] = static_cast<char>(toupper(static_cast<unsigned char>(heading[0])));
-  snprintf(line, sizeof line, "\tCost\t%s", heading);
+  snprintf(line, sizeof line, "%s", heading);
   mvwaddstr(overlay_window, 2, 0, line);
   int32_t width = std::max(kListRuleWidth, expanded_width(line));
   wmove(overlay_window, 3, 0);
@@ -388,26 +385,27 @@ void pray_command() {
   use_power(kPrayers, hero.class_index == kPaladin || hero.class_index == kCleric || holds_ankh());
 }
 
+int32_t choose_power_row(const SpellRow *rows, int32_t power, int32_t count, int32_t used,
+                         const char *verb, const char *noun, const char *heading) {
+  show_message("Which %s are you %sing? (* for list): ", noun, verb);
+  const int key = read_command_key(view_window);
+  show_message("");
+  if (key == kEscape) return -1;
+  if (is_row_letter(key, count)) return key - 'a';
+  if (opt_step) return choose_stepwise(rows, count, verb, noun);
+  return choose_from_list(rows, power, count, used, verb, noun, heading);
+}
+
 bool choose_power_entry(const SpellRow *rows, int32_t power, int32_t count, int32_t used,
                         const char *verb, const char *noun) {
   if (wears_robe()) {
     show_message("You can't seem to start a %s!", noun);
     return false;
   }
-  show_message("Which %s are you %sing? (* for list): ", noun, verb);
-  const int key = read_command_key(view_window);
-  show_message("");
-  int32_t chosen = -1;
-  if (key == kEscape) {
-    took_time = false;
-    return false;
-  }
-  if (is_row_letter(key, count))
-    chosen = key - 'a';
-  else if (opt_step)
-    chosen = choose_stepwise(rows, count, verb, noun);
-  else
-    chosen = choose_from_list(rows, power, count, used, verb, noun);
+  char heading[40];
+  snprintf(heading, sizeof heading, "\tCost\t%s", noun);
+  heading[6] = static_cast<char>(toupper(static_cast<unsigned char>(heading[6])));
+  const int32_t chosen = choose_power_row(rows, power, count, used, verb, noun, heading);
   if (chosen < 0) {
     took_time = false;
     return false;
@@ -482,17 +480,7 @@ void repel_undead() {
       cancel_monster_spell(monster, true, true);
       show_message("You have turned %s%s.", a, b);
       add_experience(monster->stats.exp / 2);
-      if (has_flag(*monster, CF_SUFFOCATING)) {
-        clear_flag(*monster, CF_SUFFOCATING);
-        cancel_fuse(die_of_suffocation);
-      }
-      if (has_flag(*monster, CF_HOLDING)) {
-        if (--hold_count <= 0) {
-          hold_count = 0;
-          clear_flag(hero, CF_HELD);
-        }
-        clear_flag(*monster, CF_HOLDING);
-      }
+      let_go_of_hero(monster);
       monster->prev_pos = monster->pos;
       return;
     }

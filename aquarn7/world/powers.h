@@ -34,6 +34,11 @@ int32_t prayer_count();
 void chant_command();
 void cast_spell_command();
 void pray_command();
+// Asks which of the first `count` rows to use: a letter at once, else the
+// rows one by one ("step" option) or as a list under `heading`, showing the
+// power left. The row chosen, or -1 after an escape.
+int32_t choose_power_row(const SpellRow *rows, int32_t power, int32_t count, int32_t used,
+                         const char *verb, const char *noun, const char *heading);
 // Asks which of the first `count` rows to use; on a choice sets the hero's
 // spell_index, item_in_use and delay and returns true.
 bool choose_power_entry(const SpellRow *rows, int32_t power, int32_t count, int32_t used,

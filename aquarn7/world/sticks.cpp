@@ -10,14 +10,14 @@
 #include <lists.h>
 #include <map_helpers.h>
 #include <messages.h>
-#include <monsters.h>
 #include <monster_turns.h>
+#include <monsters.h>
 #include <movement.h>
 #include <options.h>
 #include <pack.h>
 #include <potions.h>
-#include <rooms.h>
 #include <random.h>
+#include <rooms.h>
 #include <sight.h>
 #include <startup.h>
 #include <state.h>
@@ -32,6 +32,7 @@
 #include <climits>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -52,6 +53,9 @@ constexpr int32_t kTeleportStick = 10;
 constexpr int32_t kTeleportDraws = 502;  // room squares drawn before a teleport gives up
 constexpr int16_t kTeleportDelay = 2;
 constexpr int32_t kCancelStick = 11;
+constexpr int32_t kPolymorphStick = 5;
+constexpr int32_t kPolymorphKinds = 97;  // a polymorph draws kinds 1 to 97
+constexpr int32_t kDisintegrateStick = 13;
 constexpr int32_t kConfuseStick = 12;
 constexpr int32_t kStoneStick = 14;
 constexpr int32_t kParalyzeStick = 15;
@@ -145,6 +149,106 @@ TraceResult trace_zap(CreatureRec *user, GridPos direction) {
 
 void nothing_happens() { show_message("Nothing seems to happen."); }
 
+// A light-carrying monster that stands in a room joins the room's carriers;
+// the first one there lights what the hero sees.
+void join_room_lights(CreatureRec &m) {
+  RoomRec *room = find_room_at(&m.pos);
+  if (!has_flag(m, CF_SHINES) || room == nullptr) return;
+  add_room_light(room, &m);
+  if (is_spot_visible(m.pos.y, m.pos.x) && room->lights->next == nullptr) reveal_room_at(hero.pos);
+}
+
+void free_item_list(ListNode *&list) {
+  while (list != nullptr) {
+    ListNode *node = list;
+    unlink_node(list, node);
+    free_item_node(node);
+  }
+}
+
+// The hero strikes the square beside him with a copy of the stick.
+void strike_beside_hero(const ItemRec *item, GridPos direction) {
+  const GridPos at{hero.pos.x + direction.x, hero.pos.y + direction.y};
+  if (at.y < 0 || at.x < 0 || at.y >= screen_lines || at.x >= screen_cols) return;
+  if (!is_monster_letter(static_cast<int>(mvwinch(monster_window, at.y, at.x) & A_CHARTEXT)))
+    return;
+  ItemRec copy{};
+  if (item != nullptr) copy = *item;
+  copy.class_char = STICK;
+  copy.kind_index = kStrikingStick;
+  copy.contents = nullptr;
+  copy.hit_bonus = 6;
+  snprintf(copy.hit_dice, sizeof copy.hit_dice, "%s", is_staff(kStrikingStick) ? "3d8" : "2d8");
+  attack_monster_at(at, &copy, false);
+}
+
+// Rebuilds the monster as a random kind on its square, keeping its pack and
+// what lies under it.
+void polymorph_monster(CreatureRec &m) {
+  ListNode *node = find_monster_node(&m);
+  if (node == nullptr) return;
+  release_monster_effects(&m);
+  unlink_node(monster_list, node);
+  ListNode *pack = m.pack;
+  const char under = m.under_char;
+  const GridPos at = m.pos;
+  if (m.given_name != nullptr) {
+    free(m.given_name);
+    alloc_count--;
+  }
+  m = CreatureRec{};
+  fill_monster_record(node, next_random() % kPolymorphKinds + 1, at, false);
+  free_item_list(m.pack);
+  m.pack = pack;
+  if (is_monster_letter(static_cast<int>(mvwinch(view_window, at.y, at.x) & A_CHARTEXT)))
+    mvwaddch(view_window, at.y, at.x, static_cast<chtype>(static_cast<unsigned char>(m.letter)));
+  m.under_char = under;
+  join_room_lights(m);
+  set_monster_goal(&m, &hero.pos);
+  const char *name = describe_monster_state(&m);
+  if (opt_terse)
+    show_message("A new %s!", name);
+  else
+    show_message("You have created a new %s!", name);
+}
+
+// A cursed disintegration: copies of the monster on the open squares around it.
+void copy_monster_around(const CreatureRec &m) {
+  const GridPos centre = m.pos;
+  const int32_t kind = m.kind_index;
+  for (int32_t y = centre.y - 1; y <= centre.y + 1; y++) {
+    for (int32_t x = centre.x - 1; x <= centre.x + 1; x++) {
+      if ((y == centre.y && x == centre.x) || (y == hero.pos.y && x == hero.pos.x)) continue;
+      if (y < 1 || x < 0 || y > screen_lines - 3 || x >= screen_cols) continue;
+      if (!lets_missile_pass(char_at(y, x))) continue;
+      ListNode *node = new_list_node(sizeof(CreatureRec));
+      fill_monster_record(node, kind, GridPos{x, y}, false);
+      CreatureRec &copy = *static_cast<CreatureRec *>(node->data);
+      set_flag(copy, CF_AGGRESSIVE);
+      set_monster_goal(&copy, &hero.pos);
+      join_room_lights(copy);
+    }
+  }
+}
+
+void disintegrate_monster(CreatureRec &m, bool cursed) {
+  const bool unique = has_flag(m, CF_UNIQUE);
+  if (cursed) {
+    if (!unique) copy_monster_around(m);
+    return;
+  }
+  if (unique && roll_saving_throw(4, &m, 0)) {
+    m.stats.hp /= 2;
+    if (m.stats.hp >= 1) {
+      show_message("%s appears wounded", monster_name(&m, true));
+      return;
+    }
+  }
+  show_message("You have disintegrated %s", monster_name(&m, false));
+  ListNode *node = find_monster_node(&m);
+  if (node != nullptr) kill_monster(node, false, true, true);
+}
+
 // A bolt's glyph for a direction.
 chtype bolt_glyph(GridPos d) {
   if (d.x + d.y == 0) return '/';
@@ -212,11 +316,16 @@ bool monster_ignores_bolt(const CreatureRec &m, const char *name) {
     uint32_t flag;
   };
   static constexpr Immunity immunities[] = {
-      {"ice", CF_COLD_RESISTANT},         {"flame", CF_FIRE_RESISTANT},
-      {"acid", CF_RESISTS_ACID},          {"lightning bolt", CF_LIGHTNING_RESISTANT},
-      {"nerve gas", CF_RESISTS_PARALYSIS}, {"sleeping gas", CF_RESISTS_SLEEP},
-      {"slow gas", CF_RESISTS_SLOW},      {"fear gas", CF_RESISTS_FEAR},
-      {"confusion gas", CF_CONFUSION_PROOF}, {"chlorine gas", CF_RESISTS_GAS},
+      {"ice", CF_COLD_RESISTANT},
+      {"flame", CF_FIRE_RESISTANT},
+      {"acid", CF_RESISTS_ACID},
+      {"lightning bolt", CF_LIGHTNING_RESISTANT},
+      {"nerve gas", CF_RESISTS_PARALYSIS},
+      {"sleeping gas", CF_RESISTS_SLEEP},
+      {"slow gas", CF_RESISTS_SLOW},
+      {"fear gas", CF_RESISTS_FEAR},
+      {"confusion gas", CF_CONFUSION_PROOF},
+      {"chlorine gas", CF_RESISTS_GAS},
   };
   const bool undead_kind = strcmp(name, "ice") == 0 || strcmp(name, "sleeping gas") == 0;
   if (undead_kind && has_flag(m, CF_UNDEAD)) return true;
@@ -228,8 +337,7 @@ bool monster_ignores_bolt(const CreatureRec &m, const char *name) {
 // Whether the hero sees the monster at a visible square.
 bool hero_sees(const CreatureRec &m, bool visible) {
   if (has_flag(hero, CF_BLIND) || !visible) return false;
-  if ((has_flag(m, CF_INVISIBLE) || has_flag(m, CF_SHADOWY)) &&
-      !has_flag(hero, CF_SEES_INVISIBLE))
+  if ((has_flag(m, CF_INVISIBLE) || has_flag(m, CF_SHADOWY)) && !has_flag(hero, CF_SEES_INVISIBLE))
     return false;
   return !has_flag(m, CF_LURKING) || hero_wears_ring(kRingAlertness);
 }
@@ -481,8 +589,7 @@ void apply_stick_effect(CreatureRec *user, ItemRec *item, GridPos direction, int
             set_flag(m, CF_HASTED);
           return;
         }
-        if ((has_flag(m, CF_UNIQUE) && roll_saving_throw(4, &m, 0)) ||
-            has_flag(m, CF_RESISTS_SLOW))
+        if ((has_flag(m, CF_UNIQUE) && roll_saving_throw(4, &m, 0)) || has_flag(m, CF_RESISTS_SLOW))
           return;
         if (blessed) {
           clear_flag(m, CF_AWAKE);
@@ -597,20 +704,7 @@ void apply_stick_effect(CreatureRec *user, ItemRec *item, GridPos direction, int
         if (roll_saving_throw(2, &m, blessed ? -3 : 0) || has_flag(m, CF_UNDEAD) ||
             has_flag(m, CF_RESISTS_FEAR))
           return;
-        set_flag(m, CF_FLEEING);
-        cancel_monster_spell(&m, true, is_spot_visible(m.pos.y, m.pos.x));
-        if (has_flag(m, CF_SUFFOCATING)) {
-          clear_flag(m, CF_SUFFOCATING);
-          cancel_fuse(die_of_suffocation);
-        }
-        if (has_flag(m, CF_HOLDING)) {
-          if (--hold_count <= 0) {
-            hold_count = 0;
-            clear_flag(hero, CF_HELD);
-          }
-          clear_flag(m, CF_HOLDING);
-        }
-        m.prev_pos = m.pos;
+        frighten_monster(&m);
       }
       return;
     case kDrainStick:
@@ -675,11 +769,7 @@ void apply_stick_effect(CreatureRec *user, ItemRec *item, GridPos direction, int
       if (to.x != old.x || to.y != old.y)
         m.under_char = static_cast<char>(mvwinch(view_window, to.y, to.x) & A_CHARTEXT);
       m.pos = to;
-      RoomRec *room = find_room_at(&to);
-      if (has_flag(m, CF_SHINES) && room != nullptr) {
-        add_room_light(room, &m);
-        if (is_spot_visible(to.y, to.x) && room->lights->next == nullptr) reveal_room_at(hero.pos);
-      }
+      join_room_lights(m);
       return;
     }
     case kCureStick:
@@ -710,12 +800,21 @@ void apply_stick_effect(CreatureRec *user, ItemRec *item, GridPos direction, int
         show_message("You feel your skin returning to normal.");
         clear_flag(hero, CF_ROTTING);
       }
-      hero.stats.hp = std::min(hero.stats.hp + roll_dice(hero.stats.level, blessed ? 6 : 4),
-                               hero.max_stats.hp);
+      hero.stats.hp =
+          std::min(hero.stats.hp + roll_dice(hero.stats.level, blessed ? 6 : 4), hero.max_stats.hp);
       show_message("You begin to feel %sbetter.", blessed ? "much " : "");
       return;
+    case kStrikingStick:
+      strike_beside_hero(item, direction);
+      return;
+    case kPolymorphStick:
+      if (target.monster != nullptr && !roll_saving_throw(4, target.monster, 0))
+        polymorph_monster(*target.monster);
+      return;
+    case kDisintegrateStick:
+      if (target.monster != nullptr) disintegrate_monster(*target.monster, cursed);
+      return;
     default:
-      // placeholder: striking, polymorph and disintegration are not built yet.
       show_message("What a bizarre schtick!");
       return;
   }
@@ -734,8 +833,8 @@ bool zap_command(int32_t kind, uint32_t flags) {
                             (item->kind_index == kRelicYavel || item->kind_index == kRelicTosk ||
                              item->kind_index == kRelicAsmodeus);
     const int32_t k = item->kind_index;
-    const bool stick_aims = item->class_char == STICK && k != kLightStick && k != 8 && k != 9 &&
-                            k != 17;
+    const bool stick_aims =
+        item->class_char == STICK && k != kLightStick && k != 8 && k != 9 && k != 17;
     if ((relic_aims || stick_aims) && !ask_direction(&hero.next_step)) return false;
     hero.item_in_use = node;
     hero.action = kActionZapCommand;
@@ -824,8 +923,9 @@ void zap_drain_life(int32_t first_row, int32_t last_row, int32_t first_col, int3
 }
 
 void zap_stick_at_hero(CreatureRec *monster) {
-  ItemRec *item =
-      monster->item_in_use != nullptr ? static_cast<ItemRec *>(monster->item_in_use->data) : nullptr;
+  ItemRec *item = monster->item_in_use != nullptr
+                      ? static_cast<ItemRec *>(monster->item_in_use->data)
+                      : nullptr;
   if (item != nullptr && item->class_char == STICK) {
     const int32_t kind = item->kind_index;
     show_message("%s points a %s at you!", monster_name(monster, true),

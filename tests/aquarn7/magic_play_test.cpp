@@ -1,9 +1,11 @@
-// Potions and scrolls in the real program: the empty pack, a thief's sense
-// of gold, and the menus of acquirement and genocide in a game whose hero
-// starts with both scrolls.
+// Potions, scrolls and the use command in the real program: the empty pack,
+// a thief's sense of gold, the menus of acquirement and genocide in a game
+// whose hero starts with both scrolls, and an assassin's poison put to use.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <utility>
 
 #include "play_helpers.h"
 #include "support/terminal.h"
@@ -109,6 +111,80 @@ TEST(QuaffReadPlay, AcquirementMakesAnItemAndGenocideWipesOutAKind) {
   t.wait_quiet();
   EXPECT_NE(t.screen().find("ring of protection"), std::string::npos) << t.screen();
   EXPECT_EQ(t.screen().find("scroll titled"), std::string::npos) << t.screen();
+}
+
+// Control-U with nothing in the pack takes no time and asks nothing more.
+TEST(UsePlay, AnEmptyPackHasNothingToUse) {
+  Terminal t(GAME_PROGRAM);
+  wait_for_play(t);
+  t.send(" ");
+  t.wait_quiet();
+  const std::string status = t.line(23);
+  t.send("\x15");
+  EXPECT_TRUE(t.wait_for("You aren't carrying anything.")) << t.screen();
+  t.send(" ");
+  t.wait_quiet();
+  EXPECT_EQ(t.line(23), status);
+}
+
+// With a weapon or armour bought and nothing to use, control-U says so.
+TEST(UsePlay, APackWithNothingUsableSaysSo) {
+  Terminal t(GAME_PROGRAM);
+  wait_for_play(t);
+  ASSERT_FALSE(price_weapon_or_armour(t).empty()) << t.screen();
+  t.send("#");
+  t.wait_quiet();
+  t.send(" \x15");
+  EXPECT_TRUE(t.wait_for("Nothing to use")) << t.screen();
+}
+
+// Buys the Equipage's potion of poison, the one an assassin always finds
+// there; false when it lies out of a straight walk.
+bool buy_poison(Terminal &t) {
+  EXPECT_TRUE(t.wait_for("You are welcome to spend whatever you have.")) << t.screen();
+  t.send(" ");
+  std::set<std::pair<int, int>> priced;
+  for (int tries = 0; tries < 6; tries++) {
+    const auto from = hero_square(t);
+    std::pair<int, int> target{-1, -1};
+    for (int r = kFirstMapRow; r <= kLastMapRow && target.first < 0; r++) {
+      const std::string line = t.line(r);
+      for (int c = 0; c < static_cast<int>(line.size()); c++) {
+        if (line[c] != '!' || priced.count({r, c}) != 0 || !straight_path(t, from, r, c)) continue;
+        target = {r, c};
+        break;
+      }
+    }
+    if (target.first < 0 || !walk_to(t, target.first, target.second)) return false;
+    priced.insert(target);
+    t.send("$");
+    t.wait_quiet();
+    if (t.line(0).find("potion of poison") == std::string::npos) continue;
+    t.send("#");
+    t.wait_quiet();
+    return true;
+  }
+  return false;
+}
+
+// An assassin uses the poison: with no weapon in hand it pours away, and the
+// pack is empty again.
+TEST(UsePlay, AnAssassinsPoisonPoursAwayWithoutAWeapon) {
+  TerminalOptions options;
+  options.env = {{"QUARNOPTS", "class=assassin"}};
+  for (int game = 0; game < 5; game++) {
+    Terminal t(GAME_PROGRAM, options);
+    wait_for_play(t);
+    if (!buy_poison(t)) continue;
+    t.send(" \x15");
+    ASSERT_TRUE(t.wait_for("use what")) << t.screen();
+    t.send("a");
+    EXPECT_TRUE(t.wait_for("The poison pours on the floor and disappears!")) << t.screen();
+    t.send(" i");
+    EXPECT_TRUE(t.wait_for("You are empty handed.")) << t.screen();
+    return;
+  }
+  ADD_FAILURE() << "no game let the assassin walk to the poison";
 }
 
 }  // namespace

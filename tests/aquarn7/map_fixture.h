@@ -75,6 +75,26 @@ class MapFixture : public ::testing::Test {
     }
   }
 
+  // Frees everything in the hero's pack.
+  static void release_pack() {
+    while (hero.pack != nullptr) {
+      ListNode *node = hero.pack;
+      unlink_node(hero.pack, node);
+      free_item_node(node);
+    }
+  }
+  // Seeds the generator so that its next draw is no natural 1 or 20 of a
+  // saving throw: a creature that can hardly save then fails, one that can
+  // hardly fail saves.
+  static void seed_for_a_plain_roll() {
+    for (uint32_t seed = 1;; seed++) {
+      seed_random(seed);
+      const int32_t roll = next_random() % 20;
+      if (roll == 0 || roll == 19) continue;
+      seed_random(seed);
+      return;
+    }
+  }
   // Draws the map lines on the standard screen from line `top`, column 0.
   static void draw(const std::vector<std::string> &lines, int top = 1) {
     for (size_t i = 0; i < lines.size(); i++)

@@ -6,9 +6,11 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 
 #include "support/terminal.h"
 
@@ -88,4 +90,77 @@ inline pid_t program_pid() {
       return static_cast<pid_t>(std::stol(name));
   }
   return -1;
+}
+
+// Walking among the items of the map.
+inline constexpr int kFirstMapRow = 1;
+inline constexpr int kLastMapRow = 21;
+inline constexpr const char *kItemChars = "!?:)]=/;";
+
+inline char at(testsupport::Terminal &t, int row, int col) {
+  const std::string line = t.line(row);
+  return col >= 0 && col < static_cast<int>(line.size()) ? line[col] : ' ';
+}
+
+inline std::pair<int, int> hero_square(testsupport::Terminal &t) {
+  t.wait_quiet();
+  return t.cursor();
+}
+
+// Squares the hero may cross on the way: floor and items.
+inline bool passable(char c) { return c == '.' || c == '*' || strchr(kItemChars, c) != nullptr; }
+
+// Whether the hero reaches (row, col) along his line and then its column.
+inline bool straight_path(testsupport::Terminal &t, std::pair<int, int> from, int row, int col) {
+  for (int c = from.second; c != col; c += col > from.second ? 1 : -1)
+    if (c != from.second && !passable(at(t, from.first, c))) return false;
+  for (int r = from.first; r != row; r += row > from.first ? 1 : -1)
+    if (!passable(at(t, r, col))) return false;
+  return true;
+}
+
+// Steps toward the square, the column first, until the hero stands on it; a step spent fighting
+// a monster in the way is taken again, and a fight's "-- More --" answered.
+// False when the hero never gets there (held, asleep, or still fighting).
+inline bool walk_to(testsupport::Terminal &t, int row, int col) {
+  for (int step = 0; step < 100; step++) {
+    if (t.line(0).find("-- More --") != std::string::npos) {
+      t.send(" ");
+      continue;
+    }
+    const auto at = hero_square(t);
+    if (at.first == row && at.second == col) return true;
+    if (at.second != col)
+      t.send(col > at.second ? "l" : "h");
+    else
+      t.send(row > at.first ? "j" : "k");
+    t.wait_quiet();
+  }
+  return false;
+}
+
+// The first square showing one of `chars` that the hero can walk to.
+inline bool find_target(testsupport::Terminal &t, const char *chars, std::pair<int, int> *target) {
+  const auto from = hero_square(t);
+  for (int r = kFirstMapRow; r <= kLastMapRow; r++) {
+    const std::string line = t.line(r);
+    for (int c = 0; c < static_cast<int>(line.size()); c++) {
+      if (strchr(chars, line[c]) == nullptr || !straight_path(t, from, r, c)) continue;
+      *target = {r, c};
+      return true;
+    }
+  }
+  return false;
+}
+
+// In the Equipage: walks to the first weapon or armour in a straight walk and
+// has it priced; the quote line, or "" when there is none to walk to.
+inline std::string price_weapon_or_armour(testsupport::Terminal &t) {
+  EXPECT_TRUE(t.wait_for("You are welcome to spend whatever you have.")) << t.screen();
+  t.send(" ");
+  std::pair<int, int> target;
+  if (!find_target(t, ")]", &target) || !walk_to(t, target.first, target.second)) return "";
+  t.send("$");
+  if (!t.wait_for("pieces of gold")) return "";
+  return t.line(0);
 }

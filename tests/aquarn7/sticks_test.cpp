@@ -6,10 +6,11 @@
 #include <messages.h>
 #include <pack.h>
 #include <sticks.h>
-#include <turns.h>
 #include <timers.h>
+#include <turns.h>
 
 #include <climits>
+#include <cstdio>
 #include <string>
 
 #include "map_fixture.h"
@@ -35,11 +36,7 @@ class Sticks : public MapFixture {
     quiet();
   }
   void TearDown() override {
-    while (hero.pack != nullptr) {
-      ListNode *node = hero.pack;
-      unlink_node(hero.pack, node);
-      free_item_node(node);
-    }
+    release_pack();
     flushinp();
     MapFixture::TearDown();
     clear_timers();
@@ -204,8 +201,10 @@ TEST_F(Sticks, ChargingCapsAStaffAtAHundredAndAWandAtFifty) {
     int32_t after;
   };
   const Case cases[] = {
-      {"staff", 99, IF_BLESSED, 100}, {"staff", 10, IF_BLESSED, 12},
-      {"wand", 50, 0, 50},            {"wand", 48, IF_BLESSED, 50},
+      {"staff", 99, IF_BLESSED, 100},
+      {"staff", 10, IF_BLESSED, 12},
+      {"wand", 50, 0, 50},
+      {"wand", 48, IF_BLESSED, 50},
   };
   const char *saved = stick_types[kLightningStick];
   for (const Case &c : cases) {
@@ -270,6 +269,112 @@ TEST_F(Sticks, CuringHealsAndEndsRotAndInfestation) {
   EXPECT_GE(hero.stats.hp, 103);
   EXPECT_LE(hero.stats.hp, 118);
   EXPECT_EQ(std::string(last_message), "You begin to feel much better.");
+}
+
+int32_t list_length(const ListNode *list) {
+  int32_t n = 0;
+  for (; list != nullptr; list = list->next) n++;
+  return n;
+}
+
+// The hero strikes the monster beside him with a copy of the stick: the
+// stick itself keeps its own dice and bonus.
+TEST_F(Sticks, StrikingHitsTheMonsterBesideTheHeroWithACopy) {
+  ItemRec *stick = carry_stick(1, 5);
+  snprintf(stick->hit_dice, sizeof stick->hit_dice, "%s", "1d1");
+  stick->hit_bonus = 1;
+  bool hit = false;
+  for (uint32_t seed = 1; seed <= kSeeds && !hit; seed++) {
+    seed_random(seed);
+    CreatureRec *monster = target(3, 5);
+    apply_stick_effect(&hero, stick, GridPos{1, 0}, 1, 0);
+    hit = monster->stats.hp < 999;  // more than the stick's own 1d1
+    monster->stats.hp = 1000;
+  }
+  EXPECT_TRUE(hit);
+  EXPECT_STREQ(stick->hit_dice, "1d1");
+  EXPECT_EQ(stick->hit_bonus, 1);
+  quiet();
+  apply_stick_effect(&hero, stick, GridPos{0, -1}, 1, 0);  // nobody above the hero
+  EXPECT_EQ(std::string(last_message), "");
+}
+
+// A polymorphed monster is the same record rebuilt: its name is freed, its
+// pack and what lies under it stay, and it is linked once.
+TEST_F(Sticks, PolymorphRebuildsTheMonsterKeepingItsPack) {
+  CreatureRec *monster = target(8, 5);
+  monster->stats.level = -100;  // hardly ever saves
+  monster->under_char = '%';
+  monster->given_name = static_cast<char *>(alloc_counted(6));
+  snprintf(monster->given_name, 6, "%s", "Fred");
+  ListNode *loot = new_list_node(sizeof(ItemRec));
+  static_cast<ItemRec *>(loot->data)->class_char = POTION;
+  monster->pack = loot;
+  const int32_t blocks = alloc_count;
+  seed_for_a_plain_roll();
+  apply_stick_effect(&hero, nullptr, GridPos{1, 0}, 5, 0);
+  EXPECT_EQ(monster->given_name, nullptr);
+  EXPECT_EQ(monster->pack, loot);
+  EXPECT_EQ(loot->next, nullptr);
+  EXPECT_EQ(monster->under_char, '%');
+  EXPECT_EQ(monster->pos, (GridPos{8, 5}));
+  EXPECT_EQ(monster->destination, &hero.pos);
+  EXPECT_EQ(list_length(monster_list), 1);
+  EXPECT_EQ(alloc_count, blocks - 1);
+  EXPECT_EQ(std::string(last_message).rfind("You have created a new ", 0), 0u) << last_message;
+  EXPECT_EQ(static_cast<char>(mvwinch(monster_window, 5, 8) & A_CHARTEXT), monster->letter);
+  while (monster->pack != nullptr) {
+    ListNode *item = monster->pack;
+    unlink_node(monster->pack, item);
+    free_item_node(item);
+  }
+}
+
+TEST_F(Sticks, DisintegrationRemovesOrCopiesAMonster) {
+  struct Case {
+    uint32_t zap_flags;
+    bool unique;
+    int32_t monsters_after;
+  };
+  const Case cases[] = {
+      {0, false, 0},          // gone
+      {IF_CURSED, false, 9},  // a copy on each of the eight squares around it
+      {IF_CURSED, true, 1},   // a unique one is untouched
+  };
+  for (const Case &c : cases) {
+    CreatureRec *monster = target(4, 3);
+    monster->kind_index = 5;
+    if (c.unique) set_flag(*monster, CF_UNIQUE);
+    monster->stats.level = -100;
+    quiet();
+    seed_for_a_plain_roll();
+    apply_stick_effect(&hero, nullptr, GridPos{1, -1}, 13, c.zap_flags);
+    int32_t alive = 0;
+    for (const ListNode *n = monster_list; n != nullptr; n = n->next)
+      if (!has_flag(*static_cast<const CreatureRec *>(n->data), CF_DEAD)) alive++;
+    EXPECT_EQ(alive, c.monsters_after) << c.zap_flags << c.unique;
+    if (c.monsters_after == 0) {
+      EXPECT_EQ(std::string(last_message).rfind("You have disintegrated ", 0), 0u) << last_message;
+    }
+    for (const ListNode *n = monster_list; n != nullptr; n = n->next) {
+      EXPECT_EQ(static_cast<const CreatureRec *>(n->data)->kind_index, 5);
+    }
+    free_discard_list();
+    while (monster_list != nullptr) {
+      ListNode *node = monster_list;
+      CreatureRec *m = static_cast<CreatureRec *>(node->data);
+      mvwaddch(monster_window, m->pos.y, m->pos.x, ' ');
+      unlink_node(monster_list, node);
+      while (m->pack != nullptr) {
+        ListNode *item = m->pack;
+        unlink_node(m->pack, item);
+        free_item_node(item);
+      }
+      free(m);
+      free(node);
+      alloc_count -= 2;
+    }
+  }
 }
 
 TEST_F(Sticks, ZappingWithAnEmptyPackTakesNoTime) {
