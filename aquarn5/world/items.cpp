@@ -1,6 +1,6 @@
 // Item records: making random items and items of a chosen kind.
 // Placeholders until this part of the game is built: the items made are
-// plain food.
+// plain food, and every kind is a "thing" worth 10.
 #include <items.h>
 #include <lists.h>
 
@@ -14,3 +14,10 @@ ListNode *make_item_of_kind(int32_t class_char, int32_t kind, int32_t /*a*/, int
   item->count = 1;
   return node;
 }
+
+int32_t pick_kind_of_class(int32_t /*class_char*/) { return 0; }
+int32_t pick_armour_kind(int32_t /*roll*/) { return 0; }
+const char *item_kind_name(int32_t /*class_char*/, int32_t /*kind*/) { return "thing"; }
+int32_t item_kind_worth(int32_t /*class_char*/, int32_t /*kind*/) { return 10; }
+int32_t item_kind_bless_chance(int32_t /*class_char*/, int32_t /*kind*/) { return 0; }
+bool weapon_made_in_bunches(int32_t /*kind*/) { return false; }

@@ -13,6 +13,7 @@
 #include <monster_turns.h>
 #include <monsters.h>
 #include <movement.h>
+#include <quartermaster.h>
 #include <random.h>
 #include <rooms.h>
 #include <sight.h>

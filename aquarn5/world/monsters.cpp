@@ -1,5 +1,4 @@
 // Making monsters and what they leave behind when they go.
-#include <combat.h>
 #include <curses.h>
 #include <equipment.h>
 #include <exits.h>
@@ -322,11 +321,4 @@ void release_monster_effects(CreatureRec *monster) {
       reveal_room_at(hero.pos);
   }
   forget_goals_on(&monster->pos);
-}
-
-// Placeholder until the item tables are built: the quartermaster leaves
-// without showing his wares.
-void offer_quartermaster_goods(CreatureRec *monster) {
-  ListNode *node = find_monster_node_at(monster->pos.y, monster->pos.x);
-  if (node != nullptr) kill_monster(node, false, false);
 }

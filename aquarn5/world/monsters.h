@@ -1,7 +1,7 @@
 // Making monsters: the depth that sets their strength, whether the hero sees
 // one, choosing a kind, filling the record, placing them near a creature or
-// over a maze or outdoor level, the kind of a letter, what a monster leaves
-// behind when it goes, and the travelling quartermaster.
+// over a maze or outdoor level, the kind of a letter and what a monster
+// leaves behind when it goes.
 #pragma once
 
 #include <records.h>
@@ -49,5 +49,3 @@ bool remove_light_carrier(RoomRec *room, const CreatureRec *monster);
 void forget_goals_on(const GridPos *position);
 // Undoes what the monster still does to the hero and the level as it goes.
 void release_monster_effects(CreatureRec *monster);
-// The meeting with the quartermaster.
-void offer_quartermaster_goods(CreatureRec *monster);

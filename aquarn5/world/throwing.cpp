@@ -4,6 +4,7 @@
 #include <curses.h>
 #include <game_state.h>
 #include <helpers.h>
+#include <lists.h>
 #include <throwing.h>
 #include <windows.h>
 
@@ -41,4 +42,8 @@ bool strike_with_missile(int32_t /*y*/, int32_t /*x*/, ItemRec * /*item*/,
   return false;
 }
 void set_weapon_stats(ItemRec *item, int32_t kind) { item->kind_index = kind; }
-ListNode *drop_object_near(ListNode *node, bool /*report*/) { return node; }
+// Plain stand-in: the item is linked into the level's items where it is.
+ListNode *drop_object_near(ListNode *node, bool /*report*/) {
+  link_node_front(level_items, node);
+  return node;
+}
