@@ -167,7 +167,10 @@ TEST_F(MonsterTurns, AnItemEaterMergesABunchWithTheOneItCarries) {
   more->count = 4;
   more->group = 9;
   add_item(':', 0, 11, 4);
+  CreatureRec *thief = add_monster("giant rat", 20, 6);
+  thief->destination = &more->pos;  // the eaten arrows were its goal
   plan_monster_move(cube, false);
+  EXPECT_EQ(thief->destination, &hero.pos);
   ASSERT_EQ(cube->pos, (GridPos{11, 4}));
   EXPECT_EQ(level_items, nullptr);
   EXPECT_EQ(arrows->count, 7);
