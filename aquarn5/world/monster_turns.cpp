@@ -5,7 +5,7 @@
 #include <equipment.h>
 #include <game_state.h>
 #include <helpers.h>
-#include <items.h>
+#include <item_creation.h>
 #include <lists.h>
 #include <map_helpers.h>
 #include <messages.h>

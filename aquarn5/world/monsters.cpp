@@ -3,7 +3,7 @@
 #include <equipment.h>
 #include <exits.h>
 #include <game_state.h>
-#include <items.h>
+#include <item_creation.h>
 #include <lists.h>
 #include <messages.h>
 #include <monster_kinds.h>

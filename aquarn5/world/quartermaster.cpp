@@ -2,7 +2,7 @@
 #include <combat.h>
 #include <curses.h>
 #include <game_state.h>
-#include <items.h>
+#include <item_creation.h>
 #include <lists.h>
 #include <messages.h>
 #include <monster_kinds.h>

@@ -1,4 +1,5 @@
-// Throwing items.
+// Throwing items and the signed bonus text of weapon names
+// (format_bonus_text compiled from the shared weapon-name routines).
 // Placeholders until this part of the game is built.
 #pragma once
 
@@ -20,3 +21,6 @@ bool strike_with_missile(int32_t y, int32_t x, ItemRec *item, CreatureRec *throw
 void set_weapon_stats(ItemRec *item, int32_t kind);
 // Lands the item near its position on the level, or loses it.
 ListNode *drop_object_near(ListNode *node, bool report);
+// "+0", the hit bonus alone, or both bonuses joined by ", ", each signed; in
+// a static buffer overwritten by the next call.
+const char *format_bonus_text(int32_t hit_bonus, int32_t damage_bonus);

@@ -1,7 +1,7 @@
 // Item records: making random items and items of a chosen kind.
 // Placeholders until this part of the game is built: the items made are
 // plain food, and every kind is a "thing" worth 10.
-#include <items.h>
+#include <item_creation.h>
 #include <lists.h>
 
 ListNode *make_random_item(int32_t /*item_class*/) { return make_item_of_kind(':', 0, 0, 0); }

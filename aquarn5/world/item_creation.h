@@ -1,4 +1,6 @@
-// Item records: making random items and items of a chosen kind.
+// Item records: making random items and items of a chosen kind, the kind
+// tables' names, worths and chances, and the blessing word of item names
+// (get_blessing_prefix compiled from the shared item-creation routines).
 // Placeholders until this part of the game is built.
 #pragma once
 
@@ -39,3 +41,5 @@ int32_t item_kind_worth(int32_t class_char, int32_t kind);
 int32_t item_kind_bless_chance(int32_t class_char, int32_t kind);
 // Whether the weapon kind is made in bunches.
 bool weapon_made_in_bunches(int32_t kind);
+// "cursed ", "blessed " or "normal " once the bonus is known, else "".
+const char *get_blessing_prefix(uint32_t item_flags);
