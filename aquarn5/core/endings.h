@@ -2,10 +2,10 @@
 // a start-up failure (compiled from the shared routine).
 #pragma once
 
+#include <death.h>
+
 #include <cstdint>
 
-// The tombstone for `cause`; placeholder until the endings are built.
-[[noreturn]] void show_death_screen(int16_t cause);
 // Clears the screen and ends curses when it still runs, prints a newline and
 // exits with status 0.
 [[noreturn]] void leave_on_signal(int ignored);

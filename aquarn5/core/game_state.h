@@ -23,6 +23,11 @@ constexpr int32_t kLevelRooms = 0;
 constexpr int32_t kLevelTradingPost = 1;
 constexpr int32_t kLevelMaze = 2;
 constexpr int32_t kLevelOutdoor = 3;
+// The same level types under the names of the routines shared with aquarn7.
+constexpr int32_t LEVEL_NORMAL = kLevelRooms;
+constexpr int32_t LEVEL_TRADING_POST = kLevelTradingPost;
+constexpr int32_t LEVEL_MAZE = kLevelMaze;
+constexpr int32_t LEVEL_OUTDOOR = kLevelOutdoor;
 
 extern CreatureRec hero;
 extern char hero_glyph;

@@ -1,5 +1,6 @@
 // Hero movement and sight.
-// Placeholders until this part of the game is built.
+// Placeholders until this part of the game is built; pick_random_step and
+// is_room_lit are plain stand-ins.
 #pragma once
 
 #include <records.h>
@@ -12,3 +13,8 @@ void move_hero(int32_t dy, int32_t dx);
 void follow_corridor_turn(int32_t dy, int32_t dx);
 // Redraws the room that holds the position.
 void reveal_room_at(GridPos position);
+// A random square next to the creature that it may step onto, each equally
+// likely; its own square when there is none. Valid until the next call.
+const GridPos *pick_random_step(const CreatureRec *creature);
+// Whether the room counts as lit: not dark, or lit by a monster it holds.
+bool is_room_lit(const RoomRec *room);

@@ -197,8 +197,61 @@ constexpr uint32_t CF_DANCING = 0x40000400;      // dances uncontrollably
 constexpr uint32_t CF_SAW_THROUGH_CLOAK =
     0x42000000;  // the hero's cloak of displacement no longer fools it
 constexpr uint32_t CF_BACKSTABS = 0x44000000;  // its melee hits are backstabs
+// Word 3: breath weapons, each used once.
+constexpr uint32_t CF_BREATHES_ANY = 0x30000001;  // one of the ten, chosen when breathed
+constexpr uint32_t CF_BREATHES_ACID = 0x30000002;
+constexpr uint32_t CF_BREATHES_FIRE = 0x30000004;
+constexpr uint32_t CF_BREATHES_CONFUSION = 0x30000008;
+constexpr uint32_t CF_BREATHES_LIGHTNING = 0x30000010;
+constexpr uint32_t CF_BREATHES_CHLORINE = 0x30000020;
+constexpr uint32_t CF_BREATHES_ICE = 0x30000040;
+constexpr uint32_t CF_BREATHES_FEAR = 0x30000080;
+constexpr uint32_t CF_BREATHES_NERVE_GAS = 0x30000100;
+constexpr uint32_t CF_BREATHES_SLEEP = 0x30000200;
+constexpr uint32_t CF_BREATHES_SLOW = 0x30000400;
+constexpr uint32_t CF_ANY_BREATH = 0x300007ff;  // tests whether any breath is left
+// Word 4: treasure a new monster may carry.
+constexpr uint32_t CF_CARRIES_FOOD = 0x40000800;
+constexpr uint32_t CF_CARRIES_SCROLL = 0x40001000;
+constexpr uint32_t CF_CARRIES_POTION = 0x40002000;
+constexpr uint32_t CF_CARRIES_RING = 0x40004000;
+constexpr uint32_t CF_CARRIES_STICK = 0x40008000;
+constexpr uint32_t CF_CARRIES_MISC = 0x40010000;
+constexpr uint32_t CF_CARRIES_RELIC_0 = 0x40020000;
+constexpr uint32_t CF_CARRIES_RELIC_1 = 0x40040000;
+constexpr uint32_t CF_CARRIES_RELIC_2 = 0x40080000;
+constexpr uint32_t CF_CARRIES_RELIC_3 = 0x40100000;
+constexpr uint32_t CF_CARRIES_RELIC_4 = 0x40200000;
+constexpr uint32_t CF_CARRIES_RELIC_5 = 0x40400000;
+constexpr uint32_t CF_CARRIES_RELIC_6 = 0x40800000;
+constexpr uint32_t CF_CARRIES_RELIC_7 = 0x41000000;
+// Word 5.
+constexpr uint32_t CF_CARRIES_RELIC_8 = 0x50000001;
+constexpr uint32_t CF_CARRIES_RELIC_9 = 0x50000002;
+constexpr uint32_t CF_CARRIES_RELIC_10 = 0x50000004;
+constexpr uint32_t CF_USES_WEAPONS = 0x50000008;  // may carry and wields a weapon
+constexpr uint32_t CF_AGING_GAZE = 0x50000010;    // first sight may age the hero
+// Word 6: marks of the monster turn.
+constexpr uint32_t CF_TO_MOVE = 0x60000001;  // has not yet had its turn this round
+constexpr uint32_t CF_KILLED = 0x60000002;   // taken out of play this turn
 constexpr uint32_t CF_LEFT_LEVEL =
     0x60000004;  // a monster that left the level with the hero (follows him down)
+
+// One room of the level; an absent room is only a junction of passages.
+struct RoomRec {
+  int32_t x;       // left wall, or the junction's column for an absent room
+  int32_t y;       // top wall, or the junction's line
+  int32_t width;   // walls included
+  int32_t height;  // walls included
+  uint32_t flags;
+  ListNode *lights;  // light-carrying monsters in the room (not owned)
+  ListNode *exits;   // the room's doors, each a GridPos owned by its node
+};
+
+constexpr uint32_t ROOM_DARK = 0x1;
+constexpr uint32_t ROOM_ABSENT = 0x2;
+constexpr uint32_t ROOM_TREASURE = 0x4;
+constexpr uint32_t ROOM_LIT_BY_MONSTER = 0x2000;
 
 constexpr uint32_t flag_word(uint32_t flag) { return flag >> 28; }
 

@@ -9,6 +9,7 @@
 #include <kinds_setup.h>
 #include <levels.h>
 #include <messages.h>
+#include <monster_kinds.h>
 #include <monster_turns.h>
 #include <options.h>
 #include <platform/files.h>
@@ -193,6 +194,7 @@ void game_main(int argc, char **argv) {
   install_signal_handlers();
   open_game_windows();
   create_character();
+  reset_monster_kinds();
   no_record = wizard;
   build_level(kLevelRooms);
   start_standing_timers();

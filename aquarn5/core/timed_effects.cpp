@@ -6,3 +6,6 @@ void regenerate_hp(void * /*creature*/) {}
 void start_wanderer_daemon(void *) {}
 void digest_food(void *) {}
 void search_as_thief(void *) {}
+void end_confusion(void *) {}
+void end_blindness(void *) {}
+void die_of_suffocation(void *) {}

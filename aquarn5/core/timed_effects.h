@@ -10,3 +10,7 @@ void start_wanderer_daemon(void *);
 void digest_food(void *);
 // The thief's search each turn.
 void search_as_thief(void *);
+// Fuses the monsters' gazes and holds set.
+void end_confusion(void *);
+void end_blindness(void *);
+void die_of_suffocation(void *);

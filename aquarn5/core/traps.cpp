@@ -3,4 +3,6 @@
 #include <traps.h>
 
 void dip_in_pool() {}
-void plant_trap(CreatureRec * /*creature*/, int32_t /*y*/, int32_t /*x*/) {}
+void plant_trap(CreatureRec* /*creature*/, int32_t /*y*/, int32_t /*x*/) {}
+
+int spring_trap(CreatureRec* /*creature*/, GridPos /*position*/) { return 0; }

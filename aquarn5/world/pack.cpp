@@ -9,3 +9,5 @@ void list_pack_items(ListNode * /*pack*/) {}
 void show_one_pack_item() {}
 void choose_pile_pickup(int32_t /*y*/, int32_t /*x*/) {}
 void take_item_here() {}
+void give_monster_loot(CreatureRec * /*monster*/, int32_t /*chance*/) {}
+bool add_item_to_pack(ListNode * /*node*/, bool /*silent*/) { return false; }

@@ -465,23 +465,6 @@ bool can_hold_trap(int ch) { return ch == ' ' || ch == '#' || ch == '.'; }
 
 }  // namespace
 
-bool is_trap_char(int ch) {
-  switch (ch) {
-    case '$':
-    case '>':
-    case '`':
-    case '{':
-    case '}':
-    case '~':
-      return true;
-    case '"':
-    case '\'':
-      return level_type != LEVEL_OUTDOOR;
-    default:
-      return false;
-  }
-}
-
 const char *name_trap_kind(int ch) {
   for (const TrapName &name : kTrapNames)
     if (name.kind == ch) return opt_terse ? name.terse : name.full;

@@ -8,7 +8,7 @@
 
 extern bool trap_moved_hero;  // a trap or pool has moved the hero
 
-// Whether a map character is a trap (a lake outdoors is not).
+// Shared: whether a map character is a trap (a lake outdoors is not).
 bool is_trap_char(int ch);
 // What finding a trap of the kind says ("" for a character that is none).
 const char *name_trap_kind(int kind);
