@@ -185,14 +185,19 @@ void look_around(bool wake_monsters, bool force_opening) {
   for (int32_t x = before.x - reach; x <= before.x + reach; ++x) {
     for (int32_t y = before.y - reach; y <= before.y + reach; ++y) {
       if (!on_map(y, x)) continue;
+      const GridPos square{x, y};
+      const bool in_room = find_room_at(&square) != nullptr;
+      const bool fades = (fading || !in_room) && !(square == hero.pos);
+      const bool side = maze && moved && !running && !blind && across_travel(before, y, x);
+      // A lit room's square keeps what it shows, and only a maze's side
+      // squares are looked at for openings: the others need nothing here.
+      if (!fades && !side) continue;
       const chtype letter = mvwinch(monster_window, y, x);
       const int m = static_cast<int>(letter & A_CHARTEXT);
       const int f = remembered_char(y, x, letter);
-      CreatureRec *monster = nullptr;
-      if (is_letter(m) && !in_box(hero.pos, reach, y, x)) monster = find_monster_at(y, x);
-      const GridPos square{x, y};
-      const bool in_room = find_room_at(&square) != nullptr;
-      if ((fading || !in_room) && !(square == hero.pos)) {
+      if (fades) {
+        CreatureRec *monster = nullptr;
+        if (is_letter(m) && !in_box(hero.pos, reach, y, x)) monster = find_monster_at(y, x);
         if (is_feature(f)) {
           if (is_letter(m)) {
             faded.hold(y, x, f);
@@ -204,8 +209,7 @@ void look_around(bool wake_monsters, bool force_opening) {
           if (monster != nullptr) monster->under_char = forgotten;
         }
       }
-      if (maze && moved && !running && !is_wall_like(f) && across_travel(before, y, x) && !blind)
-        opening = true;
+      if (side && !is_wall_like(f)) opening = true;
     }
   }
   if (opening && room_counts_lit(room)) {
