@@ -18,7 +18,6 @@
 #include <scrambler.h>
 #include <state.h>
 #include <state_records.h>
-#include <timers.h>
 #include <traps.h>
 #include <turn_state.h>
 #include <weapons.h>

@@ -1,6 +1,5 @@
 // Each record of the save file as it is laid out: writers, and readers that
 // check every field before it is kept.
-#include <chance.h>
 #include <curses.h>
 #include <daemons.h>
 #include <item_kinds.h>
@@ -10,7 +9,6 @@
 #include <state_records.h>
 #include <timers.h>
 #include <weapon_kinds.h>
-#include <windows.h>
 
 #include <cstdlib>
 #include <cstring>

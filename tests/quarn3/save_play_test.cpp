@@ -206,6 +206,49 @@ TEST_F(SaveRewrite, DamagedFilesAreRefusedAndKept) {
   EXPECT_TRUE(folder.exists(kSave));
 }
 
+// A game saved with its hero dead (a signal at the moment of death) is not
+// played on.
+TEST_F(SaveRewrite, ADeadHeroIsRefused) {
+  TempFolder folder;
+  play_and_save(folder, "l");
+  rewrite(folder.file(kSave), [] { hero.stats.hp = 0; });
+  Terminal t(GAME_PROGRAM, in_folder(folder, {"-r"}));
+  EXPECT_EQ(t.wait_exit(), 1);
+  EXPECT_NE(t.output().find("This character is already dead."), std::string::npos);
+}
+
+TEST(SaveAndRestore, ANamedGameResumesItsOwnFile) {
+  TempFolder folder;
+  {
+    Terminal t(GAME_PROGRAM, in_folder(folder, {"-n", "Brusko"}));
+    ASSERT_TRUE(t.wait_for("Level: 1"));
+    play(t, "l");
+    t.send("S");
+    ASSERT_TRUE(t.wait_for("Save game?"));
+    t.send("y");
+    EXPECT_EQ(t.wait_exit(), 0);
+    EXPECT_NE(t.output().find("See you soon, Brusko!"), std::string::npos);
+  }
+  ASSERT_TRUE(folder.exists("42-Brusko.q3sav"));
+  {
+    Terminal again(GAME_PROGRAM, in_folder(folder, {"-n", "Brusko"}));
+    EXPECT_TRUE(again.wait_for("File name: ./42-Brusko.q3sav"));
+    EXPECT_EQ(again.output().find("Hello"), std::string::npos);
+    EXPECT_FALSE(folder.exists("42-Brusko.q3sav"));
+    // Answering no to the named game's question saves nothing.
+    again.send("S");
+    ASSERT_TRUE(again.wait_for("Save game?"));
+    again.send("n");
+    again.send("v");
+    EXPECT_TRUE(again.wait_for("Quarn version"));
+    EXPECT_FALSE(folder.exists("42-Brusko.q3sav"));
+  }
+  // With its file gone, the name starts a new game.
+  Terminal fresh(GAME_PROGRAM, in_folder(folder, {"-n", "Brusko"}));
+  EXPECT_TRUE(fresh.wait_for("Level: 1"));
+  EXPECT_NE(fresh.output().find("Hello Brusko"), std::string::npos);
+}
+
 TEST(SaveAndRestore, ALinkIsRefused) {
   TempFolder folder;
   play_and_save(folder, "l");

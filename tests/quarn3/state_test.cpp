@@ -42,7 +42,8 @@ TEST(Scrambler, TextsAndNone) {
   EXPECT_EQ(bytes.size(), 4u + 4u + 5u + 4u);
   FILE *file = file_with(bytes);
   char *text = nullptr;
-  char *none = reinterpret_cast<char *>(1);
+  char stale = 'x';
+  char *none = &stale;
   load_string_field(file, &text, 80);
   load_string_field(file, &none, 80);
   EXPECT_EQ(restore_error, 0);
@@ -223,6 +224,8 @@ TEST_F(SavedGameTest, DamagedStatesAreRefusedAndChangeNothing) {
       {"cut at the end", [&] { return good.substr(0, good.size() - 1); }},
       {"wrong tag", [&] { return patched(good, 0, static_cast<int32_t>(kBlockItem)); }},
       {"absent hero", [&] { return patched(good, 4, 0); }},
+      {"goal of no kind", [&] { return patched(good, 32, 5); }},
+      {"goal beyond the monsters", [&] { return patched(patched(good, 32, 1), 36, 999); }},
       {"pack count too large", [&] { return patched(good, at.hero_pack_count, kPackLimit + 1); }},
       {"item count negative", [&] { return patched(good, at.level_items_count, -1); }},
       {"nine rooms said ten", [&] { return patched(good, at.rooms, 10); }},
