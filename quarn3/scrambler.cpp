@@ -14,6 +14,7 @@ constexpr char kScrambleKey[kScrambleKeyLength + 1] = "Wt7qLr2vNkZx9pEc4hGm8sBd1
 static_assert(sizeof kScrambleKey == kScrambleKeyLength + 1);
 
 constexpr size_t kIntBytes = 4;
+constexpr size_t kFieldChunk = 256;  // ints scrambled per write or read of a run of fields
 
 void note_file_error() {
   if (restore_error == 0) restore_error = errno != 0 ? errno : EIO;
@@ -56,13 +57,31 @@ void check_field(bool ok) {
   if (!ok) mark_restore_bad();
 }
 
-void store_int_field(FILE *file, int32_t value) {
-  if (restore_error != 0) return;
+// The bytes of an int as a field of its own holds them, scrambled.
+static void scramble_int(int32_t value, char *bytes) {
   uint32_t bits = static_cast<uint32_t>(value);
-  char bytes[kIntBytes];
-  for (size_t b = 0; b < kIntBytes; b++) bytes[b] = static_cast<char>(bits >> (8 * b));
-  errno = 0;
-  if (write_scrambled_bytes(bytes, sizeof bytes, file) != sizeof bytes) note_file_error();
+  for (size_t b = 0; b < kIntBytes; b++)
+    bytes[b] = static_cast<char>(static_cast<char>(bits >> (8 * b)) ^ kScrambleKey[b]);
+}
+
+static int32_t unscramble_int(const char *bytes) {
+  uint32_t bits = 0;
+  for (size_t b = 0; b < kIntBytes; b++)
+    bits |= static_cast<uint32_t>(static_cast<unsigned char>(bytes[b] ^ kScrambleKey[b])) << (8 * b);
+  return static_cast<int32_t>(bits);
+}
+
+void store_int_field(FILE *file, int32_t value) { store_int_fields(file, &value, 1); }
+
+void store_int_fields(FILE *file, const int32_t *values, size_t count) {
+  char chunk[kFieldChunk * kIntBytes];
+  for (size_t done = 0; done < count && restore_error == 0;) {
+    size_t n = count - done < kFieldChunk ? count - done : kFieldChunk;
+    for (size_t i = 0; i < n; i++) scramble_int(values[done + i], chunk + i * kIntBytes);
+    errno = 0;
+    if (fwrite_unlocked(chunk, kIntBytes, n, file) != n) note_file_error();
+    done += n;
+  }
 }
 
 void store_char_block(FILE *file, const void *bytes, int32_t length) {
@@ -88,12 +107,17 @@ static bool read_piece(FILE *file, void *out, size_t length) {
   return false;
 }
 
-void load_int_field(FILE *file, int32_t *out) {
-  unsigned char bytes[kIntBytes];
-  if (!read_piece(file, bytes, sizeof bytes)) return;
-  uint32_t bits = 0;
-  for (size_t b = 0; b < kIntBytes; b++) bits |= static_cast<uint32_t>(bytes[b]) << (8 * b);
-  *out = static_cast<int32_t>(bits);
+void load_int_field(FILE *file, int32_t *out) { load_int_fields(file, out, 1); }
+
+void load_int_fields(FILE *file, int32_t *out, size_t count) {
+  char chunk[kFieldChunk * kIntBytes];
+  for (size_t done = 0; done < count && restore_error == 0;) {
+    size_t n = count - done < kFieldChunk ? count - done : kFieldChunk;
+    errno = 0;
+    if (fread_unlocked(chunk, kIntBytes, n, file) != n) return note_file_error();
+    for (size_t i = 0; i < n; i++) out[done + i] = unscramble_int(chunk + i * kIntBytes);
+    done += n;
+  }
 }
 
 int32_t read_int_field(FILE *file) {

@@ -40,10 +40,15 @@ void check_field(bool ok);
 void store_int_field(FILE *file, int32_t value);
 void store_char_block(FILE *file, const void *bytes, int32_t length);
 void store_string_field(FILE *file, const char *text);
+// Writes `count` ints as that many fields, in one write: the same bytes as a
+// store_int_field for each.
+void store_int_fields(FILE *file, const int32_t *values, size_t count);
 
 // Readers; a short read sets restore_error, and after an error nothing more
 // is stored.
 void load_int_field(FILE *file, int32_t *out);
+// Reads `count` ints written as separate fields, in one read.
+void load_int_fields(FILE *file, int32_t *out, size_t count);
 // An int, 0 after an error.
 int32_t read_int_field(FILE *file);
 // An int that must be `expected` (a tag or a fixed count).

@@ -293,8 +293,11 @@ void store_window_block(FILE *file, WINDOW *win) {
   store_int_field(file, static_cast<int32_t>(kBlockWindow));
   store_int_field(file, lines);
   store_int_field(file, cols);
-  for (int y = 0; y < lines; y++)
-    for (int x = 0; x < cols; x++) store_int_field(file, static_cast<int32_t>(mvwinch(win, y, x)));
+  std::vector<int32_t> line(static_cast<size_t>(cols));
+  for (int y = 0; y < lines; y++) {
+    for (int x = 0; x < cols; x++) line[static_cast<size_t>(x)] = static_cast<int32_t>(mvwinch(win, y, x));
+    store_int_fields(file, line.data(), line.size());
+  }
 }
 
 void store_scroll_titles(FILE *file) {
@@ -511,10 +514,8 @@ void load_window_block(FILE *file, SavedWindow *out) {
     return mark_restore_bad();
   size_t cells = static_cast<size_t>(out->lines) * static_cast<size_t>(out->cols);
   out->cells.assign(cells, 0);
-  for (size_t i = 0; i < cells && restore_error == 0; i++) {
-    load_int_field(file, &out->cells[i]);
-    if (restore_error == 0) check_field(cell_is_sound(out->cells[i]));
-  }
+  load_int_fields(file, out->cells.data(), cells);
+  for (size_t i = 0; i < cells && restore_error == 0; i++) check_field(cell_is_sound(out->cells[i]));
 }
 
 // The known flag and the guess that follow a kind's look.
