@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -328,6 +329,45 @@ TEST(SaveAndRestore, AFailedSaveKeepsTheOlderFile) {
     EXPECT_TRUE(folder.read(kSave) == "older" || folder.read(std::string(kSave) + "/older") == "older")
         << c.what;
   }
+}
+
+// Random play saved and restored again and again: every save made in play
+// restores, and play goes on from it.
+TEST(SaveAndRestore, RandomPlaySavedAndRestoredAgain) {
+  const std::string keys = "hjklyubnHJKLYUBNssss.  >>fhfjfkfl";
+  int saves = 0;
+  for (const char *seed : {"3", "8"}) {
+    TempFolder folder;
+    TerminalOptions opts = in_folder(folder);
+    opts.env.push_back({"SEED", seed});
+    std::mt19937 pick(static_cast<unsigned>(std::stoi(seed)));
+    std::vector<std::string> args;
+    for (int round = 0; round < 4; round++) {
+      opts.args = args;
+      Terminal t(GAME_PROGRAM, opts);
+      ASSERT_TRUE(t.wait_for("Level: ")) << seed << " round " << round;
+      EXPECT_FALSE(folder.exists(kSave));
+      for (int batch = 0; batch < 8 && t.running(); batch++) {
+        std::string typed;
+        for (int i = 0; i < 20; i++) typed += keys[pick() % keys.size()];
+        t.send(typed);
+        t.wait_quiet(20);
+      }
+      if (!t.running()) break;  // the hero died
+      // Past any "--More--" and out of any prompt, then save.
+      t.send(" \x1b\x1b");
+      t.wait_quiet();
+      t.send("S");
+      t.wait_quiet();
+      if (t.line(0).find("Save file (") == std::string::npos) break;  // the hero died
+      t.send("y");
+      EXPECT_EQ(t.wait_exit(), 0) << seed << " round " << round;
+      ASSERT_TRUE(folder.exists(kSave)) << seed << " round " << round;
+      args = {"-r"};
+      saves++;
+    }
+  }
+  EXPECT_GE(saves, 2);
 }
 
 }  // namespace
