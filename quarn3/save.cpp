@@ -122,17 +122,20 @@ SaveOutcome save_game_to(const char *path, platform::SaveMode mode, int *error) 
 bool save_command() {
   message_column = 0;
   bool ask_name = save_path[0] == '\0';
+  // The path may come from outside (the home folder, an option): shown printable.
+  char shown[kPathSize];
+  copy_printable_text(shown, sizeof shown, save_path, strlen(save_path));
   if (!ask_name) {
     if (named_game)
       show_message("Save game? ");
     else
-      show_message("Save file (%s)? ", save_path);
+      show_message("Save file (%s)? ", shown);
     int key;
     do key = read_key_or_quit(hero_view);
     while (!is_yes(key) && !is_no(key));
     message_column = 0;
     if (is_yes(key)) {
-      show_message("File name: %s", save_path);
+      show_message("File name: %s", shown);
     } else {
       if (named_game) return false;
       ask_name = true;
