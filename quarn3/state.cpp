@@ -153,7 +153,7 @@ void check_whole_game(SavedGame *saved) {
   check_field(in_range(saved->max_depth, 1, kMaxSavedDepth) &&
               in_range(saved->depth, 1, saved->max_depth));
   check_field(in_range(saved->purse, 0, kMaxSavedGold) && in_range(saved->last_purse, 0, kMaxSavedGold));
-  check_field(in_range(saved->message_column, 0, COLS));
+  check_field(in_range(saved->message_column, 0, kMessageBufferSize));
   check_field(in_range(saved->max_hp, -kMaxSavedNumber, kMaxSavedNumber) &&
               in_range(saved->food_left, -kMaxSavedNumber, kMaxSavedNumber));
   for (int32_t number : {saved->bear_trap_turns, saved->no_command, saved->count, saved->fungus_grip})

@@ -81,14 +81,17 @@ bool damage_text_is_sound(const char *text, size_t size) {
 
 bool is_flag(int32_t value) { return value == 0 || value == 1; }
 
-// A character a square may show: printable, with play's attributes only.
+// A character the printable rule lets through: no control character of
+// either set.
+bool is_shown_char(int64_t c) { return (c >= ' ' && c < 0x7f) || (c >= 0xa0 && c <= 0xff); }
+
+// What a square may hold: a shown character with play's attributes only.
 bool cell_is_sound(int32_t value) {
   chtype cell = static_cast<chtype>(static_cast<uint32_t>(value));
-  chtype text = cell & A_CHARTEXT;
-  return text >= ' ' && text < 127 && (cell & ~A_CHARTEXT & ~kSavedAttributes) == 0;
+  return is_shown_char(cell & A_CHARTEXT) && (cell & ~A_CHARTEXT & ~kSavedAttributes) == 0;
 }
 
-bool is_map_char(int32_t c) { return c == 0 || (c >= ' ' && c < 127); }
+bool is_map_char(int32_t c) { return c == 0 || is_shown_char(c); }
 
 void store_goal(FILE *file, const GridPos *goal) {
   int32_t kind = 0, index = 1;
@@ -465,8 +468,7 @@ void load_monster_list(FILE *file, ListNode **head, std::vector<GoalRef> *goals)
     goals->push_back(goal);
     // A monster is a capital letter and covers a square of the hero's view.
     if (restore_error == 0)
-      check_field(monster->letter >= 'A' && monster->letter <= 'Z' && monster->under >= ' ' &&
-                  monster->under < 127);
+      check_field(monster->letter >= 'A' && monster->letter <= 'Z' && monster->under != 0);
   });
 }
 

@@ -148,6 +148,15 @@ TEST_F(SavedGameTest, PointersComeBackToTheNewRecords) {
   EXPECT_EQ(stick_odds[kStickKinds - 1], 100);
 }
 
+// A long message and a fruit named in another script are part of a game
+// the player can save.
+TEST_F(SavedGameTest, AWholeMessageLineAndLettersOfOtherScriptsSave) {
+  mvwaddstr(hero_view, 0, 0, "My, that was a yummy p\xc3\xaa" "che");
+  message_column = kMessageBufferSize - 1;
+  ASSERT_EQ(load_state(saved_state()), 0);
+  EXPECT_EQ(message_column, kMessageBufferSize - 1);
+}
+
 TEST_F(SavedGameTest, TimersKeepTheirRoutines) {
   ASSERT_EQ(load_state(saved_state()), 0);
   ASSERT_NE(find_fuse_slot(end_haste), nullptr);
