@@ -368,9 +368,9 @@ void buy_item_command() {
     return;
   }
   if (!check_transactions_left()) return;
-  ListNode *node = item_under_hero();
   ListNode *taken = nullptr;
-  if (node == nullptr || !add_item_to_pack(node, true, &taken)) return;
+  // Taken as from the floor, so the bought item leaves the level's list.
+  if (item_under_hero() == nullptr || !add_item_to_pack(nullptr, true, &taken)) return;
   purse -= priced_cost;
   ++trade_count;
   show_transactions_left();
