@@ -27,6 +27,7 @@
 int32_t trade_count = 0;
 int32_t priced_cost = -1;
 char priced_name[256] = "";
+GridPos quoted_at{-1, -1};
 
 namespace {
 
@@ -37,10 +38,6 @@ constexpr int32_t kPostWidth = 40;
 constexpr int32_t kPostHeight = 10;
 constexpr int kGoodsPicks = 5000;
 constexpr int32_t kCheapestStart = 100000;
-
-// Where the quote was made: a quote holds only while the hero stays there,
-// however he leaves the square (a step, a teleport, a fall).
-GridPos quoted_at{-1, -1};
 
 // Miscellaneous kinds whose value adds to the worth at their own rate.
 constexpr int32_t kBracersOfDefense = 4;
