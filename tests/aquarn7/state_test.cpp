@@ -343,4 +343,22 @@ TEST_F(StateTest, EveryStoredSavePositionCutShortIsRefused) {
   }
 }
 
+// Single changed bytes all over a good save: each copy is refused or read
+// whole, and what is read saves again.
+TEST_F(StateTest, MutatedSavesAreReadWholeOrRefused) {
+  const std::string good = save_bytes();
+  int refused = 0;
+  for (size_t at = 0; at < good.size(); at += 131) {
+    SCOPED_TRACE(at);
+    std::string bytes = good;
+    bytes[at] = static_cast<char>(bytes[at] ^ (1 + at % 255));
+    if (load_bytes(bytes)) {
+      EXPECT_FALSE(save_bytes().empty());
+    } else {
+      refused++;
+    }
+  }
+  EXPECT_GT(refused, 0);
+}
+
 }  // namespace
