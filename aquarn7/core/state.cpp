@@ -253,6 +253,29 @@ constexpr int32_t kMostChance = 1000;
 
 // --- Writing -------------------------------------------------------------
 
+// The stat block: its marker, six shorts, seven ints and the damage text.
+int store_stats_block(int fd, const StatBlock &stats) {
+  store_int_field(fd, static_cast<int32_t>(SAVE_STATS));
+  for (int16_t ability : {stats.str, stats.intel, stats.wis, stats.dex, stats.con, stats.cha})
+    store_short_field(fd, ability);
+  for (int32_t value : {static_cast<int32_t>(stats.exp), stats.level_boost, stats.level, stats.ac,
+                        stats.hp, stats.load, stats.capacity})
+    store_int_field(fd, value);
+  return store_byte_block(fd, stats.damage, sizeof stats.damage);
+}
+
+int load_stats_block(int fd, StatBlock *stats) {
+  if (expect_section_tag(fd, SAVE_STATS)) return 1;
+  for (int16_t *ability :
+       {&stats->str, &stats->intel, &stats->wis, &stats->dex, &stats->con, &stats->cha})
+    load_short_field(fd, ability);
+  load_long_field(fd, &stats->exp);
+  for (int32_t *value :
+       {&stats->level_boost, &stats->level, &stats->ac, &stats->hp, &stats->load, &stats->capacity})
+    load_int_field(fd, value);
+  return load_text_block(fd, stats->damage, sizeof stats->damage);
+}
+
 int32_t destination_kind(const GridPos *destination, int32_t *position) {
   *position = 0;
   if (destination == nullptr) return kHeadsForHero;

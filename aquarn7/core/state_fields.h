@@ -111,9 +111,7 @@ void *append_new_node(ListNode **list, ListNode **last, size_t size);
 // The position of the node carrying `record` in `list`, -1 when not there.
 int32_t list_index_of(const ListNode *list, const void *record);
 
-// Stat blocks, items and item lists.
-int store_stats_block(int fd, const StatBlock &stats);
-int load_stats_block(int fd, StatBlock *stats);
+// Items and item lists.
 int store_item_record(int fd, const ItemRec &item);
 int store_item_list(int fd, const ListNode *list);
 // A new list of new items in file order; containers nest up to
