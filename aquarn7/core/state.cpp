@@ -230,12 +230,14 @@ constexpr int kWizardFlag = 6;
 // The saved windows, in the file's order.
 WINDOW **const kSavedWindowSlots[kSavedWindows] = {&view_window, &overlay_window, &monster_window,
                                                    &message_window, &stdscr};
-constexpr int kMonsterWindow = 2;
 
 // The item-kind probability columns, in the file's order.
-int32_t *staged_column(StagedState &s, int which) {
-  int32_t *columns[] = {s.class_chances, s.scroll_chances, s.potion_chances, s.ring_chances,
-                        s.stick_chances, s.misc_chances,   s.relic_chances,  s.food_chances};
+// A staged column, const with a const staging copy.
+template <typename Staged>
+auto staged_column(Staged &s, int which) {
+  decltype(&s.class_chances[0]) columns[] = {s.class_chances, s.scroll_chances, s.potion_chances,
+                                             s.ring_chances,  s.stick_chances,  s.misc_chances,
+                                             s.relic_chances, s.food_chances};
   return columns[which];
 }
 struct ColumnRow {
@@ -881,7 +883,7 @@ bool staged_sound(const StagedState &s) {
     if (!texts_printable(s.misc_guess[i])) return false;
   if (!texts_printable(s.priced_name) || !texts_printable(s.last_message)) return false;
   for (int i = 0; i < kColumnCount; i++) {
-    const int32_t *column = staged_column(const_cast<StagedState &>(s), i);
+    const int32_t *column = staged_column(s, i);
     for (int r = 0; r < kKindColumns[i].rows; r++)
       if (!in_range(column[r], r == 0 ? 0 : column[r - 1], kMostChance)) return false;
   }
