@@ -48,6 +48,9 @@ void make_mid_game() {
                       }() < 8;
        tries++)
     scatter_monsters(4, true);
+  hero.action = kActionNone;
+  hero.stats.level = 3;
+  hero.stats.hp = hero.max_stats.hp = 20;
   hero.stats.capacity = 100000;
   for (int i = 0; pack_count < kPackLimit; i++) {
     ListNode *item = make_item_of_kind(kPackClasses[i % 7], i % 5, 1, 1);
