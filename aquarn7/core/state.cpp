@@ -812,6 +812,11 @@ bool creature_sound(const CreatureRec &c, bool on_level, const StagedState &s) {
     if (!in_range(c.pos.y, 1, s.map_lines - 3) || !in_range(c.pos.x, 0, s.map_cols - 1))
       return false;
     if (!position_on_map(c.prev_pos, s.map_lines, s.map_cols)) return false;
+    // The pending step: a square of the map or a direction.
+    const GridPos step = c.next_step;
+    if (!position_on_map(step, s.map_lines, s.map_cols) &&
+        !(in_range(step.x, -1, 1) && in_range(step.y, -1, 1)))
+      return false;
   }
   return items_sound(c.pack, false, s);
 }

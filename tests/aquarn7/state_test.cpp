@@ -312,6 +312,11 @@ TEST_F(StateTest, DamagedSavesAreRefusedAndTheRunningGameStays) {
       {"pending shell escape",
        saved_with([] { hero.action = '!'; }, [] { hero.action = kActionNone; })},
       {"run that quits", saved_with([] { run_dir = 'Q'; }, [] { run_dir = 'h'; })},
+      {"monster stepping off the map", saved_with(
+                                           [] {
+                                             monster(0)->next_step = GridPos{500, 3};
+                                           },
+                                           [] { monster(0)->next_step = GridPos{}; })},
   };
   hero.pos.y = 10;
   ASSERT_TRUE(load_bytes(good));  // the table's base is a good save
