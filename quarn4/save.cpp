@@ -86,17 +86,21 @@ int write_save_file(const char *path, platform::SaveMode mode) {
   if (!platform::begin_save(&save, path, kSaveFileMode)) return errno != 0 ? errno : EIO;
   FILE *file = save.stream;
   reset_stream();
-  int cursor_y, cursor_x;
-  getyx(stdscr, cursor_y, cursor_x);
-  move(LINES - 1, 0);
-  refresh();
+  int cursor_y = 0, cursor_x = 0;
+  if (stdscr != nullptr) {
+    getyx(stdscr, cursor_y, cursor_x);
+    move(LINES - 1, 0);
+    refresh();
+  }
   write_scrambled_bytes(save_version_text, sizeof save_version_text, file);
   store_int_field(file, game_lines);
   store_int_field(file, game_cols);
-  // The saved screen leaves out the question on the top line.
-  move(0, 0);
-  clrtoeol();
-  move(cursor_y, cursor_x);
+  if (stdscr != nullptr) {
+    // The saved screen leaves out the question on the top line.
+    move(0, 0);
+    clrtoeol();
+    move(cursor_y, cursor_x);
+  }
   bool written = store_game_state(file);
   int error = written ? 0 : stream_errno != 0 ? stream_errno : EIO;
   reset_stream();

@@ -248,7 +248,9 @@ void check_whole_game(SavedGame *saved) {
   // The monsters: letters, places and one monster to a square.
   int count = list_length(saved->monsters);
   for (int32_t ref : saved->grid) check_stream(in_range(ref, -1, count - 1));
+  // The hero's square counts as taken: no monster stands on him.
   bool taken[kMapSquares] = {};
+  taken[square_index(h.pos.x, h.pos.y)] = true;
   int i = 0;
   for (const EntityRec *m = saved->monsters; m != nullptr && stream_good(); m = m->next, i++) {
     const CreatureView &c = m->c;

@@ -349,15 +349,16 @@ int32_t load_room_index(FILE *file) {
 }
 
 void store_window_block(FILE *file, WINDOW *win) {
-  int rows = getmaxy(win), cols = getmaxx(win);
-  int cursor_y, cursor_x;
-  getyx(win, cursor_y, cursor_x);
+  int rows = win != nullptr ? getmaxy(win) : 0;
+  int cols = win != nullptr ? getmaxx(win) : 0;
+  int cursor_y = 0, cursor_x = 0;
+  if (win != nullptr) getyx(win, cursor_y, cursor_x);
   store_int_field(file, static_cast<int32_t>(kBlockScreen));
   store_int_field(file, rows);
   store_int_field(file, cols);
   for (int y = 0; y < rows; y++)
     for (int x = 0; x < cols; x++) store_int_field(file, static_cast<int32_t>(mvwinch(win, y, x)));
-  wmove(win, cursor_y, cursor_x);
+  if (win != nullptr) wmove(win, cursor_y, cursor_x);
 }
 
 int32_t *load_window_block(FILE *file, int32_t *rows, int32_t *cols) {

@@ -182,6 +182,7 @@ TEST_F(State, DamagedFilesAreRefusedAndTheGameKept) {
        nullptr},
       {"two monsters on one square", nullptr,
        [] { level_monsters->c.pos = level_monsters->next->c.pos; }, nullptr},
+      {"monster on the hero", nullptr, [] { level_monsters->c.pos = hero.c.pos; }, nullptr},
       {"monster off the map", nullptr,
        [] {
          level_monsters->c.pos = GridPos{90, 7};
