@@ -32,9 +32,11 @@ TerminalOptions game_options(std::vector<std::string> args, const std::string &f
   return options;
 }
 
-TerminalOptions seeded_game() {
+TerminalOptions seeded_game(int rows = 24, int cols = 80) {
   TerminalOptions options = game_options({});
   options.env.push_back({"SEED", "7"});
+  options.rows = rows;
+  options.cols = cols;
   return options;
 }
 
@@ -121,6 +123,36 @@ TEST(Save, BadFilesAreRefusedAndKept) {
     if (left != std::string::npos) {
       EXPECT_GT(text, left);
     }
+    EXPECT_TRUE(saving.temp().exists(kSaveName));
+  }
+}
+
+TEST(Save, SmallerScreensAreRefused) {
+  struct Case {
+    int rows;
+    const char *message;
+  } cases[] = {
+      // The header holds the game's 32 lines: 30 are too few.
+      {30,
+       "Sorry, original game was played on a screen with 32 lines.\r\n"
+       "Current screen only has 30 lines. Unable to restore game"},
+      // The saved screen has the terminal's 40 lines: 35 pass the header only.
+      {35, "Current screen only has 35 lines and 100 columns. Unable to restore game"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.rows);
+    Terminal saving(GAME_PROGRAM, seeded_game(40, 100));
+    ASSERT_TRUE(saving.wait_for("Exp: 1/0"));
+    saving.send("S");
+    ASSERT_TRUE(saving.wait_for("Save file ("));
+    saving.send("y");
+    ASSERT_EQ(saving.wait_exit(), 0);
+    TerminalOptions options = game_options({"-r"}, saving.folder());
+    options.rows = c.rows;
+    options.cols = 100;
+    Terminal restore(GAME_PROGRAM, options);
+    EXPECT_EQ(restore.wait_exit(), 1);
+    EXPECT_NE(restore.output().find(c.message), std::string::npos) << restore.output();
     EXPECT_TRUE(saving.temp().exists(kSaveName));
   }
 }
