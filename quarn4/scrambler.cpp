@@ -112,14 +112,14 @@ void store_string_field(FILE *file, const char *text) {
   write_scrambled_bytes(text, length, file);
 }
 
-uint8_t load_byte_field(FILE *file) {
+uint8_t load_char_field(FILE *file) {
   uint8_t value = 0;
   read_scrambled_bytes(&value, 1, file);
   return value;
 }
 
 uint8_t load_flag_byte(FILE *file) {
-  uint8_t value = load_byte_field(file);
+  uint8_t value = load_char_field(file);
   check_stream(value <= 1);
   return stream_good() ? value : 0;
 }

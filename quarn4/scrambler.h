@@ -48,7 +48,7 @@ void store_byte_block(FILE *file, const void *data, size_t length);
 void store_string_field(FILE *file, const char *text);
 
 // Readers; each gives 0 once a fault is set.
-uint8_t load_byte_field(FILE *file);
+uint8_t load_char_field(FILE *file);
 // A flag: 0 or 1, anything else is bad data.
 uint8_t load_flag_byte(FILE *file);
 int16_t load_short_field(FILE *file);

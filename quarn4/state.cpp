@@ -147,23 +147,6 @@ void store_equipment(FILE *file) {
     store_int_field(file, item == nullptr ? -1 : list_index(hero.c.pack, item));
 }
 
-void load_monster_list(FILE *file, SavedGame *saved) {
-  uint32_t marker = static_cast<uint32_t>(load_int_field(file));
-  if (stream_good() && marker != kBlockMonsterList)
-    refuse_stream("Invalid id. %x != %x(TBID_MONSTERLIST)\nSorry, invalid save game format\n",
-                  marker, static_cast<uint32_t>(kBlockMonsterList));
-  int32_t count = load_int_field(file);
-  if (!stream_good()) return;
-  if (count > kMaxSavedObjects) {
-    refuse_stream("Incorrect number of monsters in list. %d > %d.\n", count, kMaxSavedObjects);
-    return;
-  }
-  EntityRec *tail = nullptr;
-  for (int32_t i = 0; i < count && stream_good(); i++)
-    if (EntityRec *monster = append_new_record(&saved->monsters, &tail))
-      load_creature_record(file, monster, &saved->monster_links[i]);
-}
-
 // The room or passage that holds `pos` by the saved rooms and map, the same
 // search find_room_at makes on the live level; false for none.
 bool has_room_at(const SavedGame &saved, const GridPos &pos) {
@@ -288,9 +271,9 @@ GridPos *resolve_goal(const GoalRef &goal, SavedGame *saved) {
 void read_saved_game(FILE *file, SavedGame *saved) {
   for (uint8_t &flag : saved->flags) flag = load_flag_byte(file);
   load_flag_byte(file);  // the last flag is always 0
-  saved->take = load_byte_field(file);
+  saved->take = load_char_field(file);
   load_text_block(file, saved->prompt, sizeof saved->prompt);
-  saved->run_key = load_byte_field(file);
+  saved->run_key = load_char_field(file);
   load_scroll_titles(file, saved->titles, saved->scrolls);
   load_potion_colours(file, saved->potions);
   load_ring_stones(file, saved->rings, saved->stones);
@@ -307,30 +290,21 @@ void read_saved_game(FILE *file, SavedGame *saved) {
     fail_stream(StreamFault::bad_data);
   for (int32_t &ref : saved->equipment) ref = load_int_field(file);
   if (stream_good()) saved->items = load_item_list(file, kMaxSavedObjects);
-  load_monster_list(file, saved);
-  for (int32_t &ref : saved->grid) ref = load_int_field(file);
+  load_monster_list(file, &saved->monsters, saved->monster_links);
+  load_monster_grid(file, saved->grid);
   if (stream_good())
     saved->screen = load_window_block(file, &saved->screen_rows, &saved->screen_cols);
   load_stats_block(file, &saved->max_stats);
   load_room_array(file, saved->rooms, kRoomCount);
   saved->old_room = load_room_index(file);
   load_room_array(file, saved->passages, kPassageCount);
-  uint32_t marker = static_cast<uint32_t>(load_int_field(file));
-  if (stream_good() && marker != kBlockMonsterKinds)
-    refuse_stream("Invalid id. %x != %x(TBID_MONSTERS)\nSorry, invalid save game format\n", marker,
-                  static_cast<uint32_t>(kBlockMonsterKinds));
-  int32_t kinds = load_int_field(file);
-  if (stream_good() && (kinds < 0 || kinds > kMonsterKinds))
-    refuse_stream("Invalid id. %x != %x(TBID_MONSTERS)\nSorry, invalid save game format\n", marker,
-                  static_cast<uint32_t>(kBlockMonsterKinds));
-  for (int32_t k = 0; k < kinds && stream_good(); k++)
-    load_stats_block(file, &saved->monster_stats[k]);
+  load_monster_kinds(file, saved->monster_stats);
   for (int t = 0; t < kKindTables; t++)
     load_kind_table(file, saved->kinds[t].odds, saved->kinds[t].worths, kKindTableRows[t]);
   saved->chase_square = load_coord_field(file);
-  saved->count_key = load_byte_field(file);
-  saved->fight_key = load_byte_field(file);
-  saved->new_count = load_byte_field(file);
+  saved->count_key = load_char_field(file);
+  saved->fight_key = load_char_field(file);
+  saved->new_count = load_char_field(file);
   load_timer_block(file, saved->timers);
   saved->wander_counter = load_int_field(file);
   load_text_block(file, saved->depth_letters, sizeof saved->depth_letters);

@@ -37,13 +37,6 @@ void expect_marker(FILE *file, uint32_t marker, const char *name, const char *wh
     refuse_stream("Invalid %s. %x != %x(%s)\n%s", what, got, marker, name, kInvalidFormat);
 }
 
-// The position of `text` in `table`, compared as pointers; -1 when absent.
-int32_t table_index(const char *const *table, int count, const char *text) {
-  for (int i = 0; i < count; i++)
-    if (table[i] == text) return i;
-  return kNoIndex;
-}
-
 // Reads a table index that must name a text of a table whose highest index
 // is `highest`.
 int32_t load_table_index(FILE *file, int32_t highest) {
@@ -155,6 +148,13 @@ bool item_kind_is_valid(int item_class, int kind) {
   }
 }
 
+void store_table_index(FILE *file, const char *const *table, int count, const char *text) {
+  int32_t index = kNoIndex;
+  for (int i = 0; i < count && index == kNoIndex; i++)
+    if (table[i] == text) index = i;
+  store_int_field(file, index);
+}
+
 void store_coord_field(FILE *file, GridPos pos) {
   store_byte_field(file, static_cast<uint8_t>(pos.x));
   store_byte_field(file, static_cast<uint8_t>(pos.y));
@@ -162,8 +162,8 @@ void store_coord_field(FILE *file, GridPos pos) {
 
 GridPos load_coord_field(FILE *file) {
   GridPos pos;
-  pos.x = static_cast<int8_t>(load_byte_field(file));
-  pos.y = static_cast<int8_t>(load_byte_field(file));
+  pos.x = static_cast<int8_t>(load_char_field(file));
+  pos.y = static_cast<int8_t>(load_char_field(file));
   return pos;
 }
 
@@ -182,11 +182,11 @@ void load_stats_block(FILE *file, StatBlock *out) {
   load_int_field(file);  // the marker is not compared
   out->strength = load_int_field(file);
   out->experience = load_int_field(file);
-  out->level = static_cast<int8_t>(load_byte_field(file));
-  out->armour_class = static_cast<int8_t>(load_byte_field(file));
+  out->level = static_cast<int8_t>(load_char_field(file));
+  out->armour_class = static_cast<int8_t>(load_char_field(file));
   out->hit_points = load_short_field(file);
   load_text_block(file, out->damage, sizeof out->damage);
-  out->max_hit_points = static_cast<int8_t>(load_byte_field(file));
+  out->max_hit_points = static_cast<int8_t>(load_char_field(file));
 }
 
 void store_item_record(FILE *file, const EntityRec &item) {
@@ -209,18 +209,18 @@ void store_item_record(FILE *file, const EntityRec &item) {
 void load_item_record(FILE *file, EntityRec *out) {
   expect_marker(file, kBlockObject, "TBID_OBJECT");
   ObjectView &o = out->o;
-  o.item_class = load_byte_field(file);
+  o.item_class = load_char_field(file);
   o.pos = load_coord_field(file);
-  o.launcher = load_byte_field(file);
+  o.launcher = load_char_field(file);
   load_text_block(file, o.damage, sizeof o.damage);
   load_text_block(file, o.thrown_damage, sizeof o.thrown_damage);
-  o.count = load_byte_field(file);
-  o.kind = load_byte_field(file);
-  o.hit_bonus = static_cast<int8_t>(load_byte_field(file));
-  o.damage_bonus = static_cast<int8_t>(load_byte_field(file));
+  o.count = load_char_field(file);
+  o.kind = load_char_field(file);
+  o.hit_bonus = static_cast<int8_t>(load_char_field(file));
+  o.damage_bonus = static_cast<int8_t>(load_char_field(file));
   o.armour_value = load_short_field(file);
   o.flags = static_cast<uint16_t>(load_short_field(file));
-  o.group = load_byte_field(file);
+  o.group = load_char_field(file);
   if (!stream_good()) return;
   check_stream(item_kind_is_valid(o.item_class, o.kind));
 }
@@ -276,9 +276,9 @@ bool load_creature_record(FILE *file, EntityRec *out, LoadedCreature *links) {
   CreatureView &c = out->c;
   c.pos = load_coord_field(file);
   c.turn_toggle = load_flag_byte(file);
-  c.letter = load_byte_field(file);
-  c.shown_char = load_byte_field(file);
-  c.char_under = load_byte_field(file);
+  c.letter = load_char_field(file);
+  c.shown_char = load_char_field(file);
+  c.char_under = load_char_field(file);
   links->goal.kind = load_int_field(file);
   links->goal.index = load_int_field(file);
   c.flags = static_cast<uint16_t>(load_short_field(file));
@@ -310,7 +310,7 @@ void load_room_record(FILE *file, RoomRec *out) {
   out->gold_spot = load_coord_field(file);
   out->gold = load_int_field(file);
   out->flags = static_cast<uint16_t>(load_short_field(file));
-  out->exit_count = load_byte_field(file);
+  out->exit_count = load_char_field(file);
   for (GridPos &exit : out->exits) exit = load_coord_field(file);
   if (!stream_good()) return;
   // The rectangle, its gold and its exits lie on the map.
@@ -447,7 +447,7 @@ void load_kind_table(FILE *file, uint8_t *odds, int16_t *worths, int32_t capacit
     return;
   }
   for (int32_t i = 0; i < count && stream_good(); i++) {
-    odds[i] = load_byte_field(file);
+    odds[i] = load_char_field(file);
     worths[i] = load_short_field(file);
   }
 }
@@ -475,7 +475,7 @@ void load_scroll_titles(FILE *file, char (*titles)[kScrollTitleWidth + 1], KindK
 
 void store_potion_colours(FILE *file) {
   for (const KindKnowledge &k : potion_knowledge) {
-    store_int_field(file, table_index(colour_names, kColourCount, k.disguise));
+    store_table_index(file, colour_names, kColourCount, k.disguise);
     store_knowledge_rest(file, k);
   }
 }
@@ -491,7 +491,7 @@ void store_ring_stones(FILE *file) {
   const char *stones[kStoneCount];
   for (int i = 0; i < kStoneCount; i++) stones[i] = stone_table[i].name;
   for (const KindKnowledge &k : ring_knowledge) {
-    store_int_field(file, table_index(stones, kStoneCount, k.disguise));
+    store_table_index(file, stones, kStoneCount, k.disguise);
     store_knowledge_rest(file, k);
   }
 }
@@ -509,8 +509,10 @@ void store_stick_materials(FILE *file) {
     const KindKnowledge &k = stick_knowledge[kind];
     bool staff = stick_type[kind] != nullptr && strcmp(stick_type[kind], "staff") == 0;
     store_int_field(file, staff ? kStaffType : kWandType);
-    store_int_field(file, staff ? table_index(wood_names, kWoodCount, k.disguise)
-                                : table_index(metal_names, kMetalCount, k.disguise));
+    if (staff)
+      store_table_index(file, wood_names, kWoodCount, k.disguise);
+    else
+      store_table_index(file, metal_names, kMetalCount, k.disguise);
     store_knowledge_rest(file, k);
   }
 }
@@ -530,6 +532,38 @@ void load_stick_materials(FILE *file, KindKnowledge *out, const char **types) {
 void store_monster_grid(FILE *file) {
   for (const EntityRec *monster : map_monsters)
     store_int_field(file, monster == nullptr ? kNoIndex : list_index(level_monsters, monster));
+}
+
+void load_monster_list(FILE *file, EntityRec **head, LoadedCreature *links) {
+  expect_marker(file, kBlockMonsterList, "TBID_MONSTERLIST");
+  int32_t count = load_int_field(file);
+  if (!stream_good()) return;
+  if (count > kMaxSavedObjects) {
+    refuse_stream("Incorrect number of monsters in list. %d > %d.\n%s", count, kMaxSavedObjects,
+                  kInvalidFormat);
+    return;
+  }
+  EntityRec *tail = nullptr;
+  for (int32_t i = 0; i < count && stream_good(); i++)
+    if (EntityRec *monster = append_new_record(head, &tail))
+      load_creature_record(file, monster, &links[i]);
+}
+
+void load_monster_kinds(FILE *file, StatBlock *rows) {
+  uint32_t marker = static_cast<uint32_t>(load_int_field(file));
+  int32_t count = load_int_field(file);
+  if (!stream_good()) return;
+  // A count past the table is refused like a wrong marker.
+  if (marker != kBlockMonsterKinds || count < 0 || count > kMonsterKinds) {
+    refuse_stream("Invalid id. %x != %x(TBID_MONSTERS)\n%s", marker,
+                  static_cast<uint32_t>(kBlockMonsterKinds), kInvalidFormat);
+    return;
+  }
+  for (int32_t k = 0; k < count && stream_good(); k++) load_stats_block(file, &rows[k]);
+}
+
+void load_monster_grid(FILE *file, int32_t *grid) {
+  for (int i = 0; i < kMapSquares && stream_good(); i++) grid[i] = load_int_field(file);
 }
 
 void free_item_list(EntityRec *head) {

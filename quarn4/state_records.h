@@ -55,6 +55,9 @@ int list_length(const EntityRec *head);
 EntityRec *append_new_record(EntityRec **head, EntityRec **tail);
 
 // Writers.
+// The position from 0 of `text` in `table`, compared as pointers; -1 when
+// it is none of them.
+void store_table_index(FILE *file, const char *const *table, int count, const char *text);
 void store_coord_field(FILE *file, GridPos pos);
 void store_stats_block(FILE *file, const StatBlock &stats);
 void store_item_record(FILE *file, const EntityRec &item);
@@ -83,6 +86,12 @@ void load_item_record(FILE *file, EntityRec *out);
 EntityRec *load_item_list(FILE *file, int32_t limit);
 // A creature into `out` (its pack a new list); false on a fault.
 bool load_creature_record(FILE *file, EntityRec *out, LoadedCreature *links);
+// The level's monsters as a new list from `*head`, their links into `links`.
+void load_monster_list(FILE *file, EntityRec **head, LoadedCreature *links);
+// The kinds' statistics into `rows` (26 at most, in letter order).
+void load_monster_kinds(FILE *file, StatBlock *rows);
+// The 2560 monster indexes of the grid (checked against the list later).
+void load_monster_grid(FILE *file, int32_t *grid);
 void load_room_record(FILE *file, RoomRec *out);
 void load_room_array(FILE *file, RoomRec *rooms, int32_t capacity);
 // A room reference: 0..8, or -1 for anything else.
