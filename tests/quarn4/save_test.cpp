@@ -157,18 +157,60 @@ TEST(Save, SmallerScreensAreRefused) {
   }
 }
 
-TEST(Save, TerminationSavesTheGame) {
+TEST(Save, TerminationAndHangUpSaveTheGame) {
+  for (int sig : {SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(sig);
+    Terminal t(GAME_PROGRAM, seeded_game());
+    ASSERT_TRUE(t.wait_for("Exp: 1/0"));
+    play(t, kFirstKeys);
+    std::string before = map_lines(t);
+    kill(t.pid(), sig);
+    EXPECT_EQ(t.wait_exit(), 1);
+    ASSERT_TRUE(t.temp().exists(kSaveName));
+    Terminal restored(GAME_PROGRAM, game_options({"-r"}, t.folder()));
+    ASSERT_TRUE(restored.wait_for("File name: "));
+    restored.wait_quiet();
+    EXPECT_EQ(map_lines(restored), before);
+  }
+}
+
+TEST(Save, NamedGameResumesFromItsFile) {
+  TerminalOptions options = seeded_game();
+  options.args = {"-n", "Ann"};
+  Terminal saving(GAME_PROGRAM, options);
+  ASSERT_TRUE(saving.wait_for("Exp: 1/0"));
+  play(saving, kFirstKeys);
+  std::string before = map_lines(saving);
+  saving.send("S");
+  ASSERT_TRUE(saving.wait_for("Save game?"));
+  saving.send("y");
+  EXPECT_EQ(saving.wait_exit(), 0);
+  ASSERT_TRUE(saving.temp().exists("42-Ann.q4sav"));
+  TerminalOptions again = game_options({"-n", "Ann"}, saving.folder());
+  Terminal resumed(GAME_PROGRAM, again);
+  ASSERT_TRUE(resumed.wait_for("File name: ./42-Ann.q4sav"));
+  resumed.wait_quiet();
+  EXPECT_EQ(map_lines(resumed), before);
+  EXPECT_FALSE(saving.temp().exists("42-Ann.q4sav"));
+}
+
+TEST(Save, DecliningTheOverwriteAsksAgainFromTheTop) {
   Terminal t(GAME_PROGRAM, seeded_game());
+  t.temp().write("other.save", "older game");
   ASSERT_TRUE(t.wait_for("Exp: 1/0"));
-  play(t, kFirstKeys);
-  std::string before = map_lines(t);
-  kill(t.pid(), SIGTERM);
-  EXPECT_EQ(t.wait_exit(), 1);
-  ASSERT_TRUE(t.temp().exists(kSaveName));
-  Terminal restored(GAME_PROGRAM, game_options({"-r"}, t.folder()));
-  ASSERT_TRUE(restored.wait_for("File name: "));
-  restored.wait_quiet();
-  EXPECT_EQ(map_lines(restored), before);
+  t.send("S");
+  ASSERT_TRUE(t.wait_for("Save file ("));
+  t.send("n");
+  ASSERT_TRUE(t.wait_for("File name:"));
+  t.send("other.save\r");
+  ASSERT_TRUE(t.wait_for("File exists.  Do you wish to overwrite it?"));
+  t.send("n");
+  ASSERT_TRUE(t.wait_for("Save file ("));
+  t.key(Key::Escape);
+  t.wait_quiet();
+  EXPECT_EQ(t.line(0), "");
+  EXPECT_TRUE(t.running());
+  EXPECT_EQ(t.temp().read("other.save"), "older game");
 }
 
 TEST(Save, FailedSaveKeepsTheOlderFileAndPlayGoesOn) {
