@@ -2,10 +2,11 @@
 // a start-up failure (compiled from the shared routine).
 #pragma once
 
+#include <death_screen.h>    // show_death_screen: placeholder until the endings are built
+#include <victory_screen.h>  // show_victory_screen: the same
+
 #include <cstdint>
 
-// The tombstone for `cause`; placeholder until the endings are built.
-[[noreturn]] void show_death_screen(int16_t cause);
 // Clears the screen and ends curses when it still runs, prints a newline and
 // exits with status 0.
 [[noreturn]] void leave_on_signal(int ignored);

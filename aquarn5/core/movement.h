@@ -12,3 +12,7 @@ void move_hero(int32_t dy, int32_t dx);
 void follow_corridor_turn(int32_t dy, int32_t dx);
 // Redraws the room that holds the position.
 void reveal_room_at(GridPos position);
+// The character the hero sees at the square.
+int show(int32_t y, int32_t x);
+// Whether the room counts as lit: not dark, or lit by monsters that carry light.
+bool is_room_lit(const RoomRec *room);

@@ -23,5 +23,15 @@ void run_daemons(int32_t phase) {
   }
 }
 
-// Placeholder: the fuse countdown comes with the timed effects.
-void run_fuses(int32_t) {}
+void run_fuses(int32_t phase) {
+  for (TimerSlot &slot : fuse_table) {
+    if (slot.phase != phase || slot.turns <= 0) continue;
+    if (--slot.turns != 0) continue;
+    // The slot is free before the routine runs, so the routine may register
+    // itself again (normally into this very slot).
+    slot.phase = kPhaseFree;
+    TimerRoutine routine = slot.routine;
+    if (routine != nullptr) routine(slot.argument);
+    fuse_count--;
+  }
+}

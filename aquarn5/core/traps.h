@@ -1,11 +1,19 @@
-// Traps and shimmering pools.
-// Placeholders until this part of the game is built.
+// Traps and shimmering pools. find_trap_at is compiled from aquarn7's
+// traps_shared.cpp against this header.
 #pragma once
 
 #include <records.h>
 
 #include <cstdint>
 
+// Whether the map character is a trap: "$", ">", "`", "{", "}", "~", and the
+// pool and the maze entrance below ground.
+bool is_trap_char(int ch);
+// Shared: the first trap of the table at the square, or null (in wizard mode
+// with a message).
+TrapRec *find_trap_at(int32_t y, int32_t x);
+
+// Placeholders until the traps are built.
 // The "D" command.
 void dip_in_pool();
 // The "^" command.

@@ -2,6 +2,8 @@
 // Placeholders until this part of the game is built.
 #pragma once
 
+#include <game_state.h>  // the worn slots
+
 #include <cstdint>
 
 // The "e" command.

@@ -16,3 +16,6 @@ void show_one_pack_item();
 void choose_pile_pickup(int32_t y, int32_t x);
 // Picks up what lies under the hero after a step.
 void take_item_here();
+// Puts the item into the hero's pack; whether it went in. `taken`, when
+// given, gets the pack node that holds it.
+bool add_item_to_pack(ListNode *node, bool silent, ListNode **taken);
