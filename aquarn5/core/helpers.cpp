@@ -13,6 +13,7 @@
 #include <options.h>
 #include <random.h>
 #include <rooms.h>
+#include <sight.h>
 #include <signals.h>
 #include <timers.h>
 #include <traps.h>
@@ -111,47 +112,6 @@ namespace {
 // Map characters that stay in view where the hero no longer sees.
 bool is_remembered(int ch) { return ch > 0 && strchr(" \"#$%&'+->^`{|}~", ch) != nullptr; }
 
-// What a square shows with its monster taken off the monster window.
-int remembered_char(int32_t y, int32_t x) {
-  const chtype letter = mvwinch(monster_window, y, x);
-  mvwaddch(monster_window, y, x, ' ');
-  const int c = show(y, x);
-  mvwaddch(monster_window, y, x, letter);
-  return c;
-}
-
-// A square beside the run: on the line of `centre` while running up or down,
-// in its column while running left or right.
-bool beside_run(GridPos centre, int32_t y, int32_t x) {
-  if (run_dir == 'j' || run_dir == 'k') return y == centre.y && x != centre.x;
-  if (run_dir == 'h' || run_dir == 'l') return x == centre.x && y != centre.y;
-  return false;
-}
-
-// Whether the square at (dy, dx) from the hero lies behind him on the run.
-bool is_behind(int32_t dy, int32_t dx) {
-  switch (run_dir) {
-    case 'h':
-      return dx == 1;
-    case 'l':
-      return dx == -1;
-    case 'j':
-      return dy == -1;
-    case 'k':
-      return dy == 1;
-    case 'y':
-      return dy + dx >= 1;
-    case 'n':
-      return dy + dx <= -1;
-    case 'u':
-      return dy - dx >= 1;
-    case 'b':
-      return dy - dx <= -1;
-    default:
-      return false;
-  }
-}
-
 // Whether one of the light carriers of the room can be seen in the maze.
 bool carrier_seen(const RoomRec *room) {
   for (const ListNode *node = room->lights; node != nullptr; node = node->next) {
@@ -170,49 +130,6 @@ bool reveals(const RoomRec *room) {
   if (room == nullptr || !is_dark(room)) return true;
   if (!has_carriers(room)) return false;
   return level_type != kLevelMaze || carrier_seen(room);
-}
-
-// Tallies of a careful run's look at the squares around the hero.
-struct RunLook {
-  int passages = 0;  // passage squares in the hero's line or column
-  int sides = 0;     // maze floor beside the hero
-  int ahead = 0;     // maze floor further on
-};
-
-void look_for_run_stop(int ch, int32_t y, int32_t x, RunLook &look) {
-  const int32_t dy = y - hero.pos.y;
-  const int32_t dx = x - hero.pos.x;
-  if (is_behind(dy, dx)) return;
-  const bool straight = dy == 0 || dx == 0;
-  switch (ch) {
-    case ' ':
-    case '-':
-    case '|':
-      return;
-    case '#':
-      if (straight) look.passages++;
-      return;
-    case '+':
-      if (straight) running = false;
-      return;
-    case '.':
-      if (level_type != kLevelMaze) return;
-      if (run_dir == 'j' || run_dir == 'k') {
-        if (y == hero.pos.y)
-          look.sides++;
-        else if (y != hero.prev_pos.y)
-          look.ahead++;
-      } else {
-        if (x == hero.pos.x)
-          look.sides++;
-        else if (x != hero.prev_pos.x)
-          look.ahead++;
-      }
-      return;
-    default:
-      running = false;
-      return;
-  }
 }
 
 // What a monster hides at its square: the map character, a trap as it shows,
@@ -260,7 +177,7 @@ void look_around(bool wake_monsters, bool forced) {
         else if (is_letter(static_cast<int>(mvwinch(view_window, y, x) & A_CHARTEXT)))
           mvwaddch(view_window, y, x, static_cast<chtype>(c));
       }
-      if (maze && moved && !running && !blind && !is_rock_or_wall(c) && beside_run(old, y, x))
+      if (maze && moved && !running && !blind && !is_rock_or_wall(c) && across_travel(old, y, x))
         light = true;
     }
   }
@@ -292,18 +209,13 @@ void look_around(bool wake_monsters, bool forced) {
       if (ch == '&') ch = choose_wall_char(y, x);
       const bool drawn = blind ? own : !own && !(room == nullptr && (ch == '-' || ch == '|'));
       if (!drawn) continue;
-      if (maze && (forced || moved) && !is_rock_or_wall(ch) && beside_run(now, y, x))
+      if (maze && (forced || moved) && !is_rock_or_wall(ch) && across_travel(now, y, x))
         light = !blind;
       mvwaddch(view_window, y, x, static_cast<chtype>(ch));
-      if (careful) look_for_run_stop(ch, y, x, look);
+      if (careful) look_carefully(ch, y, x, look);
     }
   }
-  if (careful) {
-    if (look.sides >= 1 && look.ahead >= 1)
-      running = false;
-    else if (look.passages >= 2)
-      running = false;
-  }
+  if (careful && run_look_stops(look)) running = false;
 
   if (light && !running && room != nullptr && reveals(room)) reveal_room_at(now);
   mvwaddch(view_window, now.y, now.x, static_cast<chtype>(hero_glyph));
