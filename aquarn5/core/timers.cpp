@@ -6,14 +6,15 @@ int32_t daemon_count = 0;
 TimerSlot fuse_table[kFuseSlots] = {};
 int32_t fuse_count = 0;
 
-void register_fuse(TimerRoutine routine, void *argument, int32_t turns, int32_t phase) {
+TimerSlot *register_fuse(TimerRoutine routine, void *argument, int32_t turns, int32_t phase) {
   for (TimerSlot &slot : fuse_table) {
     if (slot.phase == kPhaseFree) {
       slot = TimerSlot{phase, routine, argument, turns};
       fuse_count++;
-      return;
+      return &slot;
     }
   }
+  return nullptr;
 }
 
 void run_daemons(int32_t phase) {

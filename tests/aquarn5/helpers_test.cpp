@@ -124,3 +124,39 @@ TEST_F(Helpers, ARunEastStopsAtADoorAheadOrASecondPassage) {
 }
 
 }  // namespace
+
+namespace {
+
+// A dark room at (30, 5), 20 wide and 10 high, whose floor the hero has seen.
+void lay_dark_room() {
+  rooms[0] = RoomRec{30, 5, 20, 10, ROOM_DARK, nullptr, nullptr};
+  for (int32_t y = 5; y < 15; y++)
+    for (int32_t x = 30; x < 50; x++) {
+      const char c = y == 5 || y == 14 ? '-' : (x == 30 || x == 49 ? '|' : '.');
+      mvaddch(y, x, c);
+      mvwaddch(view_window, y, x, c);
+    }
+  mvaddch(10, 30, '+');
+  mvwaddch(view_window, 10, 30, '+');
+  mvaddch(10, 29, '#');
+}
+
+TEST(LookAround, LeavingADarkRoomErasesItsFloorButKeepsWallsAndDoors) {
+  GameScreen screen;
+  lay_dark_room();
+  hero.prev_pos = GridPos{30, 10};  // on the door
+  hero.pos = GridPos{29, 10};       // out into the passage
+  hero_room = &rooms[0];
+  mvwaddch(view_window, 10, 30, '@');
+  look_around(false, false);
+  EXPECT_EQ(static_cast<char>(mvwinch(view_window, 10, 31)), ' ');  // floor forgotten
+  EXPECT_EQ(static_cast<char>(mvwinch(view_window, 11, 31)), ' ');
+  EXPECT_EQ(static_cast<char>(mvwinch(view_window, 9, 30)), '|');   // wall kept
+  EXPECT_EQ(static_cast<char>(mvwinch(view_window, 10, 30)), '+');  // door kept
+  EXPECT_EQ(static_cast<char>(mvwinch(view_window, 10, 29)), '@');
+  EXPECT_EQ(hero_room, nullptr);
+  EXPECT_EQ(hero.prev_pos, hero.pos);
+  rooms[0] = RoomRec{};
+}
+
+}  // namespace

@@ -146,4 +146,18 @@ TEST(Kinds, ATableOf999IsReportedWithItsRunningTotalsAndWaits) {
   EXPECT_TRUE(summed);
 }
 
+// The titles are made once curses runs: the report sets the screen aside and
+// takes it back.
+TEST(Kinds, AReportWhileCursesRunsGivesTheScreenBack) {
+  GameScreen screen;
+  ItemKind rows[kPotionKinds];
+  for (int i = 0; i < kPotionKinds; i++) rows[i] = potion_kind_table[i];
+  rows[0].chance += 1;
+  bool summed = true;
+  std::string out = report_of(rows, kPotionKinds, "\n", &summed);
+  EXPECT_FALSE(summed);
+  EXPECT_NE(out.find("1001% flying"), std::string::npos) << out;
+  EXPECT_FALSE(isendwin());
+}
+
 }  // namespace

@@ -48,8 +48,9 @@ TEST_F(Timers, AOneTurnFuseFiresOnItsPhaseWithItsSlotFree) {
 }
 
 TEST_F(Timers, ATwentyFirstFuseIsDropped) {
-  for (int i = 0; i < kFuseSlots; i++) register_fuse(end_haste, nullptr, 5, kPhaseAfter);
-  register_fuse(end_slowness, nullptr, 5, kPhaseAfter);
+  for (int i = 0; i < kFuseSlots; i++)
+    EXPECT_EQ(register_fuse(end_haste, nullptr, 5, kPhaseAfter), &fuse_table[i]);
+  EXPECT_EQ(register_fuse(end_slowness, nullptr, 5, kPhaseAfter), nullptr);
   EXPECT_EQ(fuse_count, kFuseSlots);
   EXPECT_EQ(locate_fuse_slot(end_slowness), nullptr);
 }
@@ -206,6 +207,38 @@ TEST_F(Timers, TheWandererClockWaitsFiveTo35Turns) {
     EXPECT_GE(delay, 5);
     EXPECT_LE(delay, 35);
   }
+}
+
+}  // namespace
+
+namespace {
+
+bool daemon_runs(TimerRoutine routine) {
+  for (const TimerSlot &slot : daemon_table)
+    if (slot.phase != kPhaseFree && slot.routine == routine) return true;
+  return false;
+}
+
+TEST_F(Timers, AWandererStopsItsDaemonUntilTheClockStartsItAgain) {
+  seed_random(8);
+  hero.class_index = 0;
+  wander_counter = 0;
+  start_wanderer_daemon(nullptr);
+  ASSERT_TRUE(daemon_runs(try_spawn_wanderer));
+  for (int i = 0; i < 3; i++) try_spawn_wanderer(nullptr);
+  EXPECT_EQ(wander_counter, 3);  // the first three calls only count
+  int calls = 3;
+  while (daemon_runs(try_spawn_wanderer) && calls < 2000) {
+    try_spawn_wanderer(nullptr);
+    calls++;
+  }
+  ASSERT_FALSE(daemon_runs(try_spawn_wanderer));
+  EXPECT_EQ(wander_counter, 0);
+  const TimerSlot *clock = locate_fuse_slot(start_wanderer_daemon);
+  ASSERT_NE(clock, nullptr);
+  EXPECT_EQ(clock->phase, kPhaseBefore);
+  for (int turn = 0; turn < 35 && !daemon_runs(try_spawn_wanderer); turn++) run_fuses(kPhaseBefore);
+  EXPECT_TRUE(daemon_runs(try_spawn_wanderer));
 }
 
 }  // namespace
