@@ -140,6 +140,7 @@ TEST(Program, TheRollScreenRollsAgainAndTheClassOptionSkipsTheMenu) {
   options.env = {{"QUARNOPTS", "name=tester,class=cleric"}};
   Terminal t(GAME_PROGRAM, options);
   ASSERT_TRUE(t.wait_for("Would you like to re-roll the character?"));
+  t.wait_quiet();  // the prompt's line comes first, the kit's last
   EXPECT_EQ(t.screen().find("What character class"), std::string::npos);
   EXPECT_EQ(t.line(2), "You have rolled a cleric with the following attributes:");
   EXPECT_EQ(t.line(4).rfind("    Int: ", 0), 0u);
