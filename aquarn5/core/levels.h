@@ -1,6 +1,9 @@
-// Level building.
+// Level building, and the level's tables (rooms, traps) that the routines
+// shared with aquarn7 read through this header.
 // Placeholders until this part of the game is built.
 #pragma once
+
+#include <game_state.h>
 
 #include <cstdint>
 

@@ -8,5 +8,5 @@
 void make_maze_level();
 // Builds an outdoor sector.
 void make_outdoor_level();
-// Whether the square lies along a straight open corridor from the hero.
+// Whether the hero sees the maze square from where he stands.
 bool can_see_in_maze(int32_t y, int32_t x);

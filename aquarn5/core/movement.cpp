@@ -1,6 +1,6 @@
 // Hero movement and sight.
-// Placeholders until this part of the game is built; pick_random_step and
-// is_room_lit are plain stand-ins.
+// Placeholders until this part of the game is built; pick_random_step,
+// show and is_room_lit are plain stand-ins.
 #include <curses.h>
 #include <helpers.h>
 #include <map_helpers.h>
@@ -21,7 +21,7 @@ const GridPos *pick_random_step(const CreatureRec *creature) {
     for (int32_t x = creature->pos.x - 1; x <= creature->pos.x + 1; ++x) {
       if (x < 0 || x >= COLS) continue;
       const GridPos square{x, y};
-      if (!can_step_onto(y, x, 2, creature) ||
+      if (!can_step_onto(y, x, kSeenMode, creature) ||
           !check_diagonal_step(creature->pos, square, creature))
         continue;
       ++candidates;
@@ -31,6 +31,10 @@ const GridPos *pick_random_step(const CreatureRec *creature) {
   return &result;
 }
 
+// The visible character, with no disguises yet.
+int show(int32_t y, int32_t x) { return char_at(y, x); }
+
 bool is_room_lit(const RoomRec *room) {
-  return (room->flags & ROOM_DARK) == 0 || (room->flags & ROOM_LIT_BY_MONSTER) != 0;
+  return (room->flags & ROOM_DARK) == 0 ||
+         ((room->flags & ROOM_LIT_BY_MONSTER) != 0 && room->lights != nullptr);
 }

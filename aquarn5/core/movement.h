@@ -1,6 +1,6 @@
 // Hero movement and sight.
-// Placeholders until this part of the game is built; pick_random_step and
-// is_room_lit are plain stand-ins.
+// Placeholders until this part of the game is built; pick_random_step,
+// show and is_room_lit are plain stand-ins.
 #pragma once
 
 #include <records.h>
@@ -16,5 +16,7 @@ void reveal_room_at(GridPos position);
 // A random square next to the creature that it may step onto, each equally
 // likely; its own square when there is none. Valid until the next call.
 const GridPos *pick_random_step(const CreatureRec *creature);
-// Whether the room counts as lit: not dark, or lit by a monster it holds.
+// The character the hero sees at the square.
+int show(int32_t y, int32_t x);
+// Whether the room counts as lit: not dark, or lit by monsters that carry light.
 bool is_room_lit(const RoomRec *room);

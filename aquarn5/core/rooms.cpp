@@ -3,8 +3,6 @@
 // pick_room_square is whole.
 #include <rooms.h>
 
-RoomRec rooms[kRoomCount] = {};
-
 void pick_room_square(const RoomRec *room, GridPos *out) {
   out->x = room->x + 1 + (room->width > 2 ? next_random() % (room->width - 2) : 0);
   out->y = room->y + 1 + (room->height > 2 ? next_random() % (room->height - 2) : 0);

@@ -2,6 +2,8 @@
 // Placeholders until this part of the game is built.
 #pragma once
 
+#include <files.h>  // the wizard flag
+
 #include <cstdint>
 
 // Makes an item the player describes.

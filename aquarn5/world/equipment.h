@@ -2,7 +2,7 @@
 // Placeholders until this part of the game is built.
 #pragma once
 
-#include <records.h>
+#include <game_state.h>  // the worn slots
 
 #include <cstdint>
 

@@ -30,7 +30,8 @@ constexpr int32_t kWeaponKinds = 19;
 // A new item node of the class index (0 to 7, or kAnyItemClass), on no list.
 ListNode *make_random_item(int32_t item_class);
 // A new item node of the class character and kind with the bonuses given.
-ListNode *make_item_of_kind(int32_t class_char, int32_t kind, int32_t a, int32_t b);
+ListNode *make_item_of_kind(int32_t class_char, int32_t kind, int32_t hit_bonus,
+                            int32_t damage_bonus);
 // The kind tables, by class character.
 // A kind of the class by the table's chances.
 int32_t pick_kind_of_class(int32_t class_char);

@@ -21,8 +21,6 @@
 #include <cstdlib>
 #include <cstring>
 
-int32_t hold_count = 0;
-
 constexpr int32_t kTurnsPerDepth = 600;
 constexpr int32_t kDeepDepth = 35;  // below it monsters grow stronger
 constexpr int32_t kRejectsBeforeEasier = 121;
@@ -287,6 +285,10 @@ int32_t find_monster_by_char(int ch) {
     if (monster_kind_table[row].glyph == ch) return row;
   return 0;
 }
+
+const char *monster_kind_name(int32_t row) { return monster_kind_table[row].name; }
+
+void release_unique_kind(int32_t row) { monster_may_be_made[row] = 1; }
 
 void forget_goals_on(const GridPos *position) {
   for (ListNode *node = monster_list; node != nullptr; node = node->next) {

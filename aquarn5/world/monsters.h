@@ -13,8 +13,6 @@ constexpr int32_t kRingOfAggravation = 6;
 constexpr int32_t kRingOfStealth = 12;
 constexpr int32_t kRingOfHeroism = 20;
 
-extern int32_t hold_count;  // monsters holding the hero
-
 // The larger of turns played / 600 + 1 and the dungeon depth.
 int32_t monster_depth();
 // Whether the hero wears a ring of the kind on any of his eight ring slots.
@@ -38,6 +36,10 @@ bool create_monster_near(const CreatureRec *creature, int32_t kind, bool report)
 int32_t scatter_monsters(int32_t count, bool forced);
 // The row with that glyph nearest three times the monster depth, or 0.
 int32_t find_monster_by_char(int ch);
+// The name of a row of the monster table.
+const char *monster_kind_name(int32_t row);
+// Lets a unique kind be made again.
+void release_unique_kind(int32_t row);
 // Wakes the monster and sends it at the hero.
 void send_at_hero(CreatureRec *monster);
 // Puts the light-carrying monster on the room's list of light carriers.

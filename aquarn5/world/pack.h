@@ -16,7 +16,8 @@ void show_one_pack_item();
 void choose_pile_pickup(int32_t y, int32_t x);
 // Picks up what lies under the hero after a step.
 void take_item_here();
-// Puts the item into the pack; false when it does not fit.
-bool add_item_to_pack(ListNode *node, bool silent);
+// Puts the item into the hero's pack; whether it went in. `taken`, when
+// given, gets the pack node that holds it.
+bool add_item_to_pack(ListNode *node, bool silent, ListNode **taken);
 // Fills a new monster's pack, each kind of treasure with `chance` per cent.
 void give_monster_loot(CreatureRec *monster, int32_t chance);

@@ -38,6 +38,8 @@ TEST(Program, AsksTheClassGreetsWithTheQuestAndPlays) {
   t.send("5");
   ASSERT_TRUE(t.wait_for("Please enter a character type between 1 and 4:"));
   t.send("4");
+  ASSERT_TRUE(t.wait_for("Would you like to re-roll the character?"));
+  t.send("n");
   ASSERT_TRUE(t.wait_for("You have been quested to retrieve the "));
   EXPECT_NE(t.line(0).find("...."), std::string::npos);
   ASSERT_TRUE(t.wait_for("Quarn"));  // the thief's first title
@@ -82,6 +84,8 @@ TEST(Program, AsksTheClassGreetsWithTheQuestAndPlays) {
 bool choose_class_and_play(Terminal &t, const char *class_key) {
   if (!t.wait_for("What character class do you desire?")) return false;
   t.send(class_key);
+  if (!t.wait_for("Would you like to re-roll the character?")) return false;
+  t.send("n");
   if (!t.wait_for("You have been quested")) return false;
   t.wait_quiet();
   return true;
@@ -123,6 +127,86 @@ TEST(Program, ThePlaceholderNameAsksForARealOne) {
   EXPECT_EQ(t.line(23).rfind("  Quarn's Name?", 0), 0u);
   t.send("Zed\r");
   ASSERT_TRUE(t.wait_for("What character class do you desire?"));
+}
+
+}  // namespace
+
+namespace {
+
+// The roll screen offers to roll again until the answer is not "y"; the
+// "class" option skips the menu.
+TEST(Program, TheRollScreenRollsAgainAndTheClassOptionSkipsTheMenu) {
+  TerminalOptions options = sized(24, 80);
+  options.env = {{"QUARNOPTS", "name=tester,class=cleric"}};
+  Terminal t(GAME_PROGRAM, options);
+  ASSERT_TRUE(t.wait_for("Would you like to re-roll the character?"));
+  t.wait_quiet();  // the prompt's line comes first, the kit's last
+  EXPECT_EQ(t.screen().find("What character class"), std::string::npos);
+  EXPECT_EQ(t.line(2), "You have rolled a cleric with the following attributes:");
+  EXPECT_EQ(t.line(4).rfind("    Int: ", 0), 0u);
+  EXPECT_NE(t.line(4).find("  Const: "), std::string::npos);
+  EXPECT_EQ(t.line(6).rfind("     Hp: ", 0), 0u);
+  EXPECT_EQ(t.line(9).rfind("     ", 0), 0u);
+  t.send("y");
+  t.wait_quiet();
+  ASSERT_TRUE(t.wait_for("Would you like to re-roll the character?"));
+  t.send("n");
+  ASSERT_TRUE(t.wait_for("You have been quested"));
+  ASSERT_TRUE(t.wait_for("Acolyte"));
+  t.send("Q");
+  ASSERT_TRUE(t.wait_for("Really quit?"));
+  t.send("y");
+  EXPECT_EQ(t.wait_exit(), 0);
+}
+
+TEST(Program, HelpIdentifyAndTheStairsAnswer) {
+  Terminal t(GAME_PROGRAM, sized(24, 80));
+  ASSERT_TRUE(choose_class_and_play(t, "3"));
+  t.send("?");
+  ASSERT_TRUE(t.wait_for("Character you want help for (* for all):"));
+  t.send("*");
+  ASSERT_TRUE(t.wait_for("-- More --"));
+  EXPECT_EQ(t.line(0).rfind("?       prints help", 0), 0u);
+  EXPECT_NE(t.line(0).find("s       search for trap/secret door"), std::string::npos);
+  EXPECT_EQ(t.line(22).rfind("<       go up a staircase", 0), 0u);
+  t.send(" ");
+  ASSERT_TRUE(t.wait_for("--Press space to continue--"));
+  EXPECT_EQ(t.line(0).rfind("^L      redraw screen", 0), 0u);
+  EXPECT_EQ(t.line(6).rfind("Q       quit", 0), 0u);
+  t.send(" ");
+  t.wait_quiet();
+  t.send("/");
+  ASSERT_TRUE(t.wait_for("What do you want identified?"));
+  t.send("%");
+  ASSERT_TRUE(t.wait_for("'%' : passage leading down"));
+  t.send(">");
+  ASSERT_TRUE(t.wait_for("I see no way down."));
+  t.send("<");
+  ASSERT_TRUE(t.wait_for("I see no way up."));
+  t.send("Q");
+  ASSERT_TRUE(t.wait_for("Really quit?"));
+  t.send("y");
+  EXPECT_EQ(t.wait_exit(), 0);
+}
+
+TEST(Program, TheShellRunsAndTheGameWaitsForReturn) {
+  TerminalOptions options = sized(24, 80);
+  options.env.push_back({"SHELL", "/bin/sh"});
+  Terminal t(GAME_PROGRAM, options);
+  ASSERT_TRUE(choose_class_and_play(t, "1"));
+  t.send("!");
+  t.wait_quiet();
+  t.send("echo from-the-shell; exit\r");
+  ASSERT_TRUE(t.wait_for("[Press return to continue]"));
+  EXPECT_NE(t.screen().find("from-the-shell"), std::string::npos);
+  t.send("\r");
+  ASSERT_TRUE(t.wait_for("Veteran"));
+  t.send("v");
+  ASSERT_TRUE(t.wait_for("Advanced Quarn Version 5.8.2."));
+  t.send("Q");
+  ASSERT_TRUE(t.wait_for("Really quit?"));
+  t.send("y");
+  EXPECT_EQ(t.wait_exit(), 0);
 }
 
 }  // namespace

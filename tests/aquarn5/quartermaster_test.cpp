@@ -28,8 +28,8 @@ TEST_F(Quartermaster, HeShowsHisWaresAndSellsOne) {
   offer_quartermaster_goods(merchant);
   EXPECT_EQ(monster_list, nullptr);  // gone before the choice
   EXPECT_LT(purse, 100000);
-  ASSERT_NE(level_items, nullptr);  // it did not fit in the pack, so it lies by the hero
-  EXPECT_EQ(static_cast<ItemRec *>(level_items->data)->pos, hero.pos);
+  ASSERT_NE(hero.pack, nullptr);  // the goods bought go to the pack
+  EXPECT_EQ(level_items, nullptr);
   EXPECT_NE(screen.line(0, message_window).find("Please enter one of the listed items. "),
             std::string::npos);
   EXPECT_EQ(screen.line(0, overlay_window).substr(0, 38), "How about one of the following goods? ");
