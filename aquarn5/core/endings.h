@@ -4,8 +4,7 @@
 
 #include <cstdint>
 
-// The tombstone for `cause`; placeholder until the endings are built.
-[[noreturn]] void show_death_screen(int16_t cause);
+#include <death.h>
 // Clears the screen and ends curses when it still runs, prints a newline and
 // exits with status 0.
 [[noreturn]] void leave_on_signal(int ignored);

@@ -13,6 +13,9 @@ const char *relic_name(int32_t index) {
 }
 
 // Placeholders until the kind tables are built.
+const char *weapon_kind_name(int32_t /*kind*/) { return "weapon"; }
+const char *armour_kind_name(int32_t /*kind*/) { return "armor"; }
+int32_t armour_kind_base_ac(int32_t /*kind*/) { return 10; }
 void prepare_item_class_table() {}
 void shuffle_potion_colours() {}
 void shuffle_ring_stones() {}

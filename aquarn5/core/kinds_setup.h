@@ -8,6 +8,9 @@
 const char *relic_name(int32_t index);
 
 // Placeholders until the kind tables are built.
+const char *weapon_kind_name(int32_t kind);
+const char *armour_kind_name(int32_t kind);
+int32_t armour_kind_base_ac(int32_t kind);
 void prepare_item_class_table();
 void shuffle_potion_colours();
 void shuffle_ring_stones();

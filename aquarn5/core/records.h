@@ -200,6 +200,34 @@ constexpr uint32_t CF_BACKSTABS = 0x44000000;  // its melee hits are backstabs
 constexpr uint32_t CF_LEFT_LEVEL =
     0x60000004;  // a monster that left the level with the hero (follows him down)
 
+// A cell of the room grid: a room, or the junction of passages where the cell
+// holds none.
+struct RoomRec {
+  int32_t x;       // left wall, or the junction's column for an absent room
+  int32_t y;       // top wall, or the junction's line
+  int32_t width;   // walls included; -screen_lines for an absent room
+  int32_t height;  // walls included
+  uint32_t flags;
+  ListNode *lights;  // light-carrying monsters in the room (not owned)
+  ListNode *exits;   // the room's doors, each a GridPos owned by its node
+};
+
+constexpr uint32_t ROOM_DARK = 0x1;
+constexpr uint32_t ROOM_ABSENT = 0x2;
+constexpr uint32_t ROOM_TREASURE = 0x4;
+constexpr uint32_t ROOM_LIT_BY_MONSTER = 0x2000;
+
+struct TrapRec {
+  char kind;   // the trap's character
+  char shown;  // what the square shows while the trap is not found
+  GridPos pos;
+  uint32_t flags;
+};
+
+constexpr uint32_t TRAP_USED = 0x2;     // a pool that has been dipped into
+constexpr uint32_t TRAP_FOUND = 0x8;    // known to the player, shows its kind
+constexpr uint32_t TRAP_PLANTED = 0x10;  // set by the hero
+
 constexpr uint32_t flag_word(uint32_t flag) { return flag >> 28; }
 
 inline bool has_flag(const CreatureRec &c, uint32_t flag) {

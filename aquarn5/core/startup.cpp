@@ -16,6 +16,7 @@
 #include <printable.h>
 #include <quit_prompt.h>
 #include <random.h>
+#include <rooms.h>
 #include <save.h>
 #include <scores.h>
 #include <signal_actions.h>
@@ -181,6 +182,7 @@ void game_main(int argc, char **argv) {
   assign_stick_materials();
   initscr();
   screen_lines = LINES;
+  screen_cols = COLS;
   make_scroll_titles();
   prepare_misc_magic_table();
   if (!screen_fits(LINES, COLS)) {
@@ -206,7 +208,7 @@ void start_play() {
   const char *options = getenv("QUARNOPTS");
   if (options != nullptr) parse_option_string(options);
   hero.prev_pos = hero.pos;
-  hero_room = nullptr;  // the rooms come with the levels
+  hero_room = find_room_at(&hero.pos);
   took_time = true;
   while (playing) run_command_turn();
   exit_with_message("Ok, if you want to exit that badly, I'll have to allow it\n");

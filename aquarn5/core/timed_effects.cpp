@@ -2,6 +2,7 @@
 // Placeholders until this part of the game is built.
 #include <timed_effects.h>
 
+void die_of_suffocation(void *) {}
 void regenerate_hp(void * /*creature*/) {}
 void start_wanderer_daemon(void *) {}
 void digest_food(void *) {}

@@ -2,6 +2,8 @@
 // Placeholders until this part of the game is built.
 #pragma once
 
+// The fuse of a monster that suffocates the hero.
+void die_of_suffocation(void *);
 // Gives back hit points over time.
 void regenerate_hp(void *creature);
 // Starts the wandering-monster clock.

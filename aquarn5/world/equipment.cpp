@@ -4,11 +4,23 @@
 #include <equipment.h>
 #include <game_state.h>
 
+bool hero_wears_ring(int32_t kind) {
+  for (const ItemRec *ring : worn_rings)
+    if (ring != nullptr && ring->class_char == '=' && ring->kind_index == kind) return true;
+  return false;
+}
+
+bool hero_wears_misc(int slot, int32_t kind) {
+  const ItemRec *item = worn_misc[slot];
+  return item != nullptr && item->class_char == ';' && item->kind_index == kind;
+}
+
 void eat_command() {}
 void wield_command() {}
 void wear_command() {}
 void remove_worn_command() {}
 int32_t compute_carry_capacity() { return 0; }
+void update_encumbrance(bool /*recompute_capacity*/) {}
 
 int32_t compute_armour_class() {
   int32_t ac = worn_armour != nullptr ? worn_armour->value : hero.stats.ac;

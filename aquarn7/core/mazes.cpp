@@ -1,5 +1,5 @@
-// Maze levels: building one (its gold, food and monsters) and what the hero
-// sees along its corridors.
+// Maze levels: building one, with its gold, food and monsters (the carving
+// and the corridor sight are in mazes_shared.cpp).
 #include <curses.h>
 #include <item_creation.h>
 #include <levels.h>
@@ -20,8 +20,6 @@ namespace {
 // Picks shared by the gold and the food before the last pick is taken as it is.
 constexpr int kMazePicks = 5002;
 constexpr int kTreasureMazeChance = 40;
-
-bool is_wall_like(int ch) { return ch == ' ' || ch == '&' || ch == '+' || ch == '-' || ch == '|'; }
 
 // Puts a new item of the class on a floor square of the maze.
 void place_maze_item(int32_t class_char, int *picks) {
@@ -56,34 +54,4 @@ void make_maze_level() {
   } else {
     scatter_monsters(5, false);
   }
-}
-
-bool can_see_in_maze(int32_t y, int32_t x) {
-  const int32_t dy = abs(hero.pos.y - y);
-  const int32_t dx = abs(hero.pos.x - x);
-  int32_t reach = is_wall_like(char_at(hero.pos.y, hero.pos.x)) ? 2 : 1;
-  if (dy > reach && dx > reach) return false;
-  const bool horizontal = dy <= reach && dx > reach;
-  int32_t fixed = horizontal ? hero.pos.y : hero.pos.x;
-  const int32_t from = horizontal ? hero.pos.x : hero.pos.y;
-  const int32_t target = horizontal ? x : y;
-  const int32_t step = from <= target ? 1 : -1;
-  int32_t scan = from == target ? from : from + step;
-  auto square = [&](int32_t f, int32_t s) { return horizontal ? char_at(f, s) : char_at(s, f); };
-  if (reach == 2) {
-    if (is_wall_like(square(fixed, scan))) {
-      if (horizontal)
-        fixed += y > hero.pos.y ? 1 : -1;
-      else
-        fixed += x > hero.pos.x ? 1 : -1;
-    } else {
-      reach = 1;
-    }
-    if (dy > reach && dx > reach) return false;
-  }
-  while (scan != target) {
-    if (is_wall_like(square(fixed, scan))) return false;
-    scan += step;
-  }
-  return true;
 }

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-// Whether the hero, from his position, sees the square along the corridors.
+// Shared: whether the hero, from his position, sees the square along the corridors.
 bool can_see_in_maze(int32_t y, int32_t x);
 // Builds a maze level: the maze, its gold, its food and its monsters.
 void make_maze_level();

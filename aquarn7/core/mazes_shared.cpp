@@ -1,11 +1,14 @@
-// Carving and drawing a perfect maze over the map, shared in the same form by
-// the advanced games. Compiled against each game's own mazes.h and startup.h,
-// which give the screen size.
+// Carving and drawing a perfect maze over the map, and the sight along its
+// corridors, shared in the same form by the advanced games. Compiled against
+// each game's own mazes.h, levels.h (char_at) and startup.h, which gives the
+// screen size.
 #include <curses.h>
+#include <levels.h>
 #include <mazes.h>
 #include <random.h>
 #include <startup.h>
 
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -38,27 +41,35 @@ char maze_square_char(int32_t r, int32_t c, int32_t rows, int32_t cols) {
 
 }  // namespace
 
+// Walks from cell (i, j) into a random unvisited neighbour, and on from there,
+// until a cell has none left; the walk is a loop rather than one call per
+// cell, so a big screen cannot exhaust the stack. The result is the number of
+// other unvisited neighbours the first cell had.
 int32_t carve_maze_cell(int32_t i, int32_t j) {
-  maze_unvisited[static_cast<size_t>(i * maze_cell_cols + j)] = false;
-  int32_t near_i[4];
-  int32_t near_j[4];
-  int32_t n = 0;
-  auto consider = [&](bool inside, int32_t ni, int32_t nj) {
-    if (inside && cell_unvisited(ni, nj)) {
-      near_i[n] = ni;
-      near_j[n] = nj;
-      ++n;
-    }
-  };
-  consider(i < maze_cell_rows - 1, i + 1, j);
-  consider(i > 0, i - 1, j);
-  consider(j < maze_cell_cols - 1, i, j + 1);
-  consider(j > 0, i, j - 1);
-  if (n == 0) return 0;
-  const int32_t pick = next_random() % n;
-  grid_at(i + near_i[pick] + 1, j + near_j[pick] + 1) = 0;
-  carve_maze_cell(near_i[pick], near_j[pick]);
-  return n - 1;
+  int32_t result = -1;
+  for (;;) {
+    maze_unvisited[static_cast<size_t>(i * maze_cell_cols + j)] = false;
+    int32_t near_i[4];
+    int32_t near_j[4];
+    int32_t n = 0;
+    auto consider = [&](bool inside, int32_t ni, int32_t nj) {
+      if (inside && cell_unvisited(ni, nj)) {
+        near_i[n] = ni;
+        near_j[n] = nj;
+        ++n;
+      }
+    };
+    consider(i < maze_cell_rows - 1, i + 1, j);
+    consider(i > 0, i - 1, j);
+    consider(j < maze_cell_cols - 1, i, j + 1);
+    consider(j > 0, i, j - 1);
+    if (n == 0) return result < 0 ? 0 : result;
+    if (result < 0) result = n - 1;
+    const int32_t pick = next_random() % n;
+    grid_at(i + near_i[pick] + 1, j + near_j[pick] + 1) = 0;
+    i = near_i[pick];
+    j = near_j[pick];
+  }
 }
 
 void paint_maze_cells() {
@@ -89,4 +100,42 @@ void carve_maze() {
   maze_grid.shrink_to_fit();
   maze_unvisited.clear();
   maze_unvisited.shrink_to_fit();
+}
+
+namespace {
+
+bool blocks_maze_sight(int ch) {
+  return ch == ' ' || ch == '&' || ch == '+' || ch == '-' || ch == '|';
+}
+
+}  // namespace
+
+bool can_see_in_maze(int32_t y, int32_t x) {
+  const int32_t dy = abs(hero.pos.y - y);
+  const int32_t dx = abs(hero.pos.x - x);
+  int32_t reach = blocks_maze_sight(char_at(hero.pos.y, hero.pos.x)) ? 2 : 1;
+  if (dy > reach && dx > reach) return false;
+  const bool horizontal = dy <= reach && dx > reach;
+  int32_t fixed = horizontal ? hero.pos.y : hero.pos.x;
+  const int32_t from = horizontal ? hero.pos.x : hero.pos.y;
+  const int32_t target = horizontal ? x : y;
+  const int32_t step = from <= target ? 1 : -1;
+  int32_t scan = from == target ? from : from + step;
+  auto square = [&](int32_t f, int32_t s) { return horizontal ? char_at(f, s) : char_at(s, f); };
+  if (reach == 2) {
+    if (blocks_maze_sight(square(fixed, scan))) {
+      if (horizontal)
+        fixed += y > hero.pos.y ? 1 : -1;
+      else
+        fixed += x > hero.pos.x ? 1 : -1;
+    } else {
+      reach = 1;
+    }
+    if (dy > reach && dx > reach) return false;
+  }
+  while (scan != target) {
+    if (blocks_maze_sight(square(fixed, scan))) return false;
+    scan += step;
+  }
+  return true;
 }
