@@ -131,6 +131,8 @@ CreatureRec *monster_standing_at(int32_t y, int32_t x) {
 
 }  // namespace
 
+static int show_visible(int32_t y, int32_t x, int ch);
+
 int32_t hero_blow_count() {
   return hero.class_index == kFighterClass ? hero.stats.level / 10 + 1 : 1;
 }
@@ -257,8 +259,10 @@ const GridPos *pick_random_step(const CreatureRec *creature) {
   return &result;
 }
 
-int show(int32_t y, int32_t x) {
-  const int ch = char_at(y, x);
+int show(int32_t y, int32_t x) { return show_visible(y, x, char_at(y, x)); }
+
+// What the hero sees at a square whose visible character is `ch`.
+static int show_visible(int32_t y, int32_t x, int ch) {
   if (is_trap_char(ch)) {
     const TrapRec *trap = find_trap_at(y, x);
     if (trap == nullptr) return ch;
@@ -303,9 +307,10 @@ void reveal_room_at(GridPos position) {
         seen = seen_in_maze(y, x);
         if (seen == 0) continue;
       }
-      int lit_char = show(y, x);
+      const int visible = char_at(y, x);
+      int lit_char = show_visible(y, x, visible);
       if (lit_char == '&') lit_char = (y == room->y || y == bottom) ? '-' : '|';
-      if (is_monster_letter(char_at(y, x))) {
+      if (is_monster_letter(visible)) {
         ListNode *node = wake(y, x);
         if (node != nullptr) {
           CreatureRec *monster = static_cast<CreatureRec *>(node->data);

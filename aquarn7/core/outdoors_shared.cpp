@@ -8,6 +8,7 @@
 #include <startup.h>
 
 #include <initializer_list>
+#include <vector>
 
 namespace {
 
@@ -69,13 +70,18 @@ void make_outdoor_level(int32_t line, int32_t col, int32_t line_step, int32_t co
     }
     a += 1;
   }
-  // The character is chosen before the cursor moves: reading a square moves it.
-  for (; a > 1 && a < l - 3; a += line_step)
+  // Each square grows from the square drawn just before it on its line and
+  // from three squares of the line drawn before; that line is read once.
+  std::vector<int> above(static_cast<size_t>(w));
+  for (; a > 1 && a < l - 3; a += line_step) {
+    for (int32_t x = 0; x < w; ++x) above[static_cast<size_t>(x)] = screen_char(a - line_step, x);
+    int before = screen_char(a, col - col_step);
     for (int32_t g = col; g > 0 && g < w - 1; g += col_step) {
-      const int k = choose_terrain_char(
-          screen_char(a, g - col_step), screen_char(a - line_step, g - col_step),
-          screen_char(a - line_step, g), screen_char(a - line_step, g + col_step));
-      mvaddch(a, g, static_cast<chtype>(k));
+      before = choose_terrain_char(before, above[static_cast<size_t>(g - col_step)],
+                                   above[static_cast<size_t>(g)],
+                                   above[static_cast<size_t>(g + col_step)]);
+      mvaddch(a, g, static_cast<chtype>(before));
     }
+  }
   scatter_monsters(5, false);
 }
