@@ -89,27 +89,6 @@ void free_creature_node(ListNode *node) {
   free(node);
 }
 
-// Frees a node that owns its record (a room's exit).
-void free_owning_node(ListNode *node) {
-  alloc_count -= 2;
-  free(node->data);
-  free(node);
-}
-
-// Frees a bare node (a room's light, whose monster lives elsewhere).
-void free_bare_node(ListNode *node) {
-  alloc_count -= 1;
-  free(node);
-}
-
-void free_list(ListNode *&head, void (*free_node)(ListNode *)) {
-  while (head != nullptr) {
-    ListNode *node = head;
-    unlink_node(head, node);
-    free_node(node);
-  }
-}
-
 // A monster that comes onto a new level forgets the doors and goals of the
 // old one, which are freed: it heads for the hero.
 void forget_old_level(CreatureRec *monster) {
@@ -178,35 +157,12 @@ void stock_treasure_room(RoomRec *room) {
 }
 
 // What build_level learns from the outdoor sector change.
-struct SectorChange {
-  int32_t line = 2, col = 1, line_step = 1, col_step = 1;
-  bool first_line = true;
+struct SectorChange : SectorCrossing {
   bool continuation = false;
   bool was_lit = false;
-  bool vertical = false;
-  bool top_or_left = false;
   ListNode *kept_monsters = nullptr;
   ListNode *kept_items = nullptr;
 };
-
-bool in_crossed_strip(const SectorChange &change, const GridPos &p) {
-  if (change.vertical) return change.top_or_left ? p.y <= 4 : p.y >= screen_lines - 6;
-  return change.top_or_left ? p.x <= 3 : p.x >= screen_cols - 4;
-}
-
-void shift_to_far_side(const SectorChange &change, GridPos *p) {
-  if (change.vertical)
-    p->y += change.top_or_left ? screen_lines - 8 : -(screen_lines - 8);
-  else
-    p->x += change.top_or_left ? screen_cols - 5 : -(screen_cols - 5);
-}
-
-// Copies a map square; the character is read before the cursor moves to the
-// target, since reading a square moves the cursor too.
-void copy_square(int32_t from_y, int32_t from_x, int32_t to_y, int32_t to_x) {
-  const int ch = map_char(from_y, from_x);
-  mvaddch(to_y, to_x, static_cast<chtype>(ch));
-}
 
 // Takes the nodes of `head` whose position lies in the strip into `kept`,
 // shifted to the far side.
@@ -229,42 +185,17 @@ void keep_strip_nodes(const SectorChange &change, ListNode *&head, ListNode *&ke
 // and the monsters and items in it come along to the next sector.
 SectorChange change_outdoor_sector() {
   SectorChange change;
-  const int32_t lines = screen_lines;
-  const int32_t cols = screen_cols;
   if (depth == -1) {
     depth = 0;
     return change;
   }
   change.continuation = true;
   change.was_lit = (rooms[0].flags & ROOM_DARK) == 0;
-  change.vertical = map_char(hero.pos.y, hero.pos.x) == '-';
-  change.top_or_left = change.vertical ? hero.pos.y == 1 : hero.pos.x == 0;
-  for (int32_t j = 0; j < 3; ++j) {
-    if (change.vertical && change.top_or_left) {
-      for (int32_t x = 1; x <= cols - 2; ++x) copy_square(2 + j, x, lines - 6 + j, x);
-    } else if (change.vertical) {
-      for (int32_t x = 1; x <= cols - 2; ++x) copy_square(lines - 4 - j, x, 4 - j, x);
-    } else if (change.top_or_left) {
-      for (int32_t y = 2; y <= lines - 4; ++y) copy_square(y, 1 + j, y, cols - 4 + j);
-    } else {
-      for (int32_t y = 2; y <= lines - 4; ++y) copy_square(y, cols - 2 - j, y, 3 - j);
-    }
-  }
+  cross_sector_border(&change, hero.pos);
   keep_strip_nodes(change, monster_list, change.kept_monsters,
                    [](ListNode *node) { return &static_cast<CreatureRec *>(node->data)->pos; });
   keep_strip_nodes(change, level_items, change.kept_items,
                    [](ListNode *node) { return &static_cast<ItemRec *>(node->data)->pos; });
-  if (change.vertical && change.top_or_left) {
-    change.line = lines - 7, change.col = 1, change.line_step = -1, change.col_step = 1;
-    change.first_line = false;
-  } else if (change.vertical) {
-    change.line = 5, change.col = 1, change.line_step = 1, change.col_step = 1;
-    change.first_line = false;
-  } else if (change.top_or_left) {
-    change.line = 2, change.col = cols - 5, change.line_step = 1, change.col_step = -1;
-  } else {
-    change.line = 2, change.col = 4, change.line_step = 1, change.col_step = 1;
-  }
   return change;
 }
 
@@ -303,10 +234,7 @@ void place_traps(GridPos *special) {
 
 void place_hero(const SectorChange &change, const GridPos &special) {
   if (change.continuation) {
-    if (change.vertical)
-      hero.pos.y = change.top_or_left ? screen_lines - 6 : 4;
-    else
-      hero.pos.x = change.top_or_left ? screen_cols - 4 : 3;
+    enter_next_sector(change, &hero.pos);
     hero_room = &rooms[0];
     return;
   }
@@ -336,12 +264,12 @@ void release_level() {
     const CreatureRec *monster = static_cast<const CreatureRec *>(node->data);
     if (has_flag(*monster, CF_UNIQUE)) allow_monster_kind_again(monster->kind_index);
   }
-  free_list(discard_list, free_creature_node);
-  free_list(monster_list, free_creature_node);
-  free_list(level_items, free_item_node);
+  free_node_list(discard_list, free_creature_node);
+  free_node_list(monster_list, free_creature_node);
+  free_node_list(level_items, free_item_node);
   for (RoomRec &room : rooms) {
-    free_list(room.exits, free_owning_node);
-    free_list(room.lights, free_bare_node);
+    free_node_list(room.exits, free_owning_node);
+    free_node_list(room.lights, free_bare_node);
   }
 }
 

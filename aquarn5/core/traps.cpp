@@ -89,8 +89,7 @@ void remove_room_light(RoomRec *room, const CreatureRec *monster, bool seen) {
   for (ListNode *n = room->lights; n != nullptr; n = n->next)
     if (n->data == monster) {
       unlink_node(room->lights, n);
-      free(n);
-      --alloc_count;
+      free_bare_node(n);
       break;
     }
   if (room->lights == nullptr) {

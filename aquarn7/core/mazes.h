@@ -15,3 +15,7 @@ void carve_maze();
 int32_t carve_maze_cell(int32_t i, int32_t j);
 // Shared: draws the carving grid on the standard screen.
 void paint_maze_cells();
+// Shared: makes room 0 the frame of the whole map (the other rooms absent),
+// carves the maze, and lays its gold, of (base + rand() % spread) times an
+// ordinary heap, and one food.
+void build_maze_map(int32_t gold_base, int32_t gold_spread);

@@ -1,17 +1,24 @@
-// Carving and drawing a perfect maze over the map, and the sight along its
-// corridors, shared in the same form by the advanced games. Compiled against
-// each game's own mazes.h, levels.h (char_at) and startup.h, which gives the
-// screen size.
+// The map of a maze level (its frame, the carving and drawing of a perfect
+// maze, its gold and food) and the sight along its corridors, shared in the
+// same form by the advanced games. Compiled against each game's own mazes.h,
+// levels.h (char_at), item_creation.h and startup.h, which gives the screen
+// size.
 #include <curses.h>
+#include <item_creation.h>
 #include <levels.h>
+#include <lists.h>
 #include <mazes.h>
 #include <random.h>
+#include <rooms.h>
 #include <startup.h>
 
 #include <cstdlib>
 #include <vector>
 
 namespace {
+
+// Picks shared by the gold and the food before the last one is taken as it is.
+constexpr int kMazePicks = 5002;
 
 // The carving state, alive only while carve_maze runs.
 std::vector<char> maze_grid;       // one per map square, row-major; 1 wall, 0 open
@@ -138,4 +145,37 @@ bool can_see_in_maze(int32_t y, int32_t x) {
     scan += step;
   }
   return true;
+}
+
+namespace {
+
+// Links the item into level_items and lays it on a floor square of the maze,
+// drawn with its class; `picks` counts the squares drawn for the gold and the
+// food together, after kMazePicks of them the last one serves.
+void lay_maze_item(ListNode *node, int *picks) {
+  ItemRec *item = static_cast<ItemRec *>(node->data);
+  link_node_front(level_items, node);
+  GridPos spot{};
+  do {
+    pick_room_square(&rooms[0], &spot);
+    ++*picks;
+  } while (*picks < kMazePicks && (mvinch(spot.y, spot.x) & A_CHARTEXT) != '.');
+  mvaddch(spot.y, spot.x, static_cast<chtype>(item->class_char));
+  item->pos = spot;
+}
+
+}  // namespace
+
+void build_maze_map(int32_t gold_base, int32_t gold_spread) {
+  for (RoomRec &room : rooms) {
+    room.flags = ROOM_ABSENT;
+    room.lights = nullptr;
+  }
+  rooms[0] = RoomRec{0, 1, screen_cols - 1, screen_lines - 3, ROOM_DARK, nullptr, nullptr};
+  carve_maze();
+  int picks = 0;
+  ListNode *gold = make_item_of_kind('*', 0, 0, 0);
+  static_cast<ItemRec *>(gold->data)->count *= gold_base + next_random() % gold_spread;
+  lay_maze_item(gold, &picks);
+  lay_maze_item(make_item_of_kind(':', 0, 0, 0), &picks);
 }
