@@ -2,9 +2,9 @@
 // a start-up failure (compiled from the shared routine).
 #pragma once
 
-#include <cstdint>
-
 #include <death.h>
+
+#include <cstdint>
 // Clears the screen and ends curses when it still runs, prints a newline and
 // exits with status 0.
 [[noreturn]] void leave_on_signal(int ignored);

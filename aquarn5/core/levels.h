@@ -19,7 +19,9 @@ void place_level_items(int32_t type);
 // The character of a square as creatures meet it: a monster letter, else the map.
 int char_at(int32_t y, int32_t x);
 // Whether a character is a monster's letter.
-inline bool is_monster_letter(int ch) { return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z'); }
+inline bool is_monster_letter(int ch) {
+  return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z');
+}
 // The map character of a square (the standard screen alone).
 int map_char(int32_t y, int32_t x);
 // Frees the old level: its monsters with their packs, its items, the rooms'

@@ -106,9 +106,7 @@ void complete_step(bool was_first_move) {
 }
 
 // Map characters a dark room keeps in view once seen.
-bool is_remembered_feature(int ch) {
-  return ch != 0 && strchr(" \"$%&'+->^`{|}~", ch) != nullptr;
-}
+bool is_remembered_feature(int ch) { return ch != 0 && strchr(" \"$%&'+->^`{|}~", ch) != nullptr; }
 
 // Whether the hero sees a maze square from his square (1), else from the
 // square he stood on before (2), or not at all (0).
@@ -231,8 +229,7 @@ void follow_corridor_turn(int32_t dy, int32_t dx) {
       const GridPos square{x, y};
       if (!on_map(square) || square == behind || square == step_target || square == hero.pos)
         continue;
-      if (is_rock_or_wall(char_at(y, x)) || !check_diagonal_step(hero.pos, square, &hero))
-        continue;
+      if (is_rock_or_wall(char_at(y, x)) || !check_diagonal_step(hero.pos, square, &hero)) continue;
       ++found;
       letter = kKeySquare[(y - hero.pos.y + 1) * 3 + (x - hero.pos.x + 1)];
     }

@@ -224,8 +224,8 @@ struct TrapRec {
   uint32_t flags;
 };
 
-constexpr uint32_t TRAP_USED = 0x2;     // a pool that has been dipped into
-constexpr uint32_t TRAP_FOUND = 0x8;    // known to the player, shows its kind
+constexpr uint32_t TRAP_USED = 0x2;      // a pool that has been dipped into
+constexpr uint32_t TRAP_FOUND = 0x8;     // known to the player, shows its kind
 constexpr uint32_t TRAP_PLANTED = 0x10;  // set by the hero
 
 constexpr uint32_t flag_word(uint32_t flag) { return flag >> 28; }

@@ -135,7 +135,8 @@ void teleport_monster(CreatureRec *monster, bool seen) {
         reveal_room_at(hero.pos);
     }
   }
-  if (seen) show_message("The %s seems to have disappeared!", monster_kind_name(monster->kind_index));
+  if (seen)
+    show_message("The %s seems to have disappeared!", monster_kind_name(monster->kind_index));
 }
 
 void drop_spent_arrow(GridPos at) {
@@ -423,9 +424,9 @@ bool dip_armour(ItemRec *item, int32_t a) {
 bool dip_stick(ItemRec *item, int32_t a) {
   const int32_t kind = item->kind_index;
   const char *material = appearance(stick_knowledge, kStickKinds, kind);
-  const char *type =
-      is_item_known_kind(kind, kStickKinds) && stick_type_word[kind] != nullptr ? stick_type_word[kind]
-                                                                               : "";
+  const char *type = is_item_known_kind(kind, kStickKinds) && stick_type_word[kind] != nullptr
+                         ? stick_type_word[kind]
+                         : "";
   if (a < 50) {
     item->value += 1 + next_random() % 8;
     mark_known(stick_knowledge, kStickKinds, kind);
@@ -625,8 +626,7 @@ void plant_trap(CreatureRec *creature, int32_t y, int32_t x) {
   if (creature->class_index == kThiefClass) skill += kThiefTrapSkill;
   ++traps_planted;
   if (trap_count >= kMaxTraps || traps_planted >= kPlantingsPerLevel ||
-      level_type == kLevelTradingPost ||
-      next_random() % 80 >= skill + creature->stats.level / 2) {
+      level_type == kLevelTradingPost || next_random() % 80 >= skill + creature->stats.level / 2) {
     show_message("The trap failed!");
     return;
   }

@@ -8,9 +8,9 @@ bool roll_to_hit(int32_t /*class_index*/, int32_t level, int32_t armour_class, i
   return roll_dice(1, 20) + bonus >= 21 - level - armour_class;
 }
 
-bool attack_monster_at(GridPos /*target*/, ItemRec * /*weapon*/, bool /*thrown*/) { return false; }
+bool attack_monster_at(GridPos /*target*/, ItemRec* /*weapon*/, bool /*thrown*/) { return false; }
 
-bool roll_saving_throw(int32_t /*kind*/, CreatureRec * /*creature*/, int32_t modifier) {
+bool roll_saving_throw(int32_t /*kind*/, CreatureRec* /*creature*/, int32_t modifier) {
   return roll_dice(1, 20) >= 15 - modifier;
 }
 

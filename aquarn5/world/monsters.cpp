@@ -37,8 +37,7 @@ ListNode *wake(int32_t y, int32_t x) {
 void kill_monster(ListNode *node, bool /*announce*/, bool /*reward*/) {
   CreatureRec *monster = static_cast<CreatureRec *>(node->data);
   mvwaddch(monster_window, monster->pos.y, monster->pos.x, ' ');
-  mvwaddch(view_window, monster->pos.y, monster->pos.x,
-           static_cast<chtype>(monster->under_char));
+  mvwaddch(view_window, monster->pos.y, monster->pos.x, static_cast<chtype>(monster->under_char));
   unlink_node(monster_list, node);
   link_node_front(discard_list, node);
 }

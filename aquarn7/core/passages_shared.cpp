@@ -77,4 +77,3 @@ void connect_rooms() {
     join(r1, r2);
   }
 }
-

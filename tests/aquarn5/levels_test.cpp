@@ -95,9 +95,9 @@ TEST_F(Level, OrdinaryLevelsHoldTheirRulesOverManySeeds) {
         seed_random(seed);
         depth = level;
         build_level(kLevelRooms);
-        const std::string where =
-            std::to_string(size.lines) + "x" + std::to_string(size.cols) + " depth " +
-            std::to_string(level) + " seed " + std::to_string(seed);
+        const std::string where = std::to_string(size.lines) + "x" + std::to_string(size.cols) +
+                                  " depth " + std::to_string(level) + " seed " +
+                                  std::to_string(seed);
         for (int y : {0, screen_lines - 2, screen_lines - 1})
           for (int x = 0; x < screen_cols; ++x) ASSERT_EQ(map_at(y, x), ' ') << where;
         int present = 0;
@@ -134,8 +134,7 @@ TEST_F(Level, OrdinaryLevelsHoldTheirRulesOverManySeeds) {
             }
         EXPECT_EQ(stairs, 1) << where;
         EXPECT_TRUE(in_some_room(hero.pos)) << where;
-        EXPECT_EQ(static_cast<int>(mvwinch(view_window, hero.pos.y, hero.pos.x) & A_CHARTEXT),
-                  '@')
+        EXPECT_EQ(static_cast<int>(mvwinch(view_window, hero.pos.y, hero.pos.x) & A_CHARTEXT), '@')
             << where;
         // A passage whose doors face each other with no room to turn is left
         // undug, as the warning says; every other level joins all its rooms.
@@ -170,6 +169,17 @@ TEST_F(Level, LevelsOtherThanOrdinaryGetNoTraps) {
 TEST_F(Level, AFreshLevelFreesEverythingOfTheOldOne) {
   GameScreen screen;
   const int32_t before = alloc_count;
+  seed_random(3);
+  build_level(kLevelRooms);
+  // A light carrier with a pack, and a discarded monster with one.
+  for (ListNode **list : {&monster_list, &discard_list}) {
+    ListNode *node = new_list_node(sizeof(CreatureRec));
+    CreatureRec *monster = static_cast<CreatureRec *>(node->data);
+    link_node_front(monster->pack, new_list_node(sizeof(ItemRec)));
+    set_flag(*monster, CF_SHINES);
+    link_node_front(*list, node);
+    add_room_light(&rooms[pick_random_room()], monster);
+  }
   for (uint32_t seed = 1; seed <= 40; ++seed) {
     seed_random(seed);
     depth = 1 + static_cast<int32_t>(seed % 25);

@@ -53,7 +53,7 @@ TEST_F(Moves, AFighterStrikesLevelOver10PlusOneTimesOtherClassesOnce) {
     int32_t level;
     int32_t blows;
   };
-  const Blows cases[] = {{0, 1, 1}, {0, 9, 1},  {0, 10, 2}, {0, 20, 3},
+  const Blows cases[] = {{0, 1, 1},  {0, 9, 1},  {0, 10, 2}, {0, 20, 3},
                          {0, 29, 3}, {1, 20, 1}, {2, 29, 1}, {3, 25, 1}};
   for (const Blows &c : cases) {
     hero.class_index = c.class_index;

@@ -162,8 +162,10 @@ TEST(Program, ANewGameShowsTheHeroInALitRoomWhereHeWalksWithLettersAndCursorKeys
     Key key;
     int dy, dx;
   };
-  const Step steps[] = {{"l", Key::Right, 0, 1}, {"h", Key::Left, 0, -1},
-                        {"j", Key::Down, 1, 0},  {"k", Key::Up, -1, 0}};
+  const Step steps[] = {{"l", Key::Right, 0, 1},
+                        {"h", Key::Left, 0, -1},
+                        {"j", Key::Down, 1, 0},
+                        {"k", Key::Up, -1, 0}};
   int moved = 0;
   for (bool cursor : {false, true}) {
     for (const Step &s : steps) {

@@ -29,7 +29,8 @@ class SmallMap {
     release_level();
     erase();
     for (int i = 0; i < 7; ++i) mvaddstr(i + 1, 0, kSmallMap[i]);
-    for (RoomRec &room : rooms) room = RoomRec{5, 5, -screen_lines, 0, ROOM_ABSENT, nullptr, nullptr};
+    for (RoomRec &room : rooms)
+      room = RoomRec{5, 5, -screen_lines, 0, ROOM_ABSENT, nullptr, nullptr};
     rooms[0] = RoomRec{0, 1, 8, 5, 0, nullptr, nullptr};
     level_type = kLevelRooms;
     trap_count = 0;

@@ -52,8 +52,11 @@ TEST_F(Traps, TrapsThatKeepTheHeroOnTheLevel) {
     const char *text;  // the last message, or null for several outcomes
   };
   const Case cases[] = {
-      {'}', "You are caught in a bear trap."}, {'$', "You fall asleep."}, {'~', nullptr},
-      {'{', nullptr},                          {'`', nullptr},
+      {'}', "You are caught in a bear trap."},
+      {'$', "You fall asleep."},
+      {'~', nullptr},
+      {'{', nullptr},
+      {'`', nullptr},
   };
   for (const Case &c : cases) {
     SmallMap fresh;
@@ -242,7 +245,11 @@ TEST_F(Traps, TheSleepingMistLeavesTheUndeadAndWingsCarryAMonsterOver) {
 TEST_F(Traps, AMonsterThatFellArrivesOnTheNextLevel) {
   SmallMap::add_trap(on, '>');
   CreatureRec *monster = SmallMap::add_monster(on, 'K', 100);
-  monster->destination = &hero.pos;
+  // Goals on the old level: a door and an item that go with it.
+  GridPos old_door{7, 3};
+  GridPos old_item{5, 5};
+  monster->exit_target = &old_door;
+  monster->destination = &old_item;
   fresh_message_line();
   spring_trap(monster, on);
   ASSERT_TRUE(SmallMap::listed(followers, monster));
@@ -255,6 +262,7 @@ TEST_F(Traps, AMonsterThatFellArrivesOnTheNextLevel) {
   EXPECT_EQ(mvwinch(monster_window, monster->pos.y, monster->pos.x) & A_CHARTEXT,
             static_cast<chtype>('K'));
   EXPECT_EQ(monster->exit_target, nullptr);
+  EXPECT_EQ(monster->destination, &hero.pos);
 }
 
 TEST_F(Traps, DippedArmourThatImprovesGetsALowerArmourClass) {
