@@ -112,6 +112,7 @@ bool is_remembered_feature(int ch) { return ch != 0 && strchr(" \"$%&'+->^`{|}~"
 // square he stood on before (2), or not at all (0).
 int seen_in_maze(int32_t y, int32_t x) {
   if (can_see_in_maze(y, x)) return 1;
+  if (hero.prev_pos == hero.pos) return 0;
   const GridPos here = hero.pos;
   hero.pos = hero.prev_pos;
   const bool before = can_see_in_maze(y, x);

@@ -22,7 +22,7 @@ constexpr int kMazePicks = 5002;
 
 // The carving state, alive only while carve_maze runs.
 std::vector<char> maze_grid;       // one per map square, row-major; 1 wall, 0 open
-std::vector<bool> maze_unvisited;  // one per cell
+std::vector<char> maze_unvisited;  // one per cell; 1 while not visited
 int32_t maze_grid_cols;
 int32_t maze_cell_rows;
 int32_t maze_cell_cols;
@@ -32,7 +32,7 @@ char &grid_at(int32_t r, int32_t c) {
 }
 
 bool cell_unvisited(int32_t i, int32_t j) {
-  return maze_unvisited[static_cast<size_t>(i * maze_cell_cols + j)];
+  return maze_unvisited[static_cast<size_t>(i * maze_cell_cols + j)] != 0;
 }
 
 // What a grid square shows: open floor, the border, or a wall piece that joins
@@ -55,7 +55,7 @@ char maze_square_char(int32_t r, int32_t c, int32_t rows, int32_t cols) {
 int32_t carve_maze_cell(int32_t i, int32_t j) {
   int32_t result = -1;
   for (;;) {
-    maze_unvisited[static_cast<size_t>(i * maze_cell_cols + j)] = false;
+    maze_unvisited[static_cast<size_t>(i * maze_cell_cols + j)] = 0;
     int32_t near_i[4];
     int32_t near_j[4];
     int32_t n = 0;
@@ -82,10 +82,12 @@ int32_t carve_maze_cell(int32_t i, int32_t j) {
 void paint_maze_cells() {
   const int32_t rows = screen_lines - 3;
   const int32_t cols = screen_cols - 1;
+  // Each screen line is written in one call.
+  std::vector<chtype> line(static_cast<size_t>(cols));
   for (int32_t r = 0; r < rows; ++r) {
-    move(r + 1, 0);
     for (int32_t c = 0; c < cols; ++c)
-      addch(static_cast<chtype>(maze_square_char(r, c, rows, cols)));
+      line[static_cast<size_t>(c)] = static_cast<chtype>(maze_square_char(r, c, rows, cols));
+    mvaddchnstr(r + 1, 0, line.data(), cols);
   }
 }
 
@@ -95,7 +97,7 @@ void carve_maze() {
   maze_cell_rows = rows / 2;
   maze_cell_cols = maze_grid_cols / 2;
   maze_grid.assign(static_cast<size_t>(rows * maze_grid_cols), 1);
-  maze_unvisited.assign(static_cast<size_t>(maze_cell_rows * maze_cell_cols), true);
+  maze_unvisited.assign(static_cast<size_t>(maze_cell_rows * maze_cell_cols), 1);
   for (int32_t r = 1; r < rows; r += 2)
     for (int32_t c = 1; c < maze_grid_cols; c += 2) grid_at(r, c) = 0;
   for (int32_t i = 0; i < maze_cell_rows; ++i)
