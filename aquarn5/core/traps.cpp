@@ -18,7 +18,6 @@
 #include <rooms.h>
 #include <sight.h>
 #include <signals.h>
-#include <throwing.h>
 #include <traps.h>
 #include <turn_state.h>
 #include <windows.h>
@@ -29,7 +28,6 @@
 namespace {
 
 // Ring and miscellaneous kinds that change what a trap does.
-constexpr int32_t kRingSustainAbility = 2;
 constexpr int32_t kRingAlertness = 5;
 constexpr int32_t kRingStealth = 12;
 constexpr int kBootsSlot = 0;
@@ -40,13 +38,8 @@ constexpr int32_t kDustOfDisappearance = 10;
 constexpr int32_t kDustOfChoking = 11;
 
 // Causes of death by trap.
-constexpr int16_t kDeathArrow = -2;
-constexpr int16_t kDeathDart = -3;
-constexpr int16_t kDeathPoison = -4;
 constexpr int16_t kDeathDrowning = -9;
-constexpr int16_t kDeathFall = -16;
 
-constexpr int32_t kArrowKind = 3;
 constexpr int16_t kThiefClass = 3;
 constexpr int32_t kThiefTrapSkill = 30;
 constexpr int32_t kPlantingsPerLevel = 8;
@@ -139,28 +132,8 @@ void teleport_monster(CreatureRec *monster, bool seen) {
     show_message("The %s seems to have disappeared!", monster_kind_name(monster->kind_index));
 }
 
-void drop_spent_arrow(GridPos at) {
-  ListNode *node = new_list_node(sizeof(ItemRec));
-  ItemRec *arrow = static_cast<ItemRec *>(node->data);
-  arrow->class_char = ')';
-  arrow->kind_index = kArrowKind;
-  arrow->hit_bonus = next_random() % 3 - 1;
-  arrow->damage_bonus = next_random() % 3 - 1;
-  set_weapon_stats(arrow, kArrowKind);
-  arrow->count = 1;
-  arrow->pos = at;
-  drop_object_near(node, false);
-}
-
 void spring_on_hero(TrapRec *trap) {
   switch (trap->kind) {
-    case '>':
-      ++depth;
-      hero.stats.hp -= roll_dice(1, 10);
-      if (hero.stats.hp <= 0) show_death_screen(kDeathFall);
-      build_level(kLevelRooms);
-      show_message("You fell into a trap!");
-      break;
     case '}':
       if (next_random() % 25 < hero.stats.dex || hero_wears_ring(kRingStealth)) {
         show_message("You pass a bear trap.");
@@ -176,41 +149,8 @@ void spring_on_hero(TrapRec *trap) {
         no_command += 4;
       }
       break;
-    case '{':
-      if (roll_to_hit(hero.class_index, hero.stats.level - 1, hero.stats.ac, true)) {
-        show_message("Oh no! An arrow shot you.");
-        hero.stats.hp -= roll_dice(1, 6);
-        if (hero.stats.hp <= 0) {
-          show_message("The arrow killed you.");
-          show_death_screen(kDeathArrow);
-        }
-      } else {
-        show_message("An arrow shoots past you.");
-        drop_spent_arrow(trap->pos);
-      }
-      break;
     case '~':
       teleport_hero();
-      break;
-    case '`':
-      if (roll_to_hit(hero.class_index, hero.stats.level + 1, hero.stats.ac, true)) {
-        show_message("A small dart just hit you in the shoulder.");
-        hero.stats.hp -= roll_dice(1, 4);
-        if (hero.stats.hp <= 0) {
-          show_message("The dart killed you.");
-          show_death_screen(kDeathDart);
-        }
-        if (!roll_saving_throw(0, &hero, 0)) {
-          if (next_random() % 100 < 75) {
-            hero.stats.hp /= 2;
-            if (hero.stats.hp == 0) show_death_screen(kDeathPoison);
-          } else if (!hero_wears_ring(kRingSustainAbility)) {
-            change_strength(-1);
-          }
-        }
-      } else {
-        show_message("A small dart whizzes by your ear and vanishes.");
-      }
       break;
     case '"': {
       const int32_t r = next_random() % 100;
@@ -236,15 +176,8 @@ void spring_on_hero(TrapRec *trap) {
       }
       break;
     }
-    case '\'':
-      hero.stats.hp -= roll_dice(1, 10);
-      ++depth;
-      show_message("You fell through a trap door!");
-      if (hero.stats.hp <= 0) show_death_screen(kDeathFall);
-      build_level(kLevelMaze);
-      show_message("You are surrounded by twisty passages!");
-      break;
     default:
+      spring_common_trap_on_hero(trap);
       break;
   }
 }

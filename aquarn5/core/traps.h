@@ -12,6 +12,11 @@
 bool is_trap_char(int ch);
 // Shared: the trap at a square, or null (wizard mode says so).
 TrapRec *find_trap_at(int32_t y, int32_t x);
+// Shared: a spent arrow of the arrow trap lands at the square.
+void drop_spent_arrow(GridPos at);
+// Shared: what the trapdoor, the maze entrance, the arrow or the dart trap
+// does to the hero; false for another kind.
+bool spring_common_trap_on_hero(const TrapRec *trap);
 // What the trap at the position does to the creature; its kind, or 0 when
 // nothing happened.
 int spring_trap(CreatureRec *creature, GridPos position);
