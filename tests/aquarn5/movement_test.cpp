@@ -149,4 +149,57 @@ TEST_F(Moves, WalkingOntoTheTopBorderGrowsTheNextSectorFromTheStripLeft) {
   }
 }
 
+int view_at(int y, int x) { return static_cast<int>(mvwinch(view_window, y, x) & A_CHARTEXT); }
+
+TEST_F(Moves, WhatASquareShowsTheHero) {
+  TrapRec &hidden = SmallMap::add_trap(GridPos{2, 3}, '}');
+  TrapRec &found = SmallMap::add_trap(GridPos{3, 3}, '~');
+  found.flags |= TRAP_FOUND;
+  EXPECT_EQ(show(3, 2), '.');
+  EXPECT_EQ(show(3, 3), '~');
+  hidden.flags |= TRAP_FOUND;
+  EXPECT_EQ(show(3, 2), '}');
+
+  struct Case {
+    uint32_t flag;
+    bool sees_invisible;
+    int shows;
+  };
+  const Case cases[] = {
+      {0, false, 'K'},           {CF_DISGUISED, false, '!'}, {CF_INVISIBLE, false, '.'},
+      {CF_INVISIBLE, true, 'K'}, {CF_AMBUSHER, false, '.'},
+  };
+  for (const Case &c : cases) {
+    SmallMap fresh;
+    CreatureRec *monster = SmallMap::add_monster(GridPos{4, 2}, 'K', 5);
+    monster->disguise_char = '!';
+    if (c.flag != 0) set_flag(*monster, c.flag);
+    if (c.sees_invisible) set_flag(hero, CF_SEES_INVISIBLE);
+    EXPECT_EQ(show(2, 4), c.shows) << c.flag;
+    clear_flag(hero, CF_SEES_INVISIBLE);
+  }
+  CreatureRec *in_wall = SmallMap::add_monster(GridPos{0, 2}, 'G', 5);
+  set_flag(*in_wall, CF_PASSES_WALLS);
+  EXPECT_EQ(show(2, 0), '|');
+}
+
+TEST_F(Moves, ADarkRoomShowsItsWallsAndDoorsAndForgetsItsFloorBehindTheHero) {
+  rooms[0].flags |= ROOM_DARK;
+  hero.pos = hero.prev_pos = GridPos{6, 3};
+  reveal_room_at(hero.pos);
+  EXPECT_EQ(view_at(1, 0), ' ');  // not seen yet: nothing remembered
+  rooms[0].flags &= ~ROOM_DARK;
+  reveal_room_at(hero.pos);
+  EXPECT_EQ(GameScreen::line(2, view_window).substr(0, 8), "|......|");
+  EXPECT_EQ(view_at(3, 7), '+');
+  rooms[0].flags |= ROOM_DARK;
+  move_hero(0, 1);  // onto the door: still in the room
+  move_hero(0, 1);  // out into the passage
+  EXPECT_EQ(hero.pos, (GridPos{8, 3}));
+  EXPECT_EQ(GameScreen::line(1, view_window).substr(0, 8), "--------");
+  EXPECT_EQ(GameScreen::line(2, view_window).substr(0, 8), "|      |");
+  EXPECT_EQ(view_at(3, 7), '+');
+  EXPECT_EQ(view_at(3, 8), '@');
+}
+
 }  // namespace
