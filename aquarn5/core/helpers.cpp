@@ -4,11 +4,11 @@
 #include <encumbrance.h>
 #include <game_state.h>
 #include <helpers.h>
+#include <levels.h>
 #include <lists.h>
 #include <map_helpers.h>
 #include <mazes.h>
 #include <messages.h>
-#include <waking.h>
 #include <movement.h>
 #include <options.h>
 #include <random.h>
@@ -18,6 +18,7 @@
 #include <timers.h>
 #include <traps.h>
 #include <turn_state.h>
+#include <waking.h>
 #include <windows.h>
 
 #include <cctype>
@@ -34,8 +35,6 @@ static bool is_letter(int ch) { return ch > 0 && ch < 128 && isalpha(ch); }
 
 // Rock and walls: what a maze passage is bounded by.
 static bool is_rock_or_wall(int ch) { return ch == ' ' || ch == '-' || ch == '|'; }
-
-static int map_char(int32_t y, int32_t x) { return static_cast<int>(mvinch(y, x) & A_CHARTEXT); }
 
 static int monster_char(int32_t y, int32_t x) {
   return static_cast<int>(mvwinch(monster_window, y, x) & A_CHARTEXT);
@@ -57,13 +56,6 @@ static ItemRec *find_scroll_at(int32_t y, int32_t x) {
     if (item->class_char == '?' && item->pos == GridPos{x, y}) return item;
   }
   return nullptr;
-}
-
-// Placeholder until the levels are built: the monster window's letter, else
-// the map's character.
-int char_at(int32_t y, int32_t x) {
-  const int ch = monster_char(y, x);
-  return ch != ' ' ? ch : map_char(y, x);
 }
 
 bool can_step_onto(int32_t y, int32_t x, int32_t mode, const CreatureRec *creature) {

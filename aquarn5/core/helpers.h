@@ -12,9 +12,6 @@
 constexpr int32_t kMapMode = 1;
 constexpr int32_t kSeenMode = 2;
 
-// What stands at the square: the monster window's letter, else the map's
-// character.
-int char_at(int32_t y, int32_t x);
 // Whether the creature (or none) may step onto the square.
 bool can_step_onto(int32_t y, int32_t x, int32_t mode, const CreatureRec *creature);
 // Asks for a direction into `direction`; false on escape. A confused or

@@ -60,3 +60,8 @@ void make_scroll_titles() {
   }
   accumulate_kind_chances(scroll_kind_table, scroll_chances, kScrollKinds, "scrolls");
 }
+
+const char *armour_kind_name(int32_t kind) { return armour_kind_table[kind].name; }
+int32_t armour_kind_base_ac(int32_t kind) { return armour_kind_table[kind].base_ac; }
+// Placeholder until the weapon table is built.
+const char *weapon_kind_name(int32_t /*kind*/) { return "weapon"; }

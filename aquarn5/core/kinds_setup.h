@@ -24,6 +24,11 @@ extern const char *const title_syllables[kTitleSyllables];
 
 // The name of relic `index` (0 to 10); "??" for any other index.
 const char *relic_name(int32_t index);
+// The name and the base armour class of an armour kind (0 to 9).
+const char *armour_kind_name(int32_t kind);
+int32_t armour_kind_base_ac(int32_t kind);
+// The name of a weapon kind; placeholder until the weapon table is built.
+const char *weapon_kind_name(int32_t kind);
 
 // Shared: turns the per-mille chances of `rows` into running totals in
 // `totals`. When the last total is not 1000, reports the table under `word`

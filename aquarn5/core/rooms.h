@@ -1,5 +1,6 @@
-// The rooms of a level and the room lookups. The routines marked shared are
-// compiled from aquarn7's rooms_shared.cpp against this header.
+// The rooms of a normal level on their three-by-three grid, and the room
+// lookups. The routines marked shared are compiled from aquarn7's
+// rooms_shared.cpp against this header.
 #pragma once
 
 #include <game_state.h>
@@ -20,11 +21,9 @@ RoomRec *find_room_at(const GridPos *pos);
 // Shared: draws a door or secret door at the position and records it in the room's exits.
 void place_room_door(RoomRec *room, const GridPos *pos);
 
+// Lays out, paints and populates the nine rooms of a normal level.
+void build_level_rooms();
 // A random square inside the room, walls excluded.
 void pick_room_square(const RoomRec *room, GridPos *out);
-
-// Placeholders until the rooms and passages are built.
-// Lays out, paints and populates the nine rooms.
-void build_level_rooms();
-// Digs the passages.
-void connect_rooms();
+// Enters a light-carrying monster at the front of the room's light list.
+void add_room_light(RoomRec *room, CreatureRec *monster);

@@ -98,20 +98,12 @@ const HelpRow help_table[kHelpRows + 1] = {
 
 static const char *printable_key(int key) { return unctrl(static_cast<chtype>(key & 0xff)); }
 
-static int map_char(int32_t y, int32_t x) { return static_cast<int>(mvinch(y, x) & A_CHARTEXT); }
-
-// The character at a square: a monster's letter, else the map's.
-static int seen_char(int32_t y, int32_t x) {
-  int c = static_cast<int>(mvwinch(monster_window, y, x) & A_CHARTEXT);
-  return c == ' ' ? map_char(y, x) : c;
-}
-
 void search_surroundings(bool forced, bool doors_only) {
   if (has_flag(hero, CF_BLIND)) return;
   for (int32_t x = hero.pos.x - 1; x <= hero.pos.x + 1; x++) {
     for (int32_t y = hero.pos.y - 1; y <= hero.pos.y + 1; y++) {
       if (GridPos{x, y} == hero.pos) continue;
-      const int seen = seen_char(y, x);
+      const int seen = char_at(y, x);
       const int map = map_char(y, x);
       int view = static_cast<int>(mvwinch(view_window, y, x) & A_CHARTEXT);
       // A monster standing there, when the view shows it.
@@ -249,7 +241,7 @@ void descend_stairs() {
     return;
   }
   bool through_floor = false;
-  if (seen_char(hero.pos.y, hero.pos.x) != '%') {
+  if (char_at(hero.pos.y, hero.pos.x) != '%') {
     if (!has_flag(hero, CF_PASSES_WALLS) ||
         (level_type == kLevelOutdoor && next_random() % 100 < kOutdoorNoWayDown)) {
       show_message("I see no way down.");
@@ -301,7 +293,7 @@ static void release_followers() {
 
 void ascend_stairs() {
   bool through_ceiling = false;
-  if (seen_char(hero.pos.y, hero.pos.x) != '%') {
+  if (char_at(hero.pos.y, hero.pos.x) != '%') {
     if (!has_flag(hero, CF_PASSES_WALLS)) {
       show_message("I see no way up.");
       return;

@@ -3,8 +3,10 @@
 // kill gives no message, experience or treasure.
 #include <combat.h>
 #include <curses.h>
+#include <game_state.h>
 #include <lists.h>
 #include <monsters.h>
+#include <random.h>
 #include <windows.h>
 
 bool attack_hero(CreatureRec * /*monster*/, ItemRec * /*missile*/, bool /*thrown*/) {
@@ -26,3 +28,9 @@ void kill_monster(ListNode *node, bool /*report*/, bool /*experience*/) {
   set_flag(*monster, CF_KILLED);
   link_node_front(discard_list, node);
 }
+
+bool roll_to_hit(int32_t /*class_index*/, int32_t level, int32_t armour_class, int32_t bonus) {
+  return roll_dice(1, 20) + bonus >= 21 - level - armour_class;
+}
+
+bool attack_monster_at(GridPos /*target*/, ItemRec * /*weapon*/, bool /*thrown*/) { return false; }

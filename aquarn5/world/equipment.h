@@ -6,6 +6,10 @@
 
 #include <cstdint>
 
+// Whether a ring of the kind is worn.
+bool hero_wears_ring(int32_t kind);
+// Whether the worn miscellaneous slot holds an item of the kind.
+bool hero_wears_misc(int slot, int32_t kind);
 // The "e" command.
 void eat_command();
 // The "w" command.

@@ -1,21 +1,24 @@
 // Item records: making random items and items of a chosen kind.
 // Placeholders until this part of the game is built: the items made are
 // plain food, and every kind is a "thing" worth 10.
+#include <game_state.h>
 #include <item_creation.h>
 #include <kinds.h>
 #include <lists.h>
+#include <random.h>
 
 ListNode *make_random_item(int32_t /*item_class*/) { return make_item_of_kind(':', 0, 0, 0); }
 
 // Placeholder: the class, kind, count and bonuses, the blessing or curse the
-// bonuses give, and an armour's base armour class; no table stats yet.
+// bonuses give, an armour's base armour class and a heap of gold's amount
+// for the depth; no table stats yet.
 ListNode *make_item_of_kind(int32_t class_char, int32_t kind, int32_t hit_bonus,
                             int32_t damage_bonus) {
   ListNode *node = new_list_node(sizeof(ItemRec));
   ItemRec *item = static_cast<ItemRec *>(node->data);
   item->class_char = class_char;
   item->kind_index = kind;
-  item->count = 1;
+  item->count = class_char == '*' ? 2 + random_below(10 * depth + 50) : 1;
   item->hit_bonus = hit_bonus;
   item->damage_bonus = damage_bonus;
   if (hit_bonus > 0 || damage_bonus > 0) item->item_flags |= IF_BLESSED;

@@ -29,7 +29,8 @@ constexpr int32_t kWeaponKinds = 19;
 
 // A new item node of the class index (0 to 7, or kAnyItemClass), on no list.
 ListNode *make_random_item(int32_t item_class);
-// A new item node of the class character and kind with the bonuses given.
+// A new item node of the class character and kind with the bonuses given;
+// gold gets its amount for the depth.
 ListNode *make_item_of_kind(int32_t class_char, int32_t kind, int32_t hit_bonus,
                             int32_t damage_bonus);
 // The kind tables, by class character.

@@ -225,7 +225,7 @@ static bool hero_plainly_sees(const CreatureRec &monster) {
 static void carry_light(CreatureRec *monster, RoomRec *from, RoomRec *to, GridPos old_square,
                         GridPos square) {
   if (to != nullptr) {
-    add_light_carrier(to, monster);
+    add_room_light(to, monster);
     if (is_spot_visible(square.y, square.x) && to->lights->next == nullptr)
       reveal_room_at(hero.pos);
   }

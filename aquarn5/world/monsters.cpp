@@ -212,13 +212,6 @@ void fill_monster_record(ListNode *node, int32_t kind, GridPos position, bool ma
   if (has_flag(*monster, CF_DISGUISED)) monster->disguise_char = pick_disguise(monster);
 }
 
-void add_light_carrier(RoomRec *room, CreatureRec *monster) {
-  ListNode *node = new_bare_node();
-  node->data = monster;
-  link_node_front(room->lights, node);
-  room->flags |= ROOM_LIT_BY_MONSTER;
-}
-
 bool remove_light_carrier(RoomRec *room, const CreatureRec *monster) {
   for (ListNode *node = room->lights; node != nullptr; node = node->next) {
     if (node->data != monster) continue;
@@ -249,7 +242,7 @@ bool create_monster_near(const CreatureRec *creature, int32_t kind, bool report)
   give_monster_loot(monster, monster_kind_table[kind].carry_chance / 2);
   if (has_flag(*monster, CF_SHINES)) {
     RoomRec *room = find_room_at(&square);
-    if (room != nullptr) add_light_carrier(room, monster);
+    if (room != nullptr) add_room_light(room, monster);
   }
   if (is_spot_visible(square.y, square.x)) monster->under_char = ' ';
   return true;
@@ -271,7 +264,7 @@ int32_t scatter_monsters(int32_t count, bool forced) {
     fill_monster_record(node, kind, square, false);
     CreatureRec *monster = static_cast<CreatureRec *>(node->data);
     give_monster_loot(monster, monster_kind_table[kind].carry_chance);
-    if (has_flag(*monster, CF_SHINES)) add_light_carrier(&rooms[0], monster);
+    if (has_flag(*monster, CF_SHINES)) add_room_light(&rooms[0], monster);
     ++placed;
   }
   return placed;
@@ -287,6 +280,8 @@ int32_t find_monster_by_char(int ch) {
 }
 
 const char *monster_kind_name(int32_t row) { return monster_kind_table[row].name; }
+
+int32_t monster_kind_carry_chance(int32_t row) { return monster_kind_table[row].carry_chance; }
 
 void release_unique_kind(int32_t row) { monster_may_be_made[row] = 1; }
 

@@ -38,13 +38,14 @@ int32_t scatter_monsters(int32_t count, bool forced);
 int32_t find_monster_by_char(int ch);
 // The name of a row of the monster table.
 const char *monster_kind_name(int32_t row);
+// The row's carry chance in per cent.
+int32_t monster_kind_carry_chance(int32_t row);
 // Lets a unique kind be made again.
 void release_unique_kind(int32_t row);
 // Wakes the monster and sends it at the hero.
 void send_at_hero(CreatureRec *monster);
-// Puts the light-carrying monster on the room's list of light carriers.
-void add_light_carrier(RoomRec *room, CreatureRec *monster);
-// Takes it off that list; true when the room has no light carrier left.
+// Takes a light-carrying monster off the room's list of light carriers; true when the room has no
+// light carrier left.
 bool remove_light_carrier(RoomRec *room, const CreatureRec *monster);
 // Sends every goal, exit goal and the hero's fear that points at the
 // position back to the hero, so that nothing heads for a freed record.

@@ -3,12 +3,26 @@
 // plain stand-in.
 #include <curses.h>
 #include <game_state.h>
-#include <helpers.h>
+#include <levels.h>
 #include <lists.h>
 #include <throwing.h>
 #include <windows.h>
 
 #include <cstring>
+
+// Plain stand-in: the kind only, one of it.
+void set_weapon_stats(ItemRec *item, int32_t kind) {
+  item->kind_index = kind;
+  item->count = 1;
+}
+
+// Plain stand-in: the item is laid where it is and linked into the level's items.
+ListNode *drop_object_near(ListNode *node, bool /*announce*/) {
+  const ItemRec *item = static_cast<const ItemRec *>(node->data);
+  link_node_front(level_items, node);
+  mvaddch(item->pos.y, item->pos.x, static_cast<chtype>(item->class_char));
+  return node;
+}
 
 void throw_command(int32_t /*dy*/, int32_t /*dx*/, ListNode * /*item*/, CreatureRec * /*thrower*/) {
 }
@@ -40,10 +54,4 @@ void fly_thrown_object(ItemRec *item, int32_t /*dy*/, int32_t /*dx*/, CreatureRe
 bool strike_with_missile(int32_t /*y*/, int32_t /*x*/, ItemRec * /*item*/,
                          CreatureRec * /*thrower*/) {
   return false;
-}
-void set_weapon_stats(ItemRec *item, int32_t kind) { item->kind_index = kind; }
-// Plain stand-in: the item is linked into the level's items where it is.
-ListNode *drop_object_near(ListNode *node, bool /*report*/) {
-  link_node_front(level_items, node);
-  return node;
 }

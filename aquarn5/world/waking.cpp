@@ -241,7 +241,7 @@ bool wanderer() {
   if (has_flag(*monster, CF_SHINES)) {
     RoomRec *lit = find_room_at(&square);
     if (lit != nullptr) {
-      add_light_carrier(lit, monster);
+      add_room_light(lit, monster);
       if (visible && lit->lights->next == nullptr) reveal_room_at(hero.pos);
     }
   }

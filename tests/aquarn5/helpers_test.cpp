@@ -129,6 +129,7 @@ namespace {
 
 // A dark room at (30, 5), 20 wide and 10 high, whose floor the hero has seen.
 void lay_dark_room() {
+  for (RoomRec &room : rooms) room = RoomRec{0, 0, 0, 0, ROOM_ABSENT, nullptr, nullptr};
   rooms[0] = RoomRec{30, 5, 20, 10, ROOM_DARK, nullptr, nullptr};
   for (int32_t y = 5; y < 15; y++)
     for (int32_t x = 30; x < 50; x++) {

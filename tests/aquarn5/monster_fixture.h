@@ -76,6 +76,7 @@ class MonsterFixture : public ::testing::Test {
       }
     }
     pack_count = 0;
+    werase(monster_window);  // the letters of the monsters freed above
     for (RoomRec &room : rooms) {
       for (ListNode **list : {&room.lights, &room.exits}) {
         while (*list != nullptr) {

@@ -4,6 +4,8 @@
 
 #include <csignal>
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "support/terminal.h"
 
@@ -127,6 +129,64 @@ TEST(Program, ThePlaceholderNameAsksForARealOne) {
   EXPECT_EQ(t.line(23).rfind("  Quarn's Name?", 0), 0u);
   t.send("Zed\r");
   ASSERT_TRUE(t.wait_for("What character class do you desire?"));
+}
+
+// Where the hero stands on the screen, or (-1, -1).
+std::pair<int, int> find_hero(Terminal &t) {
+  for (int row = 1; row <= 21; row++) {
+    const size_t col = t.line(row).find('@');
+    if (col != std::string::npos) return {row, static_cast<int>(col)};
+  }
+  return {-1, -1};
+}
+
+char screen_char(Terminal &t, int row, int col) {
+  const std::string text = t.line(row);
+  return col >= 0 && static_cast<size_t>(col) < text.size() ? text[static_cast<size_t>(col)] : ' ';
+}
+
+TEST(Program, ANewGameShowsTheHeroInALitRoomWhereHeWalksWithLettersAndCursorKeys) {
+  Terminal t(GAME_PROGRAM, sized(24, 80));
+  ASSERT_TRUE(choose_class_and_play(t, "1"));
+  auto [row, col] = find_hero(t);
+  ASSERT_GT(row, 0) << t.screen();
+  int floor = 0;
+  for (int dy = -1; dy <= 1; dy++)
+    for (int dx = -1; dx <= 1; dx++) floor += screen_char(t, row + dy, col + dx) == '.';
+  EXPECT_GT(floor, 0) << t.screen();  // the room around him is drawn lit
+  const std::string map = t.screen();
+  EXPECT_NE(map.find('|'), std::string::npos);
+  EXPECT_NE(map.find('-'), std::string::npos);
+
+  struct Step {
+    const char *letter;
+    Key key;
+    int dy, dx;
+  };
+  const Step steps[] = {{"l", Key::Right, 0, 1},
+                        {"h", Key::Left, 0, -1},
+                        {"j", Key::Down, 1, 0},
+                        {"k", Key::Up, -1, 0}};
+  int moved = 0;
+  for (bool cursor : {false, true}) {
+    for (const Step &s : steps) {
+      std::tie(row, col) = find_hero(t);
+      if (screen_char(t, row + s.dy, col + s.dx) != '.') continue;
+      if (cursor)
+        t.key(s.key);
+      else
+        t.send(s.letter);
+      t.wait_quiet();
+      EXPECT_EQ(find_hero(t), std::make_pair(row + s.dy, col + s.dx)) << s.letter << cursor;
+      EXPECT_EQ(screen_char(t, row, col), '.');
+      moved++;
+    }
+  }
+  EXPECT_GE(moved, 4) << t.screen();
+  t.send("Q");
+  ASSERT_TRUE(t.wait_for("Really quit?"));
+  t.send("y");
+  EXPECT_EQ(t.wait_exit(), 0);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <kinds.h>
 #include <kinds_setup.h>
+#include <levels.h>
 #include <lists.h>
 #include <random.h>
 #include <simple_commands.h>
@@ -23,7 +24,11 @@ struct Commands : ::testing::Test {
     followers = nullptr;
     for (int y = 9; y <= 11; y++) mvaddstr(y, 39, "...");
   }
-  void TearDown() override { trap_count = 0; }
+  void TearDown() override {
+    trap_count = 0;
+    release_level();  // the stairs build real levels
+    for (RoomRec &room : rooms) room = RoomRec{};
+  }
 };
 
 // A hidden arrow trap to the hero's left and a secret door to his right.
@@ -165,6 +170,7 @@ TEST_F(Commands, ClimbingUpFreesTheFollowersWithTheirPacks) {
   }
   ascend_stairs();
   EXPECT_EQ(followers, nullptr);
+  release_level();  // the level climbed to holds blocks of its own
   EXPECT_EQ(alloc_count, blocks);
   EXPECT_EQ(depth, 2);
 }
