@@ -2,8 +2,8 @@
 // a start-up failure (compiled from the shared routine).
 #pragma once
 
-#include <death_screen.h>    // show_death_screen: placeholder until the endings are built
-#include <victory_screen.h>  // show_victory_screen: the same
+#include <death.h>           // placeholder until the endings are built
+#include <victory_screen.h>  // the same
 
 #include <cstdint>
 

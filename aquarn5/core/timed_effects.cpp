@@ -1,6 +1,6 @@
 // The timed routines of this game: regeneration, hunger, wandering monsters,
 // the ends of timed conditions and the effects of cursed items.
-#include <death_screen.h>
+#include <death.h>
 #include <dropping.h>
 #include <encumbrance.h>
 #include <files.h>

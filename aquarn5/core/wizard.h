@@ -2,7 +2,7 @@
 // Placeholders until this part of the game is built.
 #pragma once
 
-#include <files.h>  // the wizard flag
+#include <files.h>  // the wizard flag, read by the shared trap lookup
 
 #include <cstdint>
 

@@ -4,6 +4,6 @@
 
 int32_t find_monster_by_char(int /*ch*/) { return 0; }
 const char *monster_kind_name(int32_t /*row*/) { return "unknown monster"; }
-void release_unique_kind(int32_t /*row*/) {}
+void allow_monster_kind_again(int32_t /*row*/) {}
 void wanderer() {}
 ListNode *wake(int32_t /*y*/, int32_t /*x*/) { return nullptr; }

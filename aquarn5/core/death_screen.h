@@ -1,8 +1,0 @@
-// The one routine the rules call up to end the game in death.
-#pragma once
-
-#include <cstdint>
-
-// The tombstone for `cause`, the score entry and the log line; never returns
-// (defined in endings).
-[[noreturn]] void show_death_screen(int16_t cause);
