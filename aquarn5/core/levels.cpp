@@ -263,7 +263,7 @@ int char_at(int32_t y, int32_t x) {
 void release_level() {
   for (ListNode *node = monster_list; node != nullptr; node = node->next) {
     const CreatureRec *monster = static_cast<const CreatureRec *>(node->data);
-    if (has_flag(*monster, CF_UNIQUE)) release_unique_kind(monster->kind_index);
+    if (has_flag(*monster, CF_UNIQUE)) allow_monster_kind_again(monster->kind_index);
   }
   free_node_list(discard_list, free_creature_node);
   free_node_list(monster_list, free_creature_node);

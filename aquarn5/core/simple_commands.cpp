@@ -278,7 +278,7 @@ static void release_followers() {
     unlink_node(followers, node);
     CreatureRec *monster = static_cast<CreatureRec *>(node->data);
     if (monster != nullptr) {
-      if (has_flag(*monster, CF_UNIQUE)) release_unique_kind(monster->kind_index);
+      if (has_flag(*monster, CF_UNIQUE)) allow_monster_kind_again(monster->kind_index);
       while (monster->pack != nullptr) {
         ListNode *item = monster->pack;
         unlink_node(monster->pack, item);

@@ -283,7 +283,7 @@ const char *monster_kind_name(int32_t row) { return monster_kind_table[row].name
 
 int32_t monster_kind_carry_chance(int32_t row) { return monster_kind_table[row].carry_chance; }
 
-void release_unique_kind(int32_t row) { monster_may_be_made[row] = 1; }
+void allow_monster_kind_again(int32_t row) { monster_may_be_made[row] = 1; }
 
 void forget_goals_on(const GridPos *position) {
   for (ListNode *node = monster_list; node != nullptr; node = node->next) {

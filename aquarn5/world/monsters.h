@@ -41,7 +41,7 @@ const char *monster_kind_name(int32_t row);
 // The row's carry chance in per cent.
 int32_t monster_kind_carry_chance(int32_t row);
 // Lets a unique kind be made again.
-void release_unique_kind(int32_t row);
+void allow_monster_kind_again(int32_t row);
 // Wakes the monster and sends it at the hero.
 void send_at_hero(CreatureRec *monster);
 // Takes a light-carrying monster off the room's list of light carriers; true when the room has no

@@ -2,6 +2,7 @@
 // quest and the first commands.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <csignal>
 #include <string>
 #include <tuple>
@@ -177,8 +178,13 @@ TEST(Program, ANewGameShowsTheHeroInALitRoomWhereHeWalksWithLettersAndCursorKeys
       else
         t.send(s.letter);
       t.wait_quiet();
+      // A monster that stepped into the way first takes the blow instead.
+      if (find_hero(t) == std::make_pair(row, col) &&
+          isalpha(screen_char(t, row + s.dy, col + s.dx)))
+        continue;
       EXPECT_EQ(find_hero(t), std::make_pair(row + s.dy, col + s.dx)) << s.letter << cursor;
-      EXPECT_EQ(screen_char(t, row, col), '.');
+      const char left = screen_char(t, row, col);  // floor, or a monster following him
+      EXPECT_TRUE(left == '.' || isalpha(left)) << left;
       moved++;
     }
   }
