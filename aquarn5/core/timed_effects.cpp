@@ -9,3 +9,8 @@ void search_as_thief(void *) {}
 void end_confusion(void *) {}
 void end_blindness(void *) {}
 void die_of_suffocation(void *) {}
+void end_disease(void *) {}
+void end_dancing(void *) {}
+void clear_timed_flag(void *) {}
+void regain_lost_strength(void *) {}
+void end_scratch_weakness(void *) {}

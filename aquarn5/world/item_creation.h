@@ -43,3 +43,8 @@ int32_t item_kind_bless_chance(int32_t class_char, int32_t kind);
 bool weapon_made_in_bunches(int32_t kind);
 // "cursed ", "blessed " or "normal " once the bonus is known, else "".
 const char *get_blessing_prefix(uint32_t item_flags);
+// The item's name for messages, with its count when asked; in a static
+// buffer.
+const char *describe_item(const ItemRec *item, bool with_count);
+// The word for the weapon a monster fights with.
+const char *get_weapon_word(const ItemRec *item);

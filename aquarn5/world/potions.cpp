@@ -3,3 +3,8 @@
 #include <potions.h>
 
 void apply_potion_effect(int32_t /*kind*/, int32_t /*blessing*/, bool /*as_command*/) {}
+void change_dexterity(int32_t /*amount*/) {}
+void change_wisdom(int32_t /*amount*/) {}
+void change_intelligence(int32_t /*amount*/) {}
+void drain_hero_level(int32_t /*kind*/) {}
+void slow_down_hero() {}

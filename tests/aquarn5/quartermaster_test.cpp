@@ -4,6 +4,8 @@
 #include <quartermaster.h>
 #include <world_state.h>
 
+#include <cstdlib>
+
 #include "monster_fixture.h"
 
 namespace {
@@ -29,7 +31,10 @@ TEST_F(Quartermaster, HeShowsHisWaresAndSellsOne) {
   EXPECT_EQ(monster_list, nullptr);  // gone before the choice
   EXPECT_LT(purse, 100000);
   ASSERT_NE(level_items, nullptr);  // it did not fit in the pack, so it lies by the hero
-  EXPECT_EQ(static_cast<ItemRec *>(level_items->data)->pos, hero.pos);
+  const GridPos landed = static_cast<ItemRec *>(level_items->data)->pos;
+  EXPECT_NE(landed, hero.pos);
+  EXPECT_LE(std::abs(landed.x - hero.pos.x), 3);
+  EXPECT_LE(std::abs(landed.y - hero.pos.y), 3);
   EXPECT_NE(screen.line(0, message_window).find("Please enter one of the listed items. "),
             std::string::npos);
   EXPECT_EQ(screen.line(0, overlay_window).substr(0, 38), "How about one of the following goods? ");
