@@ -211,6 +211,17 @@ TEST_F(Combat, AGasSporeHitToNothingExplodesAndDies) {
   EXPECT_TRUE(has_flag(*spore, CF_KILLED));
 }
 
+TEST_F(Combat, AnInfestingHitOnAHeroWithoutConstitutionInfestsHim) {
+  CreatureRec *spore = awake_monster("gas spore", 14, 4);
+  spore->stats.level = 30;  // never misses
+  hero.stats.con = 0;  // as an aging gaze can leave him
+  parasite_loss = 0;
+  EXPECT_TRUE(attack_hero(spore, nullptr, false));
+  EXPECT_TRUE(has_flag(hero, CF_INFESTED));
+  EXPECT_FALSE(has_flag(*spore, CF_INFESTS));  // once only
+  EXPECT_EQ(parasite_loss, 1);
+}
+
 TEST_F(Combat, AMonsterBesideTheHeroShowsItsHitOrMiss) {
   awake_monster("kobold", 14, 4);
   opt_terse = false;

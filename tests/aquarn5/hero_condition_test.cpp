@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <hero_condition.h>
 #include <item_creation.h>
+#include <timers.h>
 #include <world_state.h>
 
 #include <cstdint>
@@ -117,6 +118,17 @@ TEST_F(HeroCondition, ArmourClassNeverReadsAboveTen) {
   rags.value = 4;
   EXPECT_EQ(compute_armour_class(), 4);
   worn_armour = nullptr;
+}
+
+TEST_F(HeroCondition, AnOverloadThatNothingIsDroppedForEnds) {
+  hero.stats.capacity = 100;
+  hero.stats.load = 200;
+  check_overload(nullptr);  // on floor: asks for drops, a bounded number of times
+  EXPECT_NE(screen.line(0, message_window).find("You must drop something"), std::string::npos);
+  mvaddch(hero.pos.y, hero.pos.x, '+');  // in a doorway the check waits a turn
+  check_overload(nullptr);
+  EXPECT_NE(locate_fuse_slot(check_overload), nullptr);
+  cancel_fuse(check_overload);
 }
 
 TEST_F(HeroCondition, StrengthStopsAtTwentyFive) {
