@@ -6,6 +6,7 @@
 #include <item_creation.h>
 #include <kinds.h>
 #include <monster_turns.h>
+#include <world_state.h>
 
 #include <cstring>
 #include <functional>
@@ -220,6 +221,91 @@ TEST_F(Combat, AnInfestingHitOnAHeroWithoutConstitutionInfestsHim) {
   EXPECT_TRUE(has_flag(hero, CF_INFESTED));
   EXPECT_FALSE(has_flag(*spore, CF_INFESTS));  // once only
   EXPECT_EQ(parasite_loss, 1);
+}
+
+// A monster of the kind whose blows do no damage and never miss.
+CreatureRec *harmless(const char *name) {
+  CreatureRec *monster = MonsterFixture::awake_monster(name, 14, 4);
+  strcpy(monster->stats.damage, "0d0");
+  monster->stats.str = 9;
+  monster->stats.level = 30;
+  return monster;
+}
+
+TEST_F(Combat, SpecialHitsWithoutASavingThrowAlwaysAct) {
+  struct Case {
+    uint32_t flag;
+    const char *message;
+    std::function<bool(const CreatureRec &)> done;
+  };
+  ItemRec mail{};
+  mail.class_char = kArmourClass;
+  mail.kind_index = 1;  // ring mail rusts
+  mail.value = 7;
+  const Case cases[] = {
+      {CF_SUCKS_BLOOD, "The kobold sates itself with your blood.",
+       [](const CreatureRec &m) {
+         return hero.stats.hp == kTough - 12 && has_flag(m, CF_FLEEING) &&
+                !has_flag(m, CF_SUCKS_BLOOD);
+       }},
+      {CF_CAN_HOLD, nullptr,
+       [](const CreatureRec &m) {
+         return has_flag(hero, CF_HELD) && has_flag(m, CF_HOLDING) && hold_count == 1;
+       }},
+      {CF_RUSTS, "Your armor appears to be weaker now. Oh my!",
+       [&mail](const CreatureRec &) { return mail.value == 8; }},
+  };
+  opt_terse = false;
+  for (const Case &c : cases) {
+    hero.stats.hp = kTough;
+    worn_armour = &mail;
+    CreatureRec *monster = harmless("kobold");
+    set_flag(*monster, c.flag);
+    msg_col = 0;
+    ASSERT_TRUE(attack_hero(monster, nullptr, false));
+    EXPECT_TRUE(c.done(*monster)) << std::hex << c.flag;
+    if (c.message != nullptr) {
+      EXPECT_NE(screen.line(0, message_window).find(c.message), std::string::npos) << c.message;
+    }
+    kill_monster(monster_list, false, false);
+  }
+  worn_armour = nullptr;
+}
+
+TEST_F(Combat, ALeprechaunTakesGoldAndTurnsToFlee) {
+  purse = 1000;
+  CreatureRec *leprechaun = harmless("leprechaun");
+  ASSERT_TRUE(attack_hero(leprechaun, nullptr, false));
+  EXPECT_LT(purse, 1000);
+  EXPECT_TRUE(has_flag(*leprechaun, CF_INVISIBLE));
+  EXPECT_TRUE(has_flag(*leprechaun, CF_FLEEING));
+  ASSERT_NE(leprechaun->pack, nullptr);
+  EXPECT_EQ(static_cast<ItemRec *>(leprechaun->pack->data)->count, 1000 - purse);
+}
+
+TEST_F(Combat, ANymphVanishesWithAMagicItemButNotOneInUse) {
+  ItemRec *worn = nullptr;
+  for (int i = 0; i < 2; ++i) {
+    ListNode *node = new_list_node(sizeof(ItemRec));
+    ItemRec *ring = static_cast<ItemRec *>(node->data);
+    ring->class_char = kRingClass;
+    ring->count = 1;
+    link_node_front(hero.pack, node);
+    worn = worn == nullptr ? ring : worn;
+  }
+  pack_count = 2;
+  worn_rings[0] = worn;
+  CreatureRec *nymph = harmless("nymph");
+  ASSERT_TRUE(attack_hero(nymph, nullptr, false));
+  EXPECT_TRUE(has_flag(*nymph, CF_KILLED));
+  EXPECT_EQ(monster_list, nullptr);
+  EXPECT_EQ(pack_count, 1);
+  ASSERT_NE(hero.pack, nullptr);
+  EXPECT_EQ(hero.pack->data, worn);
+  worn_rings[0] = nullptr;
+  ListNode *left = hero.pack;
+  unlink_node(hero.pack, left);
+  free_item_node(left);
 }
 
 TEST_F(Combat, AMonsterBesideTheHeroShowsItsHitOrMiss) {
