@@ -99,6 +99,52 @@ TEST_F(Combat, AbilityBonusesFollowTheirBands) {
   for (auto [value, bonus] : cases) EXPECT_EQ(compute_attribute_bonus(value), bonus) << value;
 }
 
+TEST_F(Combat, ASpentStrikingStickAndARelicWithoutDiceDoNoHarm) {
+  struct Case {
+    char cls;
+    int32_t kind;
+    bool hits;
+  };
+  const Case cases[] = {{kStickClass, 1, true}, {kRelicClass, 1, false}, {kRelicClass, 2, false}};
+  for (const Case &c : cases) {
+    CreatureRec *kobold = add_monster("kobold", 14, 4);
+    kobold->stats.ac = 100;
+    kobold->stats.hp = 50;
+    ItemRec thing{};
+    thing.class_char = c.cls;
+    thing.kind_index = c.kind;
+    thing.hit_bonus = thing.damage_bonus = 5;  // a spent stick of striking ignores them
+    strcpy(thing.hit_dice, "2d6");
+    EXPECT_EQ(roll_attack(&hero, kobold, &thing, false, nullptr, false), c.hits) << c.cls;
+    EXPECT_EQ(kobold->stats.hp, 50) << c.cls;
+  }
+}
+
+TEST_F(Combat, OnlyAPlainMetalWeaponRustsInTheHerosHand) {
+  struct Case {
+    uint32_t flags;
+    int32_t bonus;
+    bool rusts;
+  };
+  const Case cases[] = {{IF_METAL, 0, true}, {IF_METAL, 1, false}, {IF_METAL | IF_PROTECTED, 0, false},
+                        {0, 0, false}};
+  for (const Case &c : cases) {
+    CreatureRec *pudding = awake_monster("black pudding", 14, 4);
+    clear_flag(*pudding, CF_SPLITS);
+    pudding->stats.ac = 100;
+    pudding->stats.hp = kTough;
+    ItemRec sword{};
+    sword.class_char = kWeaponClass;
+    sword.item_flags = c.flags;
+    sword.hit_bonus = c.bonus;
+    strcpy(sword.hit_dice, "1d4");
+    hero.stats.level = 30;
+    ASSERT_TRUE(attack_monster_at(pudding->pos, &sword, false));
+    EXPECT_EQ(sword.hit_bonus + sword.damage_bonus < c.bonus, c.rusts) << std::hex << c.flags;
+    kill_monster(monster_list, false, false);
+  }
+}
+
 TEST_F(Combat, ACloakOfDisplacementTurnsAsideOnlyTheFirstHit) {
   ItemRec cloak{};
   cloak.class_char = kMiscClass;
