@@ -3,6 +3,7 @@
 #include <character.h>
 #include <equipment.h>
 #include <game_state.h>
+#include <hero_condition.h>
 #include <item_creation.h>
 #include <item_names.h>
 #include <kinds.h>
@@ -14,11 +15,6 @@
 #include <windows.h>
 
 #include <cstdio>
-
-constexpr int16_t kFighter = 0;
-constexpr int16_t kMagician = 1;
-constexpr int16_t kCleric = 2;
-constexpr int16_t kThief = 3;
 
 constexpr int32_t kBaseHp = 12;
 constexpr int32_t kHpSpread = 10;

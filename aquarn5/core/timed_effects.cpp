@@ -6,6 +6,7 @@
 #include <files.h>
 #include <game_state.h>
 #include <helpers.h>
+#include <hero_condition.h>
 #include <hero_stats.h>
 #include <lists.h>
 #include <messages.h>

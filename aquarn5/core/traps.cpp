@@ -3,10 +3,11 @@
 #include <combat.h>
 #include <curses.h>
 #include <death.h>
-#include <encumbrance.h>
 #include <equipment.h>
+#include <fight_reports.h>
 #include <files.h>
 #include <game_state.h>
+#include <hero_condition.h>
 #include <hero_stats.h>
 #include <kinds.h>
 #include <kinds_setup.h>

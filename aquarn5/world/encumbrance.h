@@ -1,11 +1,14 @@
-// The hero's load and what it costs him.
-// Placeholders until this part of the game is built.
+// The weight of one pack entry (compiled from the shared routine) and the
+// busy mark of the overload check.
 #pragma once
 
-// Set while the overload check makes the hero drop things.
+#include <records.h>
+
+#include <cstdint>
+
+// Set while the overload check makes the hero drop things: no turn passes.
 extern bool in_overload_check;
 
-// Recomputes the load, and the capacity when asked.
-void update_encumbrance(bool recompute_capacity);
-// Makes an overloaded hero drop things (a timed routine).
-void check_overload(void *);
+// Its weight times its count: a weapon with bonuses weighs half, better
+// armour less, a cursed item a fifth more.
+int32_t weigh_item(const ItemRec *item);

@@ -1,10 +1,12 @@
-// Eating, wielding, wearing and the armour class.
+// Eating, wielding and wearing.
 // Placeholders until this part of the game is built.
 #pragma once
 
 #include <game_state.h>  // the worn slots
 
-#include <cstdint>
+// The slots of worn_misc that hold bracers and a cloak.
+constexpr int kBracersSlot = 1;
+constexpr int kCloakSlot = 2;
 
 // Whether a ring of the kind is worn.
 bool hero_wears_ring(int32_t kind);
@@ -18,10 +20,5 @@ void wield_command();
 void wear_command();
 // The "T" command.
 void remove_worn_command();
-// The hero's capacity.
-int32_t compute_carry_capacity();
-// Whether the creature saves against the kind of danger (0 to 4).
-bool roll_saving_throw(int32_t type, const CreatureRec *creature, int32_t modifier);
-// Sets the hero's level from his experience; the experience where the next
-// level begins.
-uint32_t update_experience_level(bool reset_spent_points);
+// Whether the item may be let go (thrown, dropped); says why not.
+bool release_item_check(const ItemRec *item);

@@ -33,4 +33,11 @@ int32_t pick_armour_kind(int32_t /*roll*/) { return 0; }
 const char *item_kind_name(int32_t /*class_char*/, int32_t /*kind*/) { return "thing"; }
 int32_t item_kind_worth(int32_t /*class_char*/, int32_t /*kind*/) { return 10; }
 int32_t item_kind_bless_chance(int32_t /*class_char*/, int32_t /*kind*/) { return 0; }
-bool weapon_made_in_bunches(int32_t /*kind*/) { return false; }
+bool weapon_made_in_bunches(int32_t kind) {
+  return kind >= 0 && kind < kWeaponKinds && (weapon_kind_table[kind].flags & IF_BUNCHES) != 0;
+}
+const char *get_weapon_word(const ItemRec *item) {
+  if (item->class_char == kWeaponClass && item->kind_index >= 0 && item->kind_index < kWeaponKinds)
+    return weapon_kind_table[item->kind_index].name;
+  return "weapon";
+}

@@ -4,6 +4,7 @@
 // Placeholders until this part of the game is built.
 #pragma once
 
+#include <kinds.h>
 #include <records.h>
 
 #include <cstdint>
@@ -11,13 +12,6 @@
 constexpr int32_t kAnyItemClass = -1;
 constexpr char kWeaponClass = ')';
 constexpr char kRelicClass = ',';
-// Rows of the weapon table that monsters shoot with.
-constexpr int32_t kShortBow = 2;
-constexpr int32_t kArrows = 3;
-constexpr int32_t kRocks = 5;
-constexpr int32_t kSling = 7;
-constexpr int32_t kCrossbow = 9;
-constexpr int32_t kCrossbowBolts = 10;
 
 constexpr char kPotionClass = '!';
 constexpr char kScrollClass = '?';
@@ -25,7 +19,6 @@ constexpr char kArmourClass = ']';
 constexpr char kRingClass = '=';
 constexpr char kStickClass = '/';
 constexpr char kMiscClass = ';';
-constexpr int32_t kWeaponKinds = 19;
 
 // A new item node of the class index (0 to 7, or kAnyItemClass), on no list.
 ListNode *make_random_item(int32_t item_class);
@@ -45,3 +38,5 @@ int32_t item_kind_bless_chance(int32_t class_char, int32_t kind);
 bool weapon_made_in_bunches(int32_t kind);
 // "cursed ", "blessed " or "normal " once the bonus is known, else "".
 const char *get_blessing_prefix(uint32_t item_flags);
+// The word for the weapon a monster fights with.
+const char *get_weapon_word(const ItemRec *item);

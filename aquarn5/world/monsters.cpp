@@ -1,8 +1,8 @@
 // Making monsters and what they leave behind when they go.
 #include <curses.h>
-#include <equipment.h>
 #include <exits.h>
 #include <game_state.h>
+#include <hero_condition.h>
 #include <item_creation.h>
 #include <lists.h>
 #include <messages.h>
@@ -297,14 +297,17 @@ void forget_goals_on(const GridPos *position) {
   }
 }
 
-void release_monster_effects(CreatureRec *monster) {
-  if (has_flag(*monster, CF_HOLDING)) {
-    clear_flag(*monster, CF_HOLDING);
-    if (--hold_count <= 0) {
-      hold_count = 0;
-      clear_flag(hero, CF_HELD);
-    }
+void release_hold(CreatureRec *monster) {
+  if (!has_flag(*monster, CF_HOLDING)) return;
+  clear_flag(*monster, CF_HOLDING);
+  if (--hold_count <= 0) {
+    hold_count = 0;
+    clear_flag(hero, CF_HELD);
   }
+}
+
+void release_monster_effects(CreatureRec *monster) {
+  release_hold(monster);
   if (has_flag(*monster, CF_HAS_DRAINED)) {
     hero.stats.exp = update_experience_level(false);
     update_experience_level(false);

@@ -50,5 +50,7 @@ bool remove_light_carrier(RoomRec *room, const CreatureRec *monster);
 // Sends every goal, exit goal and the hero's fear that points at the
 // position back to the hero, so that nothing heads for a freed record.
 void forget_goals_on(const GridPos *position);
+// A holding monster lets go of the hero; he is free when none holds him.
+void release_hold(CreatureRec *monster);
 // Undoes what the monster still does to the hero and the level as it goes.
 void release_monster_effects(CreatureRec *monster);

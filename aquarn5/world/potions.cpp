@@ -4,9 +4,9 @@
 #include <potions.h>
 
 void apply_potion_effect(int32_t /*kind*/, int32_t /*blessing*/, bool /*as_command*/) {}
-// Placeholder: the strength changes, at most 25.
-void change_strength(int32_t amount) {
-  const int32_t str = hero.stats.str + amount;
-  hero.stats.str = static_cast<int16_t>(str > 25 ? 25 : str);
-}
 void recover_dexterity(bool /*flag*/) {}
+void change_dexterity(int32_t /*amount*/) {}
+void change_wisdom(int32_t /*amount*/) {}
+void change_intelligence(int32_t /*amount*/) {}
+void drain_hero_level(int32_t /*kind*/) {}
+void slow_down_hero() {}

@@ -1,5 +1,5 @@
 // The quartermaster's wares.
-#include <combat.h>
+#include <fight_reports.h>
 #include <curses.h>
 #include <game_state.h>
 #include <item_creation.h>

@@ -1,10 +1,10 @@
 // Noticing the hero: waking, summons, gazes, wanderers.
 #include <curses.h>
 #include <death.h>
-#include <equipment.h>
 #include <files.h>
 #include <game_state.h>
 #include <helpers.h>
+#include <hero_condition.h>
 #include <lists.h>
 #include <messages.h>
 #include <monster_kinds.h>

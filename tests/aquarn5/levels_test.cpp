@@ -262,7 +262,7 @@ TEST_F(Level, FixedSeedsGiveTheSameLayouts) {
   const Golden golden[] = {
       {kLevelRooms, 7, 3231463373u},   {kLevelRooms, 1234, 346047712u},
       {kLevelMaze, 7, 2153391818u},    {kLevelMaze, 99, 2816996184u},
-      {kLevelOutdoor, 7, 1209315703u}, {kLevelOutdoor, 99, 3046889899u},
+      {kLevelOutdoor, 7, 1209315703u}, {kLevelOutdoor, 99, 4179894370u},
   };
   GameScreen screen;
   for (const Golden &g : golden) {

@@ -9,7 +9,20 @@
 
 namespace {
 
-using MonsterTurns = MonsterFixture;
+// Monsters beside the hero now fight him: he is made tough enough to live
+// through the tests, and spaces answer the "-- More --" prompts.
+class MonsterTurns : public MonsterFixture {
+ public:
+  void SetUp() override {
+    MonsterFixture::SetUp();
+    hero.stats.hp = hero.max_stats.hp = kToughHero;
+    screen.keys(std::string(kMoreAnswers, ' '));
+  }
+
+ private:
+  static constexpr int32_t kToughHero = 100000;
+  static constexpr size_t kMoreAnswers = 4000;
+};
 
 TEST_F(MonsterTurns, AwakeMonstersChaseTheHeroUntilTheyStandBesideHim) {
   CreatureRec *near_rat = awake_monster("giant rat", 2, 2);

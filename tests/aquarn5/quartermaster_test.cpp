@@ -4,6 +4,8 @@
 #include <quartermaster.h>
 #include <world_state.h>
 
+#include <cstdlib>
+
 #include "monster_fixture.h"
 
 namespace {

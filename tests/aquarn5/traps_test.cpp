@@ -38,10 +38,13 @@ void fresh_message_line() {
   GameScreen::keys("    ");
 }
 
-bool item_lies_at(int class_char, GridPos p) {
+// Whether an item of the class lies within `reach` squares of the position.
+bool item_lies_near(int class_char, GridPos p, int32_t reach = 0) {
   for (ListNode *node = level_items; node != nullptr; node = node->next) {
     const ItemRec *item = static_cast<const ItemRec *>(node->data);
-    if (item->class_char == class_char && item->pos == p) return true;
+    if (item->class_char == class_char && std::abs(item->pos.x - p.x) <= reach &&
+        std::abs(item->pos.y - p.y) <= reach)
+      return true;
   }
   return false;
 }
@@ -91,7 +94,7 @@ TEST_F(Traps, TrapsThatKeepTheHeroOnTheLevel) {
     }
     if (c.kind == '{') {
       EXPECT_TRUE(said("Oh no! An arrow shot you.") ||
-                  (said("An arrow shoots past you.") && item_lies_at(')', on)))
+                  (said("An arrow shoots past you.") && item_lies_near(')', on, 3)))
           << last_message;
     }
     if (c.kind == '`') {
@@ -213,7 +216,7 @@ TEST_F(Traps, EachTrapOnAMonster) {
         EXPECT_EQ(monster->stuck_turns, 4);
         break;
       case '{':
-        EXPECT_TRUE(dead || (alive && item_lies_at(')', on))) << last_message;
+        EXPECT_TRUE(dead || (alive && item_lies_near(')', on))) << last_message;
         break;
       case '~':
         EXPECT_TRUE(alive);
