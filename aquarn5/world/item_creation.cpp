@@ -6,12 +6,14 @@
 #include <kinds.h>
 #include <lists.h>
 #include <random.h>
+#include <throwing.h>
 
 ListNode *make_random_item(int32_t /*item_class*/) { return make_item_of_kind(':', 0, 0, 0); }
 
 // Placeholder: the class, kind, count and bonuses, the blessing or curse the
 // bonuses give, an armour's base armour class and a heap of gold's amount
-// for the depth; no table stats yet.
+// for the depth, a weapon's fields from the weapon table; no other table
+// stats yet.
 ListNode *make_item_of_kind(int32_t class_char, int32_t kind, int32_t hit_bonus,
                             int32_t damage_bonus) {
   ListNode *node = new_list_node(sizeof(ItemRec));
@@ -25,6 +27,7 @@ ListNode *make_item_of_kind(int32_t class_char, int32_t kind, int32_t hit_bonus,
   if (hit_bonus < 0 || damage_bonus < 0) item->item_flags |= IF_CURSED;
   if (class_char == ']' && kind >= 0 && kind < kArmourKinds)
     item->value = armour_kind_table[kind].base_ac;
+  if (class_char == kWeaponClass && kind >= 0 && kind < kWeaponKinds) set_weapon_stats(item, kind);
   return node;
 }
 
