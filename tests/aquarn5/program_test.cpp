@@ -36,6 +36,7 @@ TEST(Program, ScreensBelow24By80EndWithTheSizeMessage) {
 TEST(Program, AsksTheClassGreetsWithTheQuestAndPlays) {
   Terminal t(GAME_PROGRAM, sized(24, 80));
   ASSERT_TRUE(t.wait_for("What character class do you desire?"));
+  ASSERT_TRUE(t.wait_for("[4] Thief"));  // the whole menu is drawn
   EXPECT_EQ(t.line(2), "[1] Fighter");
   EXPECT_EQ(t.line(5), "[4] Thief");
   t.send("5");
@@ -178,13 +179,20 @@ TEST(Program, ANewGameShowsTheHeroInALitRoomWhereHeWalksWithLettersAndCursorKeys
       else
         t.send(s.letter);
       t.wait_quiet();
+      // A monster's blow or a find may hold the step at "-- More --".
+      if (t.line(0).find("-- More --") != std::string::npos) {
+        t.send(" ");
+        t.wait_quiet();
+        continue;
+      }
       // A monster that stepped into the way first takes the blow instead.
       if (find_hero(t) == std::make_pair(row, col) &&
           isalpha(screen_char(t, row + s.dy, col + s.dx)))
         continue;
       EXPECT_EQ(find_hero(t), std::make_pair(row + s.dy, col + s.dx)) << s.letter << cursor;
-      const char left = screen_char(t, row, col);  // floor, or a monster following him
-      EXPECT_TRUE(left == '.' || isalpha(left)) << left;
+      // Floor, a monster following him, or something he stepped over.
+      const char left = screen_char(t, row, col);
+      EXPECT_TRUE(left != ' ' && left != '@') << left;
       moved++;
     }
   }
