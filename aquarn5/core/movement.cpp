@@ -35,6 +35,8 @@ constexpr int16_t kFighterClass = 0;
 // The key square: the direction letter of a step (dy, dx) is at
 // (dy + 1) * 3 + (dx + 1).
 constexpr char kKeySquare[] = "ykuh.lbjn";
+// The widest room drawn a line at a time; wider screens draw square by square.
+constexpr int32_t kMaxRoomWidth = 512;
 
 // The square a step aims at.
 GridPos step_target;
@@ -298,6 +300,9 @@ void reveal_room_at(GridPos position) {
   const bool drawn_dark = has_flag(hero, CF_BLIND) || (room->flags & ROOM_FADING) != 0;
   const int32_t bottom = room->y + room->height - 1;
 
+  // Outside mazes every square of the room is drawn: a line at a time.
+  chtype line[kMaxRoomWidth];
+  const bool by_line = !maze && room->x >= 0 && room->width > 0 && room->width <= kMaxRoomWidth;
   for (int32_t y = room->y; y <= bottom; ++y) {
     for (int32_t x = room->x; x < room->x + room->width; ++x) {
       int seen = 1;
@@ -337,7 +342,11 @@ void reveal_room_at(GridPos position) {
         else
           drawn = seen_before;
       }
-      mvwaddch(view_window, y, x, static_cast<chtype>(drawn));
+      if (by_line)
+        line[x - room->x] = static_cast<chtype>(drawn);
+      else
+        mvwaddch(view_window, y, x, static_cast<chtype>(drawn));
     }
+    if (by_line) mvwaddchnstr(view_window, y, room->x, line, room->width);
   }
 }

@@ -4,6 +4,7 @@
 #include <curses.h>
 #include <game_state.h>
 #include <levels.h>
+#include <monster_kinds.h>
 #include <random.h>
 #include <windows.h>
 
@@ -26,6 +27,7 @@ void start_null_screen() {
   monster_window = newwin(24, 80, 0, 0);
   overlay_window = newwin(24, 80, 0, 0);
   message_window = newwin(4, 80, 0, 0);
+  reset_monster_kinds();  // every kind may be made, as in a new game
 }
 
 // Every build reaches a fresh depth, so the level is stocked each time.
