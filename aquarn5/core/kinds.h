@@ -25,6 +25,20 @@ struct ArmourKind {
   int32_t weight;
 };
 
+// A row of the weapon table: damage wielded and thrown, the launcher a
+// missile needs (kNoLauncher for none), the item flags it gives.
+struct WeaponKind {
+  const char *name;
+  const char *hit_dice;
+  const char *thrown_dice;
+  int32_t launcher;
+  uint32_t flags;
+  int32_t weight;
+  int32_t worth;
+};
+
+constexpr int32_t kNoLauncher = 100;
+constexpr int kWeaponKinds = 19;
 constexpr int kItemClasses = 9;
 constexpr int kPotionKinds = 12;
 constexpr int kScrollKinds = 17;
@@ -53,6 +67,9 @@ extern const ItemKind stick_kind_table[kStickKinds];
 extern const ItemKind misc_magic_kind_table[kMiscMagicKinds];
 extern const ItemKind relic_kind_table[kRelicKinds];
 extern const ArmourKind armour_kind_table[kArmourKinds];
+extern const WeaponKind weapon_kind_table[kWeaponKinds];
+// What a relic looks like before it is known.
+extern const char *const relic_looks[kRelicKinds];
 
 // Running chance totals (per mille, the last row 1000), filled at set-up.
 extern int32_t item_class_chances[kItemClasses];

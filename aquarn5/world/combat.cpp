@@ -3,12 +3,32 @@
 // kill gives no message, experience or treasure.
 #include <combat.h>
 #include <curses.h>
+#include <kinds.h>
 #include <lists.h>
 #include <monsters.h>
 #include <windows.h>
 
 bool attack_hero(CreatureRec * /*monster*/, ItemRec * /*missile*/, bool /*thrown*/) {
   return false;
+}
+
+bool is_item_magic(const ItemRec *item) {
+  switch (item->class_char) {
+    case ')':
+      return item->hit_bonus != 0 || item->damage_bonus != 0;
+    case ']':
+      return item->kind_index >= 0 && item->kind_index < kArmourKinds &&
+             item->value != armour_kind_table[item->kind_index].base_ac;
+    case '!':
+    case '?':
+    case '=':
+    case '/':
+    case ';':
+    case ',':
+      return true;
+    default:
+      return false;
+  }
 }
 
 void kill_monster(ListNode *node, bool /*report*/, bool /*experience*/) {

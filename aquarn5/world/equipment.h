@@ -1,5 +1,5 @@
 // Eating, wielding, wearing and the armour class.
-// Placeholders until this part of the game is built.
+// Placeholders until this part of the game is built, but eat_command.
 #pragma once
 
 #include <game_state.h>  // the worn slots
@@ -14,10 +14,15 @@ void wield_command();
 void wear_command();
 // The "T" command.
 void remove_worn_command();
-// The hero's capacity.
+// Whether the item may leave the hero's use; undoes what wearing it does.
+// Placeholder: a cursed item may not.
+bool release_item_check(ItemRec *item);
+// The hero's capacity. Placeholder: 50 for each point of strength and 22 more.
 int32_t compute_carry_capacity();
 // Whether the creature saves against the kind of danger (0 to 4).
 bool roll_saving_throw(int32_t type, const CreatureRec *creature, int32_t modifier);
 // Sets the hero's level from his experience; the experience where the next
 // level begins.
 uint32_t update_experience_level(bool reset_spent_points);
+// Raises the hero to the next level. Placeholder: one level more.
+uint32_t gain_hero_level(bool reset_spent_points);

@@ -41,6 +41,26 @@ bool strike_with_missile(int32_t /*y*/, int32_t /*x*/, ItemRec * /*item*/,
                          CreatureRec * /*thrower*/) {
   return false;
 }
+bool is_item_in_use(const ItemRec *item) {
+  if (item == wielded_weapon || item == worn_armour) return true;
+  for (const ItemRec *ring : worn_rings)
+    if (ring == item) return true;
+  for (const ItemRec *worn : worn_misc)
+    if (worn == item) return true;
+  if (item->class_char != ',' || item->kind_index < 0 || item->kind_index >= kRelicKinds)
+    return false;
+  switch (item->kind_index) {
+    case 0:  // the daggers, cloak, ankh and amulet
+    case 1:
+    case 2:
+    case 6:
+    case 9:  // the morning star and flail
+    case 10:
+      return relic_in_use[item->kind_index] != 0;
+    default:
+      return false;
+  }
+}
 void set_weapon_stats(ItemRec *item, int32_t kind) { item->kind_index = kind; }
 // Plain stand-in: the item is linked into the level's items where it is.
 ListNode *drop_object_near(ListNode *node, bool /*report*/) {

@@ -17,6 +17,9 @@ const GridPos *find_free_spot(const GridPos *position, int32_t reach);
 void fly_thrown_object(ItemRec *item, int32_t dy, int32_t dx, CreatureRec *thrower);
 // Whether the item hit a creature at the square.
 bool strike_with_missile(int32_t y, int32_t x, ItemRec *item, CreatureRec *thrower);
+// Whether the hero wears, wields or uses the item: worn, wielded, on a ring
+// or worn slot, or a held relic.
+bool is_item_in_use(const ItemRec *item);
 // Weapon fields from the weapon table.
 void set_weapon_stats(ItemRec *item, int32_t kind);
 // Lands the item near its position on the level, or loses it.
