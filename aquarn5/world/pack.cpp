@@ -27,6 +27,7 @@
 #include <world_state.h>
 
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
@@ -650,7 +651,11 @@ void give_monster_loot(CreatureRec *monster, int32_t chance) {
     if (has_flag(*monster, kRelicCarryFlags[kind]))
       carry(monster, make_item_of_kind(kRelicClass, kind, 0, 0));
   if (rolls(monster, CF_CARRIES_GOLD, chance)) {
-    ListNode *gold = make_item_of_kind(kGoldClass, 0, 0, 0);
+    // Made here rather than of a kind, which would roll an amount of its own.
+    ListNode *gold = new_list_node(sizeof(ItemRec));
+    record(gold)->class_char = kGoldClass;
+    snprintf(record(gold)->hit_dice, sizeof record(gold)->hit_dice, "0d0");
+    snprintf(record(gold)->thrown_dice, sizeof record(gold)->thrown_dice, "0d0");
     const int32_t spread = 10 * (depth + 5);
     record(gold)->count = 4 + next_random() % spread + next_random() % spread;
     carry(monster, gold);

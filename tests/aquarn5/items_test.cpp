@@ -244,6 +244,19 @@ TEST_F(Items, ACursedScareMonsterScrollCrumblesAndAPlainOneIsTaken) {
   EXPECT_EQ(pack_count, 1);
 }
 
+TEST_F(Items, AStepOntoAPileTakesEveryItemThere) {
+  add_item('!', 1, hero.pos.x, hero.pos.y);
+  add_item(':', kRation, hero.pos.x, hero.pos.y);
+  add_item('?', 2, hero.pos.x + 1, hero.pos.y);
+  GameScreen::keys(" ");  // the first report stands until a space
+  take_item_here();
+  EXPECT_EQ(pack_count, 2);
+  ASSERT_NE(level_items, nullptr);
+  EXPECT_EQ(level_items->next, nullptr);
+  EXPECT_EQ(item_of(level_items)->class_char, '?');
+  EXPECT_NE(message().find("You now have an amber potion (b)"), std::string::npos);
+}
+
 TEST_F(Items, GoldGoesToThePurseAndItsSeekersTurnToTheHero) {
   ItemRec *gold = add_item('*', 0, hero.pos.x, hero.pos.y);
   gold->count = 40;

@@ -33,6 +33,7 @@ TEST(Program, ScreensBelow24By80EndWithTheSizeMessage) {
 TEST(Program, AsksTheClassGreetsWithTheQuestAndPlays) {
   Terminal t(GAME_PROGRAM, sized(24, 80));
   ASSERT_TRUE(t.wait_for("What character class do you desire?"));
+  ASSERT_TRUE(t.wait_for("[4] Thief"));  // the menu's last line may come after the prompt
   EXPECT_EQ(t.line(2), "[1] Fighter");
   EXPECT_EQ(t.line(5), "[4] Thief");
   t.send("5");
