@@ -25,10 +25,8 @@ constexpr int16_t kPrimeAbility = 16;
 constexpr int16_t kLuckyPrimeAbility = 18;
 constexpr int32_t kLuckyPrimeFace = 7;  // of a die of ten
 
-constexpr int32_t kTwoHandedSword = 6;
 constexpr int32_t kStuddedLeather = 2;
 constexpr int32_t kFighterArmourFloor = 50;  // a fighter's armour roll starts here
-constexpr int32_t kFoodRation = 0;
 
 // The weapons a hero may start with: chance in per cent, weapon kind.
 struct WeaponChoice {
@@ -174,7 +172,7 @@ void create_character() {
   wielded_weapon = static_cast<ItemRec *>(weapon->data);
   add_item_to_pack(armour, true, nullptr);
   worn_armour = static_cast<ItemRec *>(armour->data);
-  ListNode *food = make_item_of_kind(':', kFoodRation, 0, 0);
+  ListNode *food = make_item_of_kind(':', kRation, 0, 0);
   static_cast<ItemRec *>(food->data)->weight = item_class_table[kClassFood].worth;
   add_item_to_pack(food, true, nullptr);
   hero.stats.ac = 10;

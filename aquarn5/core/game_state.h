@@ -9,6 +9,13 @@
 
 constexpr int kRingSlots = 8;
 constexpr int kMiscSlots = 6;
+// The slots of worn_misc.
+constexpr int kBootsSlot = 0;
+constexpr int kBracersSlot = 1;
+constexpr int kCloakSlot = 2;
+constexpr int kGauntletsSlot = 3;
+constexpr int kAmuletSlot = 4;
+constexpr int kNecklaceSlot = 5;
 
 constexpr int32_t kStartDepth = 1;
 constexpr int32_t kStartFood = 1300;

@@ -1,5 +1,6 @@
 // The fixed item-kind tables and the state kept beside them.
 #include <kinds.h>
+#include <records.h>
 
 // Columns: name, per mille, default weight of the class, 0, 0.
 constexpr ItemKind item_class_table[kItemClasses] = {
@@ -127,28 +128,6 @@ constexpr ItemKind relic_kind_table[kRelicKinds] = {
 static_assert(relic_kind_table[kRelicKinds - 1].name != nullptr, "every row is listed");
 
 // Columns: name, running chance %, base armour class, worth, weight.
-const WeaponKind weapon_kind_table[kWeaponKinds] = {
-    {"mace", "2d4", "1d3", kNoLauncher, IF_METAL, 100, 8},
-    {"long sword", "1d12", "1d2", kNoLauncher, IF_METAL, 60, 18},
-    {"short bow", "1d1", "1d1", kNoLauncher, 0, 40, 15},
-    {"arrow", "1d1", "1d6", kShortBow, IF_MISSILE | IF_BUNCHES, 5, 1},
-    {"dagger", "1d6", "1d4", kNoLauncher, IF_METAL | IF_MISSILE | IF_BUNCHES, 10, 2},
-    {"rock", "1d2", "1d4", kSling, IF_MISSILE | IF_BUNCHES, 5, 1},
-    {"two-handed sword", "3d6", "1d2", kNoLauncher, IF_METAL, 250, 40},
-    {"sling", "0d0", "0d0", kNoLauncher, 0, 5, 1},
-    {"dart", "1d1", "1d3", kNoLauncher, IF_MISSILE | IF_BUNCHES, 5, 1},
-    {"crossbow", "1d1", "1d1", kNoLauncher, 0, 100, 15},
-    {"crossbow bolt", "1d2", "1d12", kCrossbow, IF_MISSILE | IF_BUNCHES, 7, 1},
-    {"spear", "1d6", "1d8", kNoLauncher, IF_METAL | IF_MISSILE, 50, 8},
-    {"trident", "3d4", "1d4", kNoLauncher, IF_METAL, 50, 20},
-    {"spetum", "2d6", "1d3", kNoLauncher, IF_METAL, 50, 20},
-    {"bardiche", "3d4", "1d2", kNoLauncher, IF_METAL, 125, 20},
-    {"pike", "1d12", "1d8", kNoLauncher, IF_METAL, 80, 18},
-    {"bastard sword", "2d8", "1d2", kNoLauncher, IF_METAL, 100, 30},
-    {"halberd", "2d6", "1d3", kNoLauncher, IF_METAL, 175, 10},
-    {"battle axe", "1d8", "1d3", kNoLauncher, IF_METAL, 80, 10},
-};
-
 constexpr ArmourKind armour_kind_table[kArmourKinds] = {
     {"leather armor", 11, 8, 70, 100},         {"ring mail", 22, 7, 50, 250},
     {"studded leather armor", 33, 7, 50, 200}, {"scale mail", 45, 6, 70, 250},
@@ -157,6 +136,50 @@ constexpr ArmourKind armour_kind_table[kArmourKinds] = {
     {"plate mail", 96, 3, 400, 400},           {"plate armor", 100, 2, 650, 450},
 };
 static_assert(armour_kind_table[kArmourKinds - 1].chance == 100, "the running chances end at 100");
+
+// Item flags of the weapon rows.
+constexpr uint32_t kMetal = IF_METAL;
+constexpr uint32_t kThrown = IF_MISSILE;
+constexpr uint32_t kBunched = IF_MISSILE | IF_BUNCHES;
+
+// Columns: name, damage wielded, damage thrown, launcher, flags, weight, worth.
+constexpr WeaponKind weapon_kind_table[kWeaponKinds] = {
+    {"mace", "2d4", "1d3", kNoLauncher, kMetal, 100, 8},
+    {"long sword", "1d12", "1d2", kNoLauncher, kMetal, 60, 18},
+    {"short bow", "1d1", "1d1", kNoLauncher, 0, 40, 15},
+    {"arrow", "1d1", "1d6", 2, kBunched, 5, 1},
+    {"dagger", "1d6", "1d4", kNoLauncher, kMetal | kBunched, 10, 2},
+    {"rock", "1d2", "1d4", 7, kBunched, 5, 1},
+    {"two-handed sword", "3d6", "1d2", kNoLauncher, kMetal, 250, 40},
+    {"sling", "0d0", "0d0", kNoLauncher, 0, 5, 1},
+    {"dart", "1d1", "1d3", kNoLauncher, kBunched, 5, 1},
+    {"crossbow", "1d1", "1d1", kNoLauncher, 0, 100, 15},
+    {"crossbow bolt", "1d2", "1d12", 9, kBunched, 7, 1},
+    {"spear", "1d6", "1d8", kNoLauncher, kMetal | kThrown, 50, 8},
+    {"trident", "3d4", "1d4", kNoLauncher, kMetal, 50, 20},
+    {"spetum", "2d6", "1d3", kNoLauncher, kMetal, 50, 20},
+    {"bardiche", "3d4", "1d2", kNoLauncher, kMetal, 125, 20},
+    {"pike", "1d12", "1d8", kNoLauncher, kMetal, 80, 18},
+    {"bastard sword", "2d8", "1d2", kNoLauncher, kMetal, 100, 30},
+    {"halberd", "2d6", "1d3", kNoLauncher, kMetal, 175, 10},
+    {"battle axe", "1d8", "1d3", kNoLauncher, kMetal, 80, 10},
+};
+static_assert(weapon_kind_table[kWeaponKinds - 1].name != nullptr, "every row is listed");
+
+constexpr const char *relic_looks[kRelicKinds] = {
+    "Two very fine daggers marked KTRE",
+    "A silk cloak",
+    "A golden ankh",
+    "A finely carved staff",
+    "A sparkling ivory wand",
+    "A glistening ebony rod",
+    "A silver amulet",
+    "A gleaming mandolin",
+    "A jet black horn",
+    "A huge morning star",
+    "A shimmering flail",
+};
+static_assert(relic_looks[kRelicKinds - 1] != nullptr, "every relic has a look");
 
 int32_t item_class_chances[kItemClasses];
 int32_t potion_chances[kPotionKinds];

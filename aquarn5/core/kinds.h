@@ -25,40 +25,23 @@ struct ArmourKind {
   int32_t weight;
 };
 
-// The item classes under the names of the routines shared with aquarn7.
-constexpr char WEAPON = ')';
-constexpr char ARMOUR = ']';
 // A spell flying as a missile; its kind is the stick kind that cast it.
 constexpr char kSpellMissile = '*';
 
-constexpr uint32_t IF_METAL = 0x8;
-constexpr uint32_t IF_PROTECTED = 0x10;
-constexpr uint32_t IF_MISSILE = 0x2000;
-constexpr uint32_t IF_BUNCHES = 0x4000;
-
-// A row of the weapon table.
+// A row of the weapon table: damage wielded and thrown, the launcher a
+// missile needs (kNoLauncher for none), the item flags it gives.
 struct WeaponKind {
   const char *name;
-  const char *hit_dice;     // melee damage
-  const char *thrown_dice;  // damage when thrown or fired
-  int32_t launcher;         // the weapon kind that fires it, kNoLauncher for none
+  const char *hit_dice;
+  const char *thrown_dice;
+  int32_t launcher;
   uint32_t flags;
   int32_t weight;
   int32_t worth;
 };
 
-constexpr int32_t kWeaponKinds = 19;
 constexpr int32_t kNoLauncher = 100;
-// Rows of the weapon table that monsters shoot with.
-constexpr int32_t kShortBow = 2;
-constexpr int32_t kArrows = 3;
-constexpr int32_t kRocks = 5;
-constexpr int32_t kSling = 7;
-constexpr int32_t kCrossbow = 9;
-constexpr int32_t kCrossbowBolts = 10;
-
-extern const WeaponKind weapon_kind_table[kWeaponKinds];
-
+constexpr int kWeaponKinds = 19;
 constexpr int kItemClasses = 9;
 constexpr int kPotionKinds = 12;
 constexpr int kScrollKinds = 17;
@@ -87,6 +70,9 @@ extern const ItemKind stick_kind_table[kStickKinds];
 extern const ItemKind misc_magic_kind_table[kMiscMagicKinds];
 extern const ItemKind relic_kind_table[kRelicKinds];
 extern const ArmourKind armour_kind_table[kArmourKinds];
+extern const WeaponKind weapon_kind_table[kWeaponKinds];
+// What a relic looks like before it is known.
+extern const char *const relic_looks[kRelicKinds];
 
 // Running chance totals (per mille, the last row 1000), filled at set-up.
 extern int32_t item_class_chances[kItemClasses];

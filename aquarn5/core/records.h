@@ -38,7 +38,15 @@ struct ItemRec {
 constexpr uint32_t IF_CURSED = 0x1;
 constexpr uint32_t IF_BONUS_KNOWN = 0x2;
 constexpr uint32_t IF_KIND_KNOWN = 0x4;
+constexpr uint32_t IF_METAL = 0x8;
+constexpr uint32_t IF_PROTECTED = 0x10;
 constexpr uint32_t IF_BLESSED = 0x20;
+constexpr uint32_t IF_MISSILE = 0x2000;
+constexpr uint32_t IF_BUNCHES = 0x4000;  // a missile stack with a group number
+
+// The class characters the routines shared with aquarn7 read.
+constexpr char WEAPON = ')';
+constexpr char ARMOUR = ']';
 
 constexpr int kDamageTextSize = 30;
 

@@ -33,7 +33,6 @@ namespace {
 // Ring and miscellaneous kinds that change what a trap does.
 constexpr int32_t kRingAlertness = 5;
 constexpr int32_t kRingStealth = 12;
-constexpr int kBootsSlot = 0;
 constexpr int32_t kBootsOfElvenkind = 3;
 constexpr int32_t kBracersOfDefense = 4;
 constexpr int32_t kCloakOfProtection = 8;

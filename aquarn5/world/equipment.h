@@ -1,12 +1,9 @@
 // Eating, wielding and wearing.
-// Placeholders until this part of the game is built.
+// Placeholders until this part of the game is built, but eat_command.
 #pragma once
 
 #include <game_state.h>  // the worn slots
 
-// The slots of worn_misc that hold bracers and a cloak.
-constexpr int kBracersSlot = 1;
-constexpr int kCloakSlot = 2;
 
 // Whether a ring of the kind is worn.
 bool hero_wears_ring(int32_t kind);
@@ -20,5 +17,6 @@ void wield_command();
 void wear_command();
 // The "T" command.
 void remove_worn_command();
-// Whether the item may be let go (thrown, dropped); says why not.
-bool release_item_check(const ItemRec *item);
+// Whether the item may leave the hero's use; undoes what wearing it does.
+// Placeholder: a cursed item may not.
+bool release_item_check(ItemRec *item);

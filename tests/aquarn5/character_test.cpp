@@ -75,18 +75,20 @@ TEST(Character, TheClassOptionSkipsTheMenuAndARerollReplacesTheKit) {
   EXPECT_EQ(screen.line(2, overlay_window)
                 .rfind("You have rolled a thief with the following attributes:", 0),
             0u);
-  EXPECT_EQ(screen.line(9, overlay_window).rfind("     studded leather armor", 0), 0u);
+  EXPECT_EQ(screen.line(9, overlay_window).rfind("     +0 studded leather armor.", 0), 0u);
   EXPECT_EQ(hero.class_index, 3);
   // Weapon, armour and ration, each a node and a record: the first roll's
   // kit was freed.
   EXPECT_EQ(alloc_count, blocks + 6);
+  // Food heads the pack; a new class goes after it, so the armour comes
+  // before the weapon taken first.
   ASSERT_NE(hero.pack, nullptr);
-  EXPECT_EQ(static_cast<ItemRec *>(hero.pack->data), wielded_weapon);
+  EXPECT_EQ(static_cast<ItemRec *>(hero.pack->next->next->data), wielded_weapon);
   EXPECT_EQ(wielded_weapon->class_char, ')');
   EXPECT_NE(wielded_weapon->item_flags & IF_BONUS_KNOWN, 0u);
   EXPECT_EQ(static_cast<ItemRec *>(hero.pack->next->data), worn_armour);
   EXPECT_EQ(worn_armour->weight, 200);
-  const ItemRec *food = static_cast<ItemRec *>(hero.pack->next->next->data);
+  const ItemRec *food = static_cast<ItemRec *>(hero.pack->data);
   EXPECT_EQ(food->class_char, ':');
   EXPECT_EQ(food->weight, 20);
   EXPECT_EQ(hero.stats.ac, 10);

@@ -260,9 +260,9 @@ TEST_F(Level, FixedSeedsGiveTheSameLayouts) {
     uint32_t hash;
   };
   const Golden golden[] = {
-      {kLevelRooms, 7, 3231463373u},   {kLevelRooms, 1234, 346047712u},
-      {kLevelMaze, 7, 2153391818u},    {kLevelMaze, 99, 2816996184u},
-      {kLevelOutdoor, 7, 1209315703u}, {kLevelOutdoor, 99, 4179894370u},
+      {kLevelRooms, 7, 2920669392u},   {kLevelRooms, 1234, 2444928655u},
+      {kLevelMaze, 7, 1204869014u},    {kLevelMaze, 99, 2737068309u},
+      {kLevelOutdoor, 7, 1209315703u}, {kLevelOutdoor, 99, 3046889899u},
   };
   GameScreen screen;
   for (const Golden &g : golden) {

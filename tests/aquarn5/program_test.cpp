@@ -284,3 +284,36 @@ TEST(Program, TheShellRunsAndTheGameWaitsForReturn) {
 }
 
 }  // namespace
+
+namespace {
+
+// The starting kit in the inventory, a quaff with no potion and a meal.
+TEST(Program, TheInventoryListsTheKitAndTheHeroEatsHisRation) {
+  Terminal t(GAME_PROGRAM, sized(24, 80));
+  ASSERT_TRUE(choose_class_and_play(t, "1"));
+  t.send("i");
+  ASSERT_TRUE(t.wait_for("--Press space to continue--"));
+  EXPECT_EQ(t.line(0), "a) Some food.");
+  EXPECT_NE(t.line(1).find(" (being worn)."), std::string::npos) << t.line(1);
+  EXPECT_NE(t.line(2).find("two-handed sword (weapon in hand)."), std::string::npos) << t.line(2);
+  t.send(" ");
+  t.wait_quiet();
+  t.send("q");
+  ASSERT_TRUE(t.wait_for("Nothing to quaff"));
+  t.send("e");
+  ASSERT_TRUE(t.wait_for("eat what (* for the item)?"));
+  t.send("a");
+  t.wait_quiet();
+  const std::string meal = t.line(0);
+  EXPECT_TRUE(meal.find("Yum, that tasted good") != std::string::npos ||
+              meal.find("Yuk, this food tastes awful") != std::string::npos)
+      << meal;
+  t.send("e");
+  ASSERT_TRUE(t.wait_for("Nothing to eat"));
+  t.send("Q");
+  ASSERT_TRUE(t.wait_for("Really quit?"));
+  t.send("y");
+  EXPECT_EQ(t.wait_exit(), 0);
+}
+
+}  // namespace
