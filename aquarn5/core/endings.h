@@ -2,7 +2,8 @@
 // a start-up failure (compiled from the shared routine).
 #pragma once
 
-#include <death.h>
+#include <death.h>           // show_death_screen
+#include <victory_screen.h>  // show_victory_screen
 
 #include <cstdint>
 

@@ -1,32 +1,255 @@
-// Helpers of the rules: the character at a square, whether a creature may
-// step onto it, the look around the hero, directions, idle turns.
-// Placeholders until this part of the game is built; char_at and
-// can_step_onto are plain stand-ins that read the windows.
+// Helpers of the rules: stepping, directions, the look around the hero, the
+// texts of found traps and a turn that passes without the hero.
 #include <curses.h>
+#include <encumbrance.h>
+#include <game_state.h>
 #include <helpers.h>
+#include <levels.h>
+#include <lists.h>
+#include <map_helpers.h>
+#include <mazes.h>
+#include <messages.h>
+#include <movement.h>
+#include <options.h>
+#include <random.h>
+#include <rooms.h>
+#include <sight.h>
+#include <signals.h>
+#include <timers.h>
+#include <traps.h>
+#include <turn_state.h>
+#include <waking.h>
 #include <windows.h>
 
-static bool is_letter(int ch) { return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z'); }
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
 
-int char_at(int32_t y, int32_t x) {
-  const int ch = static_cast<int>(mvwinch(monster_window, y, x) & A_CHARTEXT);
-  if (ch != ' ') return ch;
-  return static_cast<int>(mvinch(y, x) & A_CHARTEXT);
+constexpr int32_t kScareMonsterScroll = 7;
+constexpr int16_t kIntelligenceToPassScare = 16;
+constexpr int32_t kDirectionKept = 20;  // a draw below 100 at most this keeps the direction
+constexpr int32_t kOutdoorDayReach = 6;
+constexpr int32_t kOutdoorLitReach = 3;
+
+static bool is_letter(int ch) { return ch > 0 && ch < 128 && isalpha(ch); }
+
+// Rock and walls: what a maze passage is bounded by.
+static bool is_rock_or_wall(int ch) { return ch == ' ' || ch == '-' || ch == '|'; }
+
+static int monster_char(int32_t y, int32_t x) {
+  return static_cast<int>(mvwinch(monster_window, y, x) & A_CHARTEXT);
+}
+
+static bool on_map(int32_t y, int32_t x) { return x >= 0 && x < COLS && y >= 1 && y <= LINES - 3; }
+
+CreatureRec *find_monster_at(int32_t y, int32_t x) {
+  for (ListNode *node = monster_list; node != nullptr; node = node->next) {
+    CreatureRec *monster = static_cast<CreatureRec *>(node->data);
+    if (monster->pos == GridPos{x, y}) return monster;
+  }
+  return nullptr;
+}
+
+static ItemRec *find_scroll_at(int32_t y, int32_t x) {
+  for (ListNode *node = level_items; node != nullptr; node = node->next) {
+    ItemRec *item = static_cast<ItemRec *>(node->data);
+    if (item->class_char == '?' && item->pos == GridPos{x, y}) return item;
+  }
+  return nullptr;
 }
 
 bool can_step_onto(int32_t y, int32_t x, int32_t mode, const CreatureRec *creature) {
-  const int ch = mode == 1 ? static_cast<int>(mvinch(y, x) & A_CHARTEXT) : char_at(y, x);
-  switch (ch) {
-    case ' ':
-    case '&':
-    case '-':
-    case '|':
-      return creature != nullptr && has_flag(*creature, CF_PASSES_WALLS);
-    default:
-      return !is_letter(ch);
+  int ch = mode == kMapMode ? map_char(y, x) : monster_char(y, x);
+  if (ch == ' ' && mode != kMapMode) ch = map_char(y, x);
+  if (ch == ' ' || ch == '&' || ch == '-' || ch == '|')
+    return creature != nullptr && has_flag(*creature, CF_PASSES_WALLS);
+  if (ch == '?') {
+    // A monster of little wit keeps off a scroll of scare monster.
+    if (mode == kMapMode || creature == nullptr || creature->class_index != kMonsterClass)
+      return true;
+    const ItemRec *scroll = find_scroll_at(y, x);
+    return scroll == nullptr || scroll->kind_index != kScareMonsterScroll ||
+           creature->stats.intel >= kIntelligenceToPassScare;
+  }
+  return !is_letter(ch);
+}
+
+bool ask_direction() {
+  static constexpr struct {
+    char key;
+    GridPos step;
+  } kKeys[] = {{'h', {-1, 0}},  {'j', {0, 1}},  {'k', {0, -1}}, {'l', {1, 0}},
+               {'y', {-1, -1}}, {'u', {1, -1}}, {'b', {-1, 1}}, {'n', {1, 1}}};
+  // The random directions of a confused hero, in the order they are drawn.
+  static constexpr GridPos kRandom[9] = {{0, 0},   {0, -1}, {0, 1},  {-1, 0}, {1, 0},
+                                         {-1, -1}, {1, 1},  {1, -1}, {-1, 1}};
+  for (bool chosen = false; !chosen;) {
+    show_message("%s", opt_terse ? "Direction?" : "Which direction? ");
+    int key = read_key_or_quit();
+    if (key == kEscape) return false;
+    key = key > 0 && key < 128 ? tolower(key) : key;
+    for (const auto &k : kKeys) {
+      if (k.key == key) {
+        direction = k.step;
+        chosen = true;
+      }
+    }
+    if (!chosen) msg_col = 0;
+  }
+  if ((has_flag(hero, CF_CONFUSED) || has_flag(hero, CF_DANCING)) &&
+      next_random() % 100 > kDirectionKept) {
+    do {
+      direction = kRandom[next_random() % 9];
+    } while (direction == GridPos{0, 0});
+  }
+  msg_col = 0;
+  return true;
+}
+
+namespace {
+
+// Map characters that stay in view where the hero no longer sees.
+bool is_remembered(int ch) { return ch > 0 && strchr(" \"#$%&'+->^`{|}~", ch) != nullptr; }
+
+// Whether one of the light carriers of the room can be seen in the maze.
+bool carrier_seen(const RoomRec *room) {
+  for (const ListNode *node = room->lights; node != nullptr; node = node->next) {
+    const CreatureRec *carrier = static_cast<const CreatureRec *>(node->data);
+    if (carrier != nullptr && can_see_in_maze(carrier->pos.y, carrier->pos.x)) return true;
+  }
+  return false;
+}
+
+bool is_dark(const RoomRec *room) { return (room->flags & ROOM_DARK) != 0; }
+bool has_carriers(const RoomRec *room) { return (room->flags & ROOM_LIT_BY_MONSTER) != 0; }
+
+// Whether an opening seen lets the room be revealed: a dark room only by its
+// light carriers (in a maze only by carriers in sight).
+bool reveals(const RoomRec *room) {
+  if (room == nullptr || !is_dark(room)) return true;
+  if (!has_carriers(room)) return false;
+  return level_type != kLevelMaze || carrier_seen(room);
+}
+
+// What a monster hides at its square: the map character, a trap as it shows,
+// the dark floor of an unlit room as nothing.
+char under_char_at(int32_t y, int32_t x, const RoomRec *room) {
+  int under = map_char(y, x);
+  if (is_trap_char(under)) {
+    const TrapRec *trap = find_trap_at(y, x);
+    if (trap != nullptr && (trap->flags & TRAP_FOUND) == 0) under = trap->shown;
+  }
+  if (under == '.' && room != nullptr && is_dark(room) && !has_flag(hero, CF_BLIND) &&
+      (!has_carriers(room) || (level_type == kLevelMaze && !carrier_seen(room))))
+    under = ' ';
+  return static_cast<char>(under);
+}
+
+}  // namespace
+
+void look_around(bool wake_monsters, bool forced) {
+  const GridPos old = hero.prev_pos;
+  const GridPos now = hero.pos;
+  RoomRec *room = find_room_at(&now);
+  const bool outdoor = level_type == kLevelOutdoor;
+  const bool maze = level_type == kLevelMaze;
+  const bool blind = has_flag(hero, CF_BLIND);
+  const bool moved = !(old == now);
+  int32_t reach = 1;
+  if (outdoor)
+    reach = in_daylight ? kOutdoorDayReach
+                        : (room != nullptr && is_room_lit(room) ? kOutdoorLitReach : 1);
+  int cursor_y, cursor_x;
+  getyx(view_window, cursor_y, cursor_x);
+  const bool forget =
+      outdoor ? !in_daylight : hero_room != nullptr && !is_room_lit(hero_room) && !blind;
+  bool light = false;
+
+  // What the hero leaves behind.
+  for (int32_t x = old.x - reach; x <= old.x + reach; x++) {
+    for (int32_t y = old.y - reach; y <= old.y + reach; y++) {
+      if (!on_map(y, x)) continue;
+      const int c = remembered_char(y, x);
+      if (forget && !(GridPos{x, y} == now)) {
+        if (!is_remembered(c))
+          mvwaddch(view_window, y, x, ' ');
+        else if (is_letter(static_cast<int>(mvwinch(view_window, y, x) & A_CHARTEXT)))
+          mvwaddch(view_window, y, x, static_cast<chtype>(c));
+      }
+      if (maze && moved && !running && !blind && !is_rock_or_wall(c) && across_travel(old, y, x))
+        light = true;
+    }
+  }
+  if (light && reveals(room)) reveal_room_at(old);
+
+  if (maze && is_rock_or_wall(show(old.y, old.x)) != is_rock_or_wall(show(now.y, now.x))) {
+    light = !blind;
+    if (!blind && is_room_lit(&rooms[0])) reveal_room_at(old);
+  }
+
+  // What the hero sees now.
+  const bool careful = running && door_stop && !first_move;
+  RunLook look;
+  for (int32_t x = now.x - reach; x <= now.x + reach; x++) {
+    for (int32_t y = now.y - reach; y <= now.y + reach; y++) {
+      if (!on_map(y, x)) continue;
+      const bool own = GridPos{x, y} == now;
+      if (is_letter(monster_char(y, x))) {
+        CreatureRec *monster = nullptr;
+        if (wake_monsters) {
+          ListNode *node = wake(y, x);
+          if (node != nullptr) monster = static_cast<CreatureRec *>(node->data);
+        } else {
+          monster = find_monster_at(y, x);
+        }
+        if (monster != nullptr) monster->under_char = under_char_at(y, x, room);
+      }
+      int ch = show(y, x);
+      if (ch == '&') ch = choose_wall_char(y, x);
+      const bool drawn = blind ? own : !own && !(room == nullptr && (ch == '-' || ch == '|'));
+      if (!drawn) continue;
+      if (maze && (forced || moved) && !is_rock_or_wall(ch) && across_travel(now, y, x))
+        light = !blind;
+      mvwaddch(view_window, y, x, static_cast<chtype>(ch));
+      if (careful) look_carefully(ch, y, x, look);
+    }
+  }
+  if (careful && run_look_stops(look)) running = false;
+
+  if (light && !running && room != nullptr && reveals(room)) reveal_room_at(now);
+  mvwaddch(view_window, now.y, now.x, static_cast<chtype>(hero_glyph));
+  wmove(view_window, cursor_y, cursor_x);
+  if (moved) {
+    hero.prev_pos = now;
+    hero_room = room;
   }
 }
 
-void look_around(bool /*wake_monsters*/, bool /*forced*/) {}
-bool ask_direction() { return false; }
-void pass_idle_turn() {}
+const char *name_trap_kind(int ch) {
+  struct TrapText {
+    char kind;
+    const char *terse;
+    const char *full;
+  };
+  static constexpr TrapText kTexts[] = {
+      {'"', "A shimmering pool.", "You found a shimmering pool"},
+      {'$', "A sleeping gas trap.", "You found a sleeping gas trap."},
+      {'\'', "A maze entrance.", "You found a maze entrance"},
+      {'>', "A trapdoor.", "You found a trapdoor."},
+      {'`', "A dart trap.", "You found a poison dart trap."},
+      {'{', "An arrow trap.", "You found an arrow trap."},
+      {'}', "A beartrap.", "You found a beartrap."},
+      {'~', "A teleport trap.", "You found a teleport trap."},
+  };
+  for (const TrapText &t : kTexts)
+    if (t.kind == ch) return opt_terse ? t.terse : t.full;
+  return nullptr;
+}
+
+void pass_idle_turn() {
+  if (in_overload_check) return;
+  run_daemons(kPhaseBefore);
+  run_fuses(kPhaseBefore);
+  run_daemons(kPhaseAfter);
+  run_fuses(kPhaseAfter);
+}

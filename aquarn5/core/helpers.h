@@ -1,22 +1,28 @@
-// Helpers of the rules: the character at a square, whether a creature may
-// step onto it, the look around the hero, directions, idle turns.
-// Placeholders until this part of the game is built; char_at and
-// can_step_onto are plain stand-ins that read the windows.
+// Helpers of the rules: whether a square can be stepped onto, the direction
+// prompt, the look around the hero after every action (with the stops of a
+// run), the text of a found trap, and a turn without an action.
 #pragma once
 
 #include <records.h>
 
 #include <cstdint>
 
-// What stands at the square: the monster window's letter, else the map's character.
-int char_at(int32_t y, int32_t x);
-// Whether the creature may step onto the square: mode 1 reads the map, other
-// modes char_at. Rock, secret doors and walls refuse all but wall walkers;
-// a monster letter refuses the step.
+// Modes of can_step_onto: the map itself, or what is seen (the monster
+// window, or the map where that is blank).
+constexpr int32_t kMapMode = 1;
+constexpr int32_t kSeenMode = 2;
+
+// Whether the creature (or none) may step onto the square.
 bool can_step_onto(int32_t y, int32_t x, int32_t mode, const CreatureRec *creature);
-// Updates what the hero sees around him.
-void look_around(bool wake_monsters, bool forced);
-// Asks for a direction into `direction`; false when refused.
+// Asks for a direction into `direction`; false on escape. A confused or
+// dancing hero mostly gets a random one.
 bool ask_direction();
+// Redraws what the hero sees around his old and new squares; may wake the
+// monsters there and stops a careful run where something shows up.
+void look_around(bool wake_monsters, bool forced);
+// What finding the trap says; null for a character that is no trap.
+const char *name_trap_kind(int ch);
 // One turn passes without an action of the hero.
 void pass_idle_turn();
+// The monster standing on the square, or null.
+CreatureRec *find_monster_at(int32_t y, int32_t x);

@@ -1,21 +1,67 @@
-// The relic names and the set-up of the kind tables of a new game.
-#include <game_state.h>
+// This game's scroll titles and relic names; the looks of potions, rings and
+// sticks are dealt by the routines shared with aquarn7 (kinds_shared.cpp).
+#include <curses.h>
+#include <kinds.h>
 #include <kinds_setup.h>
+#include <lists.h>
+#include <random.h>
 
-constexpr const char *kRelicNames[kRelicKinds] = {
-    "Daggers of Orrin Vask", "Cloak of Yavel",          "Ankh of Kelb",      "Staff of Tosk",
-    "Wand of Orcus",         "Rod of Asmodeus",         "Amulet of Zalvek",  "Mandolin of Oswik",
-    "Horn of Geryon",        "Morning Star of Hruggek", "Flail of Yeenoghu",
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+// "nes" stands twice: a title draws it twice as often.
+constexpr const char *title_syllables[kTitleSyllables] = {
+    "a",    "ab",   "ag",   "aks",  "ala",  "an",   "ankh", "app", "arg",  "arze", "ash", "ban",
+    "bar",  "bat",  "bek",  "bie",  "bin",  "bit",  "bjor", "blu", "bot",  "bu",   "byt", "comp",
+    "con",  "cos",  "cre",  "dalf", "dan",  "den",  "do",   "e",   "eep",  "el",   "eng", "er",
+    "ere",  "erk",  "esh",  "evs",  "fa",   "fid",  "for",  "fri", "fu",   "gan",  "gar", "glen",
+    "gop",  "gre",  "ha",   "he",   "hyd",  "i",    "ing",  "ion", "ip",   "ish",  "it",  "ite",
+    "iv",   "jo",   "kho",  "kli",  "klis", "la",   "lech", "man", "mar",  "me",   "mi",  "mic",
+    "mik",  "mon",  "mung", "mur",  "nej",  "nelg", "nep",  "ner", "nes",  "nes",  "nih", "nin",
+    "o",    "od",   "ood",  "org",  "orn",  "ox",   "oxy",  "pay", "pet",  "ple",  "plu", "po",
+    "pot",  "prok", "re",   "rea",  "rhov", "ri",   "ro",   "rog", "rok",  "rol",  "sa",  "san",
+    "sat",  "see",  "sef",  "seh",  "shu",  "ski",  "sna",  "sne", "snik", "sno",  "so",  "sol",
+    "sri",  "sta",  "sun",  "ta",   "tab",  "tem",  "ther", "ti",  "tox",  "trol", "tue", "turs",
+    "u",    "ulk",  "um",   "un",   "uni",  "ur",   "val",  "viv", "vly",  "vom",  "wah", "wed",
+    "werg", "wex",  "whon", "wun",  "xo",   "y",    "yot",  "yu",  "zant", "zap",  "zeb", "zim",
+    "zok",  "zon",  "zum",
 };
+static_assert(title_syllables[kTitleSyllables - 1] != nullptr, "every syllable is listed");
+
+constexpr int kColumnsPerTitleWord = 20;
+constexpr int kNarrowScreen = 40;
+constexpr int kMostSyllables = 3;
 
 const char *relic_name(int32_t index) {
-  return index >= 0 && index < kRelicKinds ? kRelicNames[index] : "??";
+  return index >= 0 && index < kRelicKinds ? relic_kind_table[index].name : "??";
 }
 
-// Placeholders until the kind tables are built.
-void prepare_item_class_table() {}
-void shuffle_potion_colours() {}
-void shuffle_ring_stones() {}
-void assign_stick_materials() {}
-void make_scroll_titles() {}
-void prepare_misc_magic_table() {}
+void make_scroll_titles() {
+  const int spread = COLS / kColumnsPerTitleWord;
+  for (int i = 0; i < kScrollKinds; i++) {
+    int words = (spread > 0 ? next_random() % spread : 0) + (COLS > kNarrowScreen ? 1 : 0) + 1;
+    std::string title;
+    for (int w = 0; w < words; w++) {
+      if (w > 0) title += ' ';
+      int syllables = 1 + next_random() % kMostSyllables;
+      for (int s = 0; s < syllables; s++) title += title_syllables[next_random() % kTitleSyllables];
+    }
+    // A title made again replaces its block.
+    if (scroll_titles[i] != nullptr) {
+      free(scroll_titles[i]);
+      alloc_count--;
+    }
+    char *kept = static_cast<char *>(alloc_counted(title.size() + 1));
+    memcpy(kept, title.c_str(), title.size() + 1);
+    scroll_titles[i] = kept;
+    scroll_known[i] = false;
+    scroll_guess[i] = nullptr;
+  }
+  accumulate_kind_chances(scroll_kind_table, scroll_chances, kScrollKinds, "scrolls");
+}
+
+const char *armour_kind_name(int32_t kind) { return armour_kind_table[kind].name; }
+int32_t armour_kind_base_ac(int32_t kind) { return armour_kind_table[kind].base_ac; }
+// Placeholder until the weapon table is built.
+const char *weapon_kind_name(int32_t /*kind*/) { return "weapon"; }

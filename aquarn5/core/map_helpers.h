@@ -1,14 +1,16 @@
-// Map rules compiled from the shared map routines: the diagonal step rule
-// and the wall character of a room's edge.
+// Map rules shared with aquarn7 and compiled from its map_helpers_shared.cpp
+// against this header, and the map services the shared timed routines call.
 #pragma once
 
-#include <helpers.h>
+#include <helpers.h>  // can_step_onto
 #include <records.h>
+#include <wizard.h>  // teleport_hero
 
 #include <cstdint>
 
-// True when the step stays on a line or column, or when both corner squares
-// between the two allow a step or both refuse it.
+// Shared: a diagonal step is refused when exactly one of its two corner
+// squares can be stepped onto.
 bool check_diagonal_step(GridPos from, GridPos to, const CreatureRec *creature);
-// "-" on a room's top or bottom wall, "|" otherwise.
+// Shared: the wall character a secret door shows: "-" on its room's top or
+// bottom line, else "|".
 int choose_wall_char(int32_t y, int32_t x);

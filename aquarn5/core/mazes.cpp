@@ -1,7 +1,23 @@
-// Maze and outdoor levels.
-// Placeholders until this part of the game is built.
+// Maze levels: the maze's gold and its monsters (the map, its frame, gold
+// and food are compiled from aquarn7's mazes_shared.cpp).
+#include <files.h>
 #include <mazes.h>
+#include <messages.h>
+#include <monsters.h>
+#include <random.h>
 
-void make_maze_level() {}
-void make_outdoor_level() {}
-bool can_see_in_maze(int32_t /*y*/, int32_t /*x*/) { return false; }
+namespace {
+
+constexpr int32_t kTreasureMazeChance = 10;
+
+}  // namespace
+
+void make_maze_level() {
+  build_maze_map(1, 10);
+  if (next_random() % 100 < kTreasureMazeChance) {
+    if (wizard) show_message("treasure maze");
+    scatter_monsters(6, true);
+  } else {
+    scatter_monsters(1, false);
+  }
+}

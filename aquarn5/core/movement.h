@@ -1,20 +1,32 @@
-// Hero movement and sight.
-// Placeholders until this part of the game is built; pick_random_step and
-// is_room_lit are plain stand-ins.
+// The hero's steps and runs, what a square shows him and how a room is drawn
+// on his view. set_room_light is compiled from aquarn7's movement_shared.cpp
+// against this header.
 #pragma once
 
 #include <records.h>
 
 #include <cstdint>
 
+// Set on a room only while it is redrawn after the hero has left it: the
+// room is then drawn as dark.
+constexpr uint32_t ROOM_FADING = 0x20;
+
+// The attacks of one step into a monster: a fighter strikes level / 10 + 1
+// times, the other classes once.
+int32_t hero_blow_count();
 // One step of the hero.
 void move_hero(int32_t dy, int32_t dx);
-// Follows a passage during a run; may change run_dir.
+// Bends a run round the corner of a passage; may change run_dir.
 void follow_corridor_turn(int32_t dy, int32_t dx);
-// Redraws the room that holds the position.
-void reveal_room_at(GridPos position);
-// A random square next to the creature that it may step onto, each equally
-// likely; its own square when there is none. Valid until the next call.
+// A square next to the creature, or its own, that it may step onto. The
+// result is overwritten by the next call.
 const GridPos *pick_random_step(const CreatureRec *creature);
-// Whether the room counts as lit: not dark, or lit by a monster it holds.
+// What the hero sees at a square.
+int show(int32_t y, int32_t x);
+// Redraws in view_window the room that holds the position (in a maze, the
+// part of it in sight).
+void reveal_room_at(GridPos position);
+// Shared: whether a room counts as lit.
 bool is_room_lit(const RoomRec *room);
+// Shared: lights (or darkens) the hero's room; true when something showed.
+bool set_room_light(bool bright, bool darken);

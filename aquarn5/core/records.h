@@ -38,7 +38,15 @@ struct ItemRec {
 constexpr uint32_t IF_CURSED = 0x1;
 constexpr uint32_t IF_BONUS_KNOWN = 0x2;
 constexpr uint32_t IF_KIND_KNOWN = 0x4;
+constexpr uint32_t IF_METAL = 0x8;
+constexpr uint32_t IF_PROTECTED = 0x10;
 constexpr uint32_t IF_BLESSED = 0x20;
+constexpr uint32_t IF_MISSILE = 0x2000;
+constexpr uint32_t IF_BUNCHES = 0x4000;  // a missile stack with a group number
+
+// The class characters the routines shared with aquarn7 read.
+constexpr char WEAPON = ')';
+constexpr char ARMOUR = ']';
 
 constexpr int kDamageTextSize = 30;
 
@@ -237,11 +245,12 @@ constexpr uint32_t CF_KILLED = 0x60000002;   // taken out of play this turn
 constexpr uint32_t CF_LEFT_LEVEL =
     0x60000004;  // a monster that left the level with the hero (follows him down)
 
-// One room of the level; an absent room is only a junction of passages.
+// A cell of the room grid: a room, or the junction of passages where the cell
+// holds none.
 struct RoomRec {
   int32_t x;       // left wall, or the junction's column for an absent room
   int32_t y;       // top wall, or the junction's line
-  int32_t width;   // walls included
+  int32_t width;   // walls included; -screen_lines for an absent room
   int32_t height;  // walls included
   uint32_t flags;
   ListNode *lights;  // light-carrying monsters in the room (not owned)
@@ -252,6 +261,17 @@ constexpr uint32_t ROOM_DARK = 0x1;
 constexpr uint32_t ROOM_ABSENT = 0x2;
 constexpr uint32_t ROOM_TREASURE = 0x4;
 constexpr uint32_t ROOM_LIT_BY_MONSTER = 0x2000;
+
+struct TrapRec {
+  char kind;   // the trap's character
+  char shown;  // what the square shows while the trap is not found
+  GridPos pos;
+  uint32_t flags;
+};
+
+constexpr uint32_t TRAP_USED = 0x2;      // a pool that has been dipped into
+constexpr uint32_t TRAP_FOUND = 0x8;     // known to the player, shows its kind
+constexpr uint32_t TRAP_PLANTED = 0x10;  // set by the hero
 
 constexpr uint32_t flag_word(uint32_t flag) { return flag >> 28; }
 

@@ -1,7 +1,6 @@
-// Rooms and passages of a level: the nine-room table and the room lookups
-// (pick_random_room, paint_room_walls, find_room_at and place_room_door are
-// compiled from the shared room routines).
-// The layout and the passages are placeholders until this part is built.
+// The rooms of a normal level on their three-by-three grid, and the room
+// lookups. The routines marked shared are compiled from aquarn7's
+// rooms_shared.cpp against this header.
 #pragma once
 
 #include <game_state.h>
@@ -11,25 +10,20 @@
 
 #include <cstdint>
 
-constexpr int kRoomCount = 9;
-
-extern RoomRec rooms[kRoomCount];
-
 inline bool room_is_absent(const RoomRec &room) { return (room.flags & ROOM_ABSENT) != 0; }
 
-// A random room index without ROOM_ABSENT; 0 on every level that is not ordinary.
+// Shared: a random room index without ROOM_ABSENT; 0 on every level that is not normal.
 int32_t pick_random_room();
-// Draws the room's walls and floor on the standard screen.
+// Shared: draws the room's walls and floor on the standard screen.
 void paint_room_walls(const RoomRec *room);
-// The first present room whose rectangle, walls included, holds the position.
+// Shared: the first present room whose rectangle, walls included, holds the position.
 RoomRec *find_room_at(const GridPos *pos);
-// Draws a door or secret door at the position and records it in the room's exits.
+// Shared: draws a door or secret door at the position and records it in the room's exits.
 void place_room_door(RoomRec *room, const GridPos *pos);
 
+// Lays out, paints and populates the nine rooms of a normal level.
+void build_level_rooms();
 // A random square inside the room, walls excluded.
 void pick_room_square(const RoomRec *room, GridPos *out);
-
-// Lays out, paints and populates the nine rooms.
-void build_level_rooms();
-// Digs the passages.
-void connect_rooms();
+// Enters a light-carrying monster at the front of the room's light list.
+void add_room_light(RoomRec *room, CreatureRec *monster);

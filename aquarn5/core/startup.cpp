@@ -17,6 +17,7 @@
 #include <printable.h>
 #include <quit_prompt.h>
 #include <random.h>
+#include <rooms.h>
 #include <save.h>
 #include <scores.h>
 #include <signal_actions.h>
@@ -46,9 +47,6 @@ constexpr int kFolderSize = 240;
 constexpr size_t kSaveNameRoom = NAME_MAX - 10;
 constexpr int16_t kCauseBug = -13;
 constexpr int32_t kThiefClass = 3;
-constexpr int32_t kWandererDelay = 35;
-constexpr int32_t kShortestWandererDelay = 5;
-constexpr int32_t kTurnsPerWandererStep = 600;
 constexpr int kNameLine = 23;
 constexpr int kNameColumn = 2;
 
@@ -130,14 +128,7 @@ static void open_game_windows() {
 
 static void start_standing_timers() {
   register_daemon(regenerate_hp, &hero, kPhaseAfter);
-  int32_t m = turn_counter / kTurnsPerWandererStep + 1;
-  if (depth > m) m = depth;
-  int32_t delay = kWandererDelay - next_random() % m;
-  if (delay < kShortestWandererDelay)
-    delay = kShortestWandererDelay;
-  else
-    delay = kWandererDelay - next_random() % m;
-  register_fuse(start_wanderer_daemon, nullptr, delay, kPhaseAfter);
+  register_fuse(start_wanderer_daemon, nullptr, wanderer_delay(), kPhaseAfter);
   register_daemon(digest_food, nullptr, kPhaseAfter);
   register_daemon(run_monster_turns, nullptr, kPhaseAfter);
   if (hero.class_index == kThiefClass) register_daemon(search_as_thief, nullptr, kPhaseAfter);
@@ -182,6 +173,7 @@ void game_main(int argc, char **argv) {
   assign_stick_materials();
   initscr();
   screen_lines = LINES;
+  screen_cols = COLS;
   make_scroll_titles();
   prepare_misc_magic_table();
   if (!screen_fits(LINES, COLS)) {
@@ -208,7 +200,7 @@ void start_play() {
   const char *options = getenv("QUARNOPTS");
   if (options != nullptr) parse_option_string(options);
   hero.prev_pos = hero.pos;
-  hero_room = nullptr;  // the rooms come with the levels
+  hero_room = find_room_at(&hero.pos);
   took_time = true;
   while (playing) run_command_turn();
   exit_with_message("Ok, if you want to exit that badly, I'll have to allow it\n");

@@ -2,6 +2,9 @@
 // level, then the turn loop; and the quit prompt.
 #pragma once
 
+// The screen size that the level routines shared with aquarn7 read here.
+#include <windows.h>
+
 #include <cstddef>
 
 // Folder for the game's files (QUARNHOME or a system folder), or "".

@@ -6,14 +6,15 @@ int32_t daemon_count = 0;
 TimerSlot fuse_table[kFuseSlots] = {};
 int32_t fuse_count = 0;
 
-void register_fuse(TimerRoutine routine, void *argument, int32_t turns, int32_t phase) {
+TimerSlot *register_fuse(TimerRoutine routine, void *argument, int32_t turns, int32_t phase) {
   for (TimerSlot &slot : fuse_table) {
     if (slot.phase == kPhaseFree) {
       slot = TimerSlot{phase, routine, argument, turns};
       fuse_count++;
-      return;
+      return &slot;
     }
   }
+  return nullptr;
 }
 
 void run_daemons(int32_t phase) {
@@ -23,5 +24,15 @@ void run_daemons(int32_t phase) {
   }
 }
 
-// Placeholder: the fuse countdown comes with the timed effects.
-void run_fuses(int32_t) {}
+void run_fuses(int32_t phase) {
+  for (TimerSlot &slot : fuse_table) {
+    if (slot.phase != phase || slot.turns <= 0) continue;
+    if (--slot.turns != 0) continue;
+    // The slot is free before the routine runs, so the routine may register
+    // itself again (normally into this very slot).
+    slot.phase = kPhaseFree;
+    TimerRoutine routine = slot.routine;
+    if (routine != nullptr) routine(slot.argument);
+    fuse_count--;
+  }
+}

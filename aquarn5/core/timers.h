@@ -31,8 +31,9 @@ void register_daemon(TimerRoutine routine, void *argument, int32_t phase);
 void stop_daemon(TimerRoutine routine);
 void cancel_fuse(TimerRoutine routine);
 TimerSlot *locate_fuse_slot(TimerRoutine routine);
-// Takes the first free fuse slot; a full table drops the registration.
-void register_fuse(TimerRoutine routine, void *argument, int32_t turns, int32_t phase);
+// Takes the first free fuse slot and gives it (its turns may be added to); a
+// full table drops the registration and gives null.
+TimerSlot *register_fuse(TimerRoutine routine, void *argument, int32_t turns, int32_t phase);
 // Calls every daemon of a phase, in slot order.
 void run_daemons(int32_t phase);
 // Counts the fuses of a phase down and fires those that run out.

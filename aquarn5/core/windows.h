@@ -20,5 +20,7 @@ extern int32_t msg_col;  // column after the message shown; 0: the line is free
 extern char last_message[kLastMessageSize];
 extern char line_buffer[kLastMessageSize];  // scratch for line input
 
-// The lines of the screen, fixed at start-up (the fatal exit writes there).
+// The size of the screen, fixed at start-up (LINES and COLS then); the fatal
+// exit writes on its lines, the level builders fill them.
 extern int32_t screen_lines;
+extern int32_t screen_cols;

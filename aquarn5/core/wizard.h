@@ -2,6 +2,8 @@
 // Placeholders until this part of the game is built.
 #pragma once
 
+#include <files.h>  // the wizard flag, read by the shared trap lookup
+
 #include <cstdint>
 
 // Makes an item the player describes.

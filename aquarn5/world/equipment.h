@@ -1,11 +1,14 @@
-// Eating, wielding, wearing and the armour class.
-// Placeholders until this part of the game is built.
+// Eating, wielding and wearing.
+// Placeholders until this part of the game is built, but eat_command.
 #pragma once
 
-#include <records.h>
+#include <game_state.h>  // the worn slots
 
-#include <cstdint>
 
+// Whether a ring of the kind is worn.
+bool hero_wears_ring(int32_t kind);
+// Whether the worn miscellaneous slot holds an item of the kind.
+bool hero_wears_misc(int slot, int32_t kind);
 // The "e" command.
 void eat_command();
 // The "w" command.
@@ -14,10 +17,6 @@ void wield_command();
 void wear_command();
 // The "T" command.
 void remove_worn_command();
-// The hero's capacity.
-int32_t compute_carry_capacity();
-// Whether the creature saves against the kind of danger (0 to 4).
-bool roll_saving_throw(int32_t type, const CreatureRec *creature, int32_t modifier);
-// Sets the hero's level from his experience; the experience where the next
-// level begins.
-uint32_t update_experience_level(bool reset_spent_points);
+// Whether the item may leave the hero's use; undoes what wearing it does.
+// Placeholder: a cursed item may not.
+bool release_item_check(ItemRec *item);

@@ -2,9 +2,9 @@
 #include <combat.h>
 #include <curses.h>
 #include <death.h>
-#include <equipment.h>
 #include <game_state.h>
 #include <helpers.h>
+#include <hero_condition.h>
 #include <item_creation.h>
 #include <lists.h>
 #include <map_helpers.h>
@@ -225,7 +225,7 @@ static bool hero_plainly_sees(const CreatureRec &monster) {
 static void carry_light(CreatureRec *monster, RoomRec *from, RoomRec *to, GridPos old_square,
                         GridPos square) {
   if (to != nullptr) {
-    add_light_carrier(to, monster);
+    add_room_light(to, monster);
     if (is_spot_visible(square.y, square.x) && to->lights->next == nullptr)
       reveal_room_at(hero.pos);
   }
@@ -297,12 +297,8 @@ void plan_monster_move(CreatureRec *monster, bool flee) {
 // A holding monster lets go and a suffocating one stops when it strays.
 static void let_go(CreatureRec *monster) {
   if (has_flag(*monster, CF_HOLDING)) {
-    clear_flag(*monster, CF_HOLDING);
+    release_hold(monster);
     set_flag(*monster, CF_CAN_HOLD);
-    if (--hold_count <= 0) {
-      hold_count = 0;
-      clear_flag(hero, CF_HELD);
-    }
   }
   if (has_flag(*monster, CF_SUFFOCATING)) {
     clear_flag(*monster, CF_SUFFOCATING);

@@ -1,8 +1,8 @@
 // Making monsters and what they leave behind when they go.
 #include <curses.h>
-#include <equipment.h>
 #include <exits.h>
 #include <game_state.h>
+#include <hero_condition.h>
 #include <item_creation.h>
 #include <lists.h>
 #include <messages.h>
@@ -20,8 +20,6 @@
 
 #include <cstdlib>
 #include <cstring>
-
-int32_t hold_count = 0;
 
 constexpr int32_t kTurnsPerDepth = 600;
 constexpr int32_t kDeepDepth = 35;  // below it monsters grow stronger
@@ -214,13 +212,6 @@ void fill_monster_record(ListNode *node, int32_t kind, GridPos position, bool ma
   if (has_flag(*monster, CF_DISGUISED)) monster->disguise_char = pick_disguise(monster);
 }
 
-void add_light_carrier(RoomRec *room, CreatureRec *monster) {
-  ListNode *node = new_bare_node();
-  node->data = monster;
-  link_node_front(room->lights, node);
-  room->flags |= ROOM_LIT_BY_MONSTER;
-}
-
 bool remove_light_carrier(RoomRec *room, const CreatureRec *monster) {
   for (ListNode *node = room->lights; node != nullptr; node = node->next) {
     if (node->data != monster) continue;
@@ -251,7 +242,7 @@ bool create_monster_near(const CreatureRec *creature, int32_t kind, bool report)
   give_monster_loot(monster, monster_kind_table[kind].carry_chance / 2);
   if (has_flag(*monster, CF_SHINES)) {
     RoomRec *room = find_room_at(&square);
-    if (room != nullptr) add_light_carrier(room, monster);
+    if (room != nullptr) add_room_light(room, monster);
   }
   if (is_spot_visible(square.y, square.x)) monster->under_char = ' ';
   return true;
@@ -273,7 +264,7 @@ int32_t scatter_monsters(int32_t count, bool forced) {
     fill_monster_record(node, kind, square, false);
     CreatureRec *monster = static_cast<CreatureRec *>(node->data);
     give_monster_loot(monster, monster_kind_table[kind].carry_chance);
-    if (has_flag(*monster, CF_SHINES)) add_light_carrier(&rooms[0], monster);
+    if (has_flag(*monster, CF_SHINES)) add_room_light(&rooms[0], monster);
     ++placed;
   }
   return placed;
@@ -288,6 +279,12 @@ int32_t find_monster_by_char(int ch) {
   return 0;
 }
 
+const char *monster_kind_name(int32_t row) { return monster_kind_table[row].name; }
+
+int32_t monster_kind_carry_chance(int32_t row) { return monster_kind_table[row].carry_chance; }
+
+void allow_monster_kind_again(int32_t row) { monster_may_be_made[row] = 1; }
+
 void forget_goals_on(const GridPos *position) {
   for (ListNode *node = monster_list; node != nullptr; node = node->next) {
     CreatureRec *monster = static_cast<CreatureRec *>(node->data);
@@ -300,14 +297,17 @@ void forget_goals_on(const GridPos *position) {
   }
 }
 
-void release_monster_effects(CreatureRec *monster) {
-  if (has_flag(*monster, CF_HOLDING)) {
-    clear_flag(*monster, CF_HOLDING);
-    if (--hold_count <= 0) {
-      hold_count = 0;
-      clear_flag(hero, CF_HELD);
-    }
+void release_hold(CreatureRec *monster) {
+  if (!has_flag(*monster, CF_HOLDING)) return;
+  clear_flag(*monster, CF_HOLDING);
+  if (--hold_count <= 0) {
+    hold_count = 0;
+    clear_flag(hero, CF_HELD);
   }
+}
+
+void release_monster_effects(CreatureRec *monster) {
+  release_hold(monster);
   if (has_flag(*monster, CF_HAS_DRAINED)) {
     hero.stats.exp = update_experience_level(false);
     update_experience_level(false);

@@ -13,8 +13,6 @@ constexpr int32_t kRingOfAggravation = 6;
 constexpr int32_t kRingOfStealth = 12;
 constexpr int32_t kRingOfHeroism = 20;
 
-extern int32_t hold_count;  // monsters holding the hero
-
 // The larger of turns played / 600 + 1 and the dungeon depth.
 int32_t monster_depth();
 // Whether the hero wears a ring of the kind on any of his eight ring slots.
@@ -38,14 +36,21 @@ bool create_monster_near(const CreatureRec *creature, int32_t kind, bool report)
 int32_t scatter_monsters(int32_t count, bool forced);
 // The row with that glyph nearest three times the monster depth, or 0.
 int32_t find_monster_by_char(int ch);
+// The name of a row of the monster table.
+const char *monster_kind_name(int32_t row);
+// The row's carry chance in per cent.
+int32_t monster_kind_carry_chance(int32_t row);
+// Lets a unique kind be made again.
+void allow_monster_kind_again(int32_t row);
 // Wakes the monster and sends it at the hero.
 void send_at_hero(CreatureRec *monster);
-// Puts the light-carrying monster on the room's list of light carriers.
-void add_light_carrier(RoomRec *room, CreatureRec *monster);
-// Takes it off that list; true when the room has no light carrier left.
+// Takes a light-carrying monster off the room's list of light carriers; true when the room has no
+// light carrier left.
 bool remove_light_carrier(RoomRec *room, const CreatureRec *monster);
 // Sends every goal, exit goal and the hero's fear that points at the
 // position back to the hero, so that nothing heads for a freed record.
 void forget_goals_on(const GridPos *position);
+// A holding monster lets go of the hero; he is free when none holds him.
+void release_hold(CreatureRec *monster);
 // Undoes what the monster still does to the hero and the level as it goes.
 void release_monster_effects(CreatureRec *monster);

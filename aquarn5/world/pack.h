@@ -1,22 +1,51 @@
-// The pack: choosing, listing and picking up items.
-// Placeholders until this part of the game is built.
+// The pack: picking items up (from the floor, from a pile menu or handed
+// over), the inventory listings, the item prompt every item command uses with
+// its category filter, using up one item of an entry, and the treasure a new
+// monster carries. clear_item_slots and discard_pack_item are compiled from
+// aquarn7's pack_shared.cpp against this header.
 #pragma once
 
 #include <records.h>
+#include <world_state.h>  // pack_count, which discard_pack_item lowers
 
 #include <cstdint>
 
-// Asks for a pack item; null when none was chosen.
-ListNode *choose_pack_item(ListNode *pack, const char *verb, int kind);
-// The "i" command.
-void list_pack_items(ListNode *pack);
+// Categories of the item prompt besides a class character.
+constexpr int32_t kCategoryAny = -1;
+constexpr int32_t kCategoryWear = -2;
+constexpr int32_t kCategoryCall = -3;
+constexpr int32_t kCategoryWield = -4;
+constexpr int32_t kCategoryUse = -5;
+constexpr int32_t kCategoryIdentify = -6;
+constexpr int32_t kCategoryTakeOff = -7;
+constexpr int32_t kCategoryProtect = -8;
+constexpr int32_t kCategoryZap = -9;
+
+// Asks for an item of the list that matches the category; null when none was
+// chosen (the command then takes no turn). Without a verb it shows the
+// matching entries instead of asking.
+ListNode *choose_pack_item(ListNode *list, const char *verb, int32_t category);
+// The "i" command over a list; false when it holds nothing.
+bool list_pack_items(ListNode *list);
 // The "I" command.
 void show_one_pack_item();
-// The "P" command.
-void choose_pile_pickup(int32_t y, int32_t x);
-// Picks up what lies under the hero after a step.
+// The "P" command: the pile menu for the items at the square; the number of
+// items taken.
+int32_t choose_pile_pickup(int32_t y, int32_t x);
+// Picks up every item under the hero after a step.
 void take_item_here();
-// Puts the item into the pack; false when it does not fit.
-bool add_item_to_pack(ListNode *node, bool silent);
+// Puts the item into the hero's pack, or with no node the item under the
+// hero; whether it was taken. `taken`, when given, gets the pack node that
+// holds it. Silent leaves out the reports of gold and of what was taken.
+bool add_item_to_pack(ListNode *node, bool silent, ListNode **taken);
+// The letter of the item in the list ("a" to "z", then "A" to "Z"); "z" when
+// the item is not in it.
+char find_pack_letter(const ListNode *list, const ItemRec *item);
+// Whether the item belongs to the category of the item prompt.
+bool match_item_category(const ItemRec *item, int32_t category);
+// Shared: uses up one item of the pack entry.
+void discard_pack_item(ListNode *node);
 // Fills a new monster's pack, each kind of treasure with `chance` per cent.
 void give_monster_loot(CreatureRec *monster, int32_t chance);
+// Shared: empties the first equipment slot that holds the item.
+void clear_item_slots(const ItemRec *item);

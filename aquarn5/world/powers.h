@@ -2,6 +2,8 @@
 // Placeholders until this part of the game is built.
 #pragma once
 
+#include <cstdint>
+
 // The control-T command.
 void steal_command();
 // The "p" command.
@@ -10,3 +12,5 @@ void pray_command();
 void cast_spell_command();
 // The "a" command.
 void repel_undead();
+// The hit points a level gain adds for the hero's constitution.
+int32_t compute_constitution_bonus();

@@ -1,8 +1,9 @@
 // The quartermaster's wares.
-#include <combat.h>
+#include <fight_reports.h>
 #include <curses.h>
 #include <game_state.h>
 #include <item_creation.h>
+#include <kinds.h>
 #include <lists.h>
 #include <messages.h>
 #include <monster_kinds.h>
@@ -161,7 +162,7 @@ static void offer_prefix(int32_t class_char, const Offer &offer, char *text, siz
         snprintf(text, size, "%2d ", offer.count);
       break;
     case kStickClass: {
-      const char *word = stick_type_word[offer.kind % kStickKinds];
+      const char *word = stick_types[offer.kind % kStickKinds];
       snprintf(text, size, "A %-5s of ", word != nullptr ? word : "");
       break;
     }
@@ -208,28 +209,28 @@ static void hand_over(int32_t class_char, const Offer &offer) {
     item->count = offer.count;
     item->group = ++next_group;
   }
-  KindKnowledge *known = nullptr;
+  bool *known = nullptr;
   switch (class_char) {
     case kPotionClass:
-      known = &potion_knowledge[offer.kind % kPotionKinds];
+      known = &potion_known[offer.kind % kPotionKinds];
       break;
     case kStickClass:
-      known = &stick_knowledge[offer.kind % kStickKinds];
+      known = &stick_known[offer.kind % kStickKinds];
       break;
     case kMiscClass:
-      known = &misc_knowledge[offer.kind % kMiscKinds];
+      known = &misc_known[offer.kind % kMiscMagicKinds];
       break;
     case kRingClass:
-      known = &ring_knowledge[offer.kind % kRingKinds];
+      known = &ring_known[offer.kind % kRingKinds];
       break;
     case kScrollClass:
-      known = &scroll_knowledge[offer.kind % kScrollKinds];
+      known = &scroll_known[offer.kind % kScrollKinds];
       break;
     default:
       break;
   }
-  if (known != nullptr) known->known = true;
-  if (!add_item_to_pack(node, false)) {
+  if (known != nullptr) *known = true;
+  if (!add_item_to_pack(node, false, nullptr)) {
     item->pos = hero.pos;
     drop_object_near(node, true);
   }

@@ -1,10 +1,10 @@
 // Noticing the hero: waking, summons, gazes, wanderers.
 #include <curses.h>
 #include <death.h>
-#include <equipment.h>
 #include <files.h>
 #include <game_state.h>
 #include <helpers.h>
+#include <hero_condition.h>
 #include <lists.h>
 #include <messages.h>
 #include <monster_kinds.h>
@@ -241,7 +241,7 @@ bool wanderer() {
   if (has_flag(*monster, CF_SHINES)) {
     RoomRec *lit = find_room_at(&square);
     if (lit != nullptr) {
-      add_light_carrier(lit, monster);
+      add_room_light(lit, monster);
       if (visible && lit->lights->next == nullptr) reveal_room_at(hero.pos);
     }
   }

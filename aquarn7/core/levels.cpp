@@ -58,13 +58,6 @@ constexpr int32_t kJewelOfAttacks = 14;
 
 char map_char(int32_t y, int32_t x) { return static_cast<char>(mvinch(y, x) & A_CHARTEXT); }
 
-// Copies a map square; the character is read before the cursor moves to the
-// target, since reading a square moves the cursor too.
-void copy_square(int32_t from_y, int32_t from_x, int32_t to_y, int32_t to_x) {
-  const char ch = map_char(from_y, from_x);
-  mvaddch(to_y, to_x, static_cast<chtype>(ch));
-}
-
 bool is_blank(WINDOW *win, int32_t y, int32_t x) {
   return (mvwinch(win, y, x) & A_CHARTEXT) == ' ';
 }
@@ -121,58 +114,24 @@ bool hero_draws_monsters() {
 }
 
 // What build_level learns from the outdoor sector change.
-struct SectorChange {
-  int32_t line = 2, col = 1, line_step = 1, col_step = 1;
-  bool first_line = true;
+struct SectorChange : SectorCrossing {
   bool continuation = false;
   bool was_lit = false;
-  bool vertical = false;
-  bool top_or_left = false;
   ListNode *kept_monsters = nullptr;
   ListNode *kept_items = nullptr;
 };
-
-bool in_crossed_strip(const SectorChange &change, const GridPos &p) {
-  if (change.vertical) return change.top_or_left ? p.y <= 4 : p.y >= screen_lines - 6;
-  return change.top_or_left ? p.x <= 3 : p.x >= screen_cols - 4;
-}
-
-void shift_to_far_side(const SectorChange &change, GridPos *p) {
-  const int32_t dy = screen_lines - 8;
-  const int32_t dx = screen_cols - 5;
-  if (change.vertical)
-    p->y += change.top_or_left ? dy : -dy;
-  else
-    p->x += change.top_or_left ? dx : -dx;
-}
 
 // Keeps the border strip being crossed: its terrain is copied to the far side
 // and the monsters and items in it come along to the next sector.
 SectorChange change_outdoor_sector() {
   SectorChange change;
-  const int32_t lines = screen_lines;
-  const int32_t cols = screen_cols;
   if (depth == -1) {
     depth = kSurfaceDepth;
     return change;
   }
   change.continuation = true;
   change.was_lit = (rooms[0].flags & ROOM_DARK) == 0;
-  change.vertical = map_char(hero.pos.y, hero.pos.x) == '-';
-  change.top_or_left = change.vertical ? hero.pos.y == 1 : hero.pos.x == 0;
-
-  for (int32_t j = 0; j < 3; ++j) {
-    if (change.vertical && change.top_or_left) {
-      for (int32_t x = 1; x <= cols - 2; ++x) copy_square(2 + j, x, lines - 6 + j, x);
-    } else if (change.vertical) {
-      for (int32_t x = 1; x <= cols - 2; ++x) copy_square(lines - 4 - j, x, 4 - j, x);
-    } else if (change.top_or_left) {
-      for (int32_t y = 2; y <= lines - 4; ++y) copy_square(y, 1 + j, y, cols - 4 + j);
-    } else {
-      for (int32_t y = 2; y <= lines - 4; ++y) copy_square(y, cols - 2 - j, y, 3 - j);
-    }
-  }
-
+  cross_sector_border(&change, hero.pos);
   for (ListNode *node = monster_list; node != nullptr;) {
     ListNode *next = node->next;
     CreatureRec *monster = static_cast<CreatureRec *>(node->data);
@@ -194,20 +153,6 @@ SectorChange change_outdoor_sector() {
       link_node_front(change.kept_items, node);
     }
     node = next;
-  }
-
-  if (change.vertical && change.top_or_left) {
-    change.line = lines - 7, change.col = 1, change.line_step = -1, change.col_step = 1;
-    change.first_line = false;
-  } else if (change.vertical) {
-    change.line = 5, change.col = 1, change.line_step = 1, change.col_step = 1;
-    change.first_line = false;
-  } else if (change.top_or_left) {
-    change.line = 2, change.col = cols - 5, change.line_step = 1, change.col_step = -1;
-    change.first_line = true;
-  } else {
-    change.line = 2, change.col = 4, change.line_step = 1, change.col_step = 1;
-    change.first_line = true;
   }
   return change;
 }
@@ -403,12 +348,12 @@ void release_level() {
     const CreatureRec *monster = static_cast<const CreatureRec *>(node->data);
     if (has_flag(*monster, CF_UNIQUE)) allow_monster_kind_again(monster->kind_index);
   }
-  free_list(discard_list, free_creature_node);
-  free_list(monster_list, free_creature_node);
-  free_list(level_items, free_item_node);
+  free_node_list(discard_list, free_creature_node);
+  free_node_list(monster_list, free_creature_node);
+  free_node_list(level_items, free_item_node);
   for (RoomRec &room : rooms) {
-    free_list(room.exits, free_owning_node);
-    free_list(room.lights, free_bare_node);
+    free_node_list(room.exits, free_owning_node);
+    free_node_list(room.lights, free_bare_node);
   }
 }
 
@@ -417,7 +362,7 @@ void release_followers() {
     const CreatureRec *monster = static_cast<const CreatureRec *>(node->data);
     if (has_flag(*monster, CF_UNIQUE)) allow_monster_kind_again(monster->kind_index);
   }
-  free_list(followers, free_creature_node);
+  free_node_list(followers, free_creature_node);
 }
 
 void add_room_light(RoomRec *room, CreatureRec *monster) {
@@ -554,10 +499,7 @@ void build_level(int32_t type) {
   place_traps(&special);
 
   if (change.continuation) {
-    if (change.vertical)
-      hero.pos.y = change.top_or_left ? screen_lines - 6 : 4;
-    else
-      hero.pos.x = change.top_or_left ? screen_cols - 4 : 3;
+    enter_next_sector(change, &hero.pos);
     hero_room = &rooms[0];
   } else {
     place_hero(special);

@@ -24,6 +24,12 @@ ListNode *new_bare_node();
 void unlink_node(ListNode *&head, ListNode *node);
 // Frees an unlinked item node, its record and any containers inside it.
 void free_item_node(ListNode *node);
+// Frees an unlinked node and the record it owns (a room's exit).
+void free_owning_node(ListNode *node);
+// Frees an unlinked node whose record lives elsewhere (a room's light).
+void free_bare_node(ListNode *node);
+// Empties the list at `head`, freeing each node with `free_node`.
+void free_node_list(ListNode *&head, void (*free_node)(ListNode *));
 // The sum of `count` dice of `sides` sides; a die of no sides counts 1.
 int32_t roll_dice(int32_t count, int32_t sides);
 

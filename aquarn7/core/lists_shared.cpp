@@ -57,3 +57,22 @@ void free_item_node(ListNode *node) {
   free(item);
   free(node);
 }
+
+void free_owning_node(ListNode *node) {
+  alloc_count -= 2;
+  free(node->data);
+  free(node);
+}
+
+void free_bare_node(ListNode *node) {
+  alloc_count -= 1;
+  free(node);
+}
+
+void free_node_list(ListNode *&head, void (*free_node)(ListNode *)) {
+  while (head != nullptr) {
+    ListNode *node = head;
+    unlink_node(head, node);
+    free_node(node);
+  }
+}

@@ -1,89 +1,23 @@
-// Maze levels: building one (its gold, food and monsters) and what the hero
-// sees along its corridors.
-#include <curses.h>
-#include <item_creation.h>
-#include <levels.h>
-#include <lists.h>
+// Maze levels: the size of the maze's gold and its monsters (the map, its
+// frame, gold and food and the corridor sight are in mazes_shared.cpp).
 #include <mazes.h>
 #include <messages.h>
 #include <monsters.h>
 #include <random.h>
-#include <records.h>
-#include <rooms.h>
-#include <startup.h>
 #include <wizard.h>
-
-#include <cstdlib>
 
 namespace {
 
-// Picks shared by the gold and the food before the last pick is taken as it is.
-constexpr int kMazePicks = 5002;
 constexpr int kTreasureMazeChance = 40;
-
-bool is_wall_like(int ch) { return ch == ' ' || ch == '&' || ch == '+' || ch == '-' || ch == '|'; }
-
-// Puts a new item of the class on a floor square of the maze.
-void place_maze_item(int32_t class_char, int *picks) {
-  ListNode *node = make_item_of_kind(class_char, 0, 0, 0);
-  ItemRec *item = static_cast<ItemRec *>(node->data);
-  if (class_char == '*') item->count *= 5 + next_random() % 5;
-  link_node_front(level_items, node);
-  GridPos spot{};
-  do {
-    pick_room_square(&rooms[0], &spot);
-    ++*picks;
-  } while (*picks < kMazePicks && (mvinch(spot.y, spot.x) & A_CHARTEXT) != '.');
-  mvaddch(spot.y, spot.x, static_cast<chtype>(class_char));
-  item->pos = spot;
-}
 
 }  // namespace
 
 void make_maze_level() {
-  for (RoomRec &room : rooms) {
-    room.flags = ROOM_ABSENT;
-    room.lights = nullptr;
-  }
-  rooms[0] = RoomRec{0, 1, screen_cols - 1, screen_lines - 3, ROOM_DARK, nullptr, nullptr};
-  carve_maze();
-  int picks = 0;
-  place_maze_item('*', &picks);
-  place_maze_item(':', &picks);
+  build_maze_map(5, 5);
   if (next_random() % 100 < kTreasureMazeChance) {
     if (wizard) show_message("treasure maze");
     scatter_monsters(10, true);
   } else {
     scatter_monsters(5, false);
   }
-}
-
-bool can_see_in_maze(int32_t y, int32_t x) {
-  const int32_t dy = abs(hero.pos.y - y);
-  const int32_t dx = abs(hero.pos.x - x);
-  int32_t reach = is_wall_like(char_at(hero.pos.y, hero.pos.x)) ? 2 : 1;
-  if (dy > reach && dx > reach) return false;
-  const bool horizontal = dy <= reach && dx > reach;
-  int32_t fixed = horizontal ? hero.pos.y : hero.pos.x;
-  const int32_t from = horizontal ? hero.pos.x : hero.pos.y;
-  const int32_t target = horizontal ? x : y;
-  const int32_t step = from <= target ? 1 : -1;
-  int32_t scan = from == target ? from : from + step;
-  auto square = [&](int32_t f, int32_t s) { return horizontal ? char_at(f, s) : char_at(s, f); };
-  if (reach == 2) {
-    if (is_wall_like(square(fixed, scan))) {
-      if (horizontal)
-        fixed += y > hero.pos.y ? 1 : -1;
-      else
-        fixed += x > hero.pos.x ? 1 : -1;
-    } else {
-      reach = 1;
-    }
-    if (dy > reach && dx > reach) return false;
-  }
-  while (scan != target) {
-    if (is_wall_like(square(fixed, scan))) return false;
-    scan += step;
-  }
-  return true;
 }

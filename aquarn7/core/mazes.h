@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-// Whether the hero, from his position, sees the square along the corridors.
+// Shared: whether the hero, from his position, sees the square along the corridors.
 bool can_see_in_maze(int32_t y, int32_t x);
 // Builds a maze level: the maze, its gold, its food and its monsters.
 void make_maze_level();
@@ -15,3 +15,7 @@ void carve_maze();
 int32_t carve_maze_cell(int32_t i, int32_t j);
 // Shared: draws the carving grid on the standard screen.
 void paint_maze_cells();
+// Shared: makes room 0 the frame of the whole map (the other rooms absent),
+// carves the maze, and lays its gold, of (base + rand() % spread) times an
+// ordinary heap, and one food.
+void build_maze_map(int32_t gold_base, int32_t gold_spread);

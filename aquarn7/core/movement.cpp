@@ -464,17 +464,6 @@ int32_t weap_move(const CreatureRec *creature, const ItemRec *weapon) {
   return base < 1 ? 1 : base;
 }
 
-bool is_room_lit(const RoomRec *room) {
-  if ((room->flags & ROOM_DARK) == 0) return true;
-  if ((room->flags & ROOM_LIT_BY_MONSTER) == 0) return false;
-  if (level_type != LEVEL_MAZE) return true;
-  for (const ListNode *node = room->lights; node != nullptr; node = node->next) {
-    const CreatureRec *light = static_cast<const CreatureRec *>(node->data);
-    if (can_see_in_maze(light->pos.y, light->pos.x)) return true;
-  }
-  return false;
-}
-
 int show(int32_t y, int32_t x) {
   const int ch = char_at(y, x);
   if (is_trap_char(ch)) {

@@ -35,7 +35,7 @@ void reveal_room_at(GridPos position);
 void reveal_around_hero();
 // What the hero sees at a square.
 int show(int32_t y, int32_t x);
-// Whether a room counts as lit.
+// Shared: whether a room counts as lit.
 bool is_room_lit(const RoomRec *room);
 // Shared: lights (or darkens) the hero's room; true when something showed.
 bool set_room_light(bool bright, bool darken);

@@ -1,12 +1,25 @@
-// Room light shared in the same form by the advanced games. Compiled into
+// Room light shared in the same form by the advanced games: whether a room
+// counts as lit, and lighting or darkening the hero's room. Compiled into
 // each game against that game's own movement.h, rooms, messages and screen.
 #include <curses.h>
+#include <mazes.h>
 #include <messages.h>
 #include <movement.h>
 #include <options.h>
 #include <rooms.h>
 #include <startup.h>
 #include <turns.h>
+
+bool is_room_lit(const RoomRec *room) {
+  if ((room->flags & ROOM_DARK) == 0) return true;
+  if ((room->flags & ROOM_LIT_BY_MONSTER) == 0) return false;
+  if (level_type != LEVEL_MAZE) return true;
+  for (const ListNode *node = room->lights; node != nullptr; node = node->next) {
+    const CreatureRec *light = static_cast<const CreatureRec *>(node->data);
+    if (can_see_in_maze(light->pos.y, light->pos.x)) return true;
+  }
+  return false;
+}
 
 bool set_room_light(bool bright, bool darken) {
   RoomRec *room = find_room_at(&hero.pos);

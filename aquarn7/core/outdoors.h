@@ -2,6 +2,8 @@
 // shared outdoor routines has a header of this name.
 #pragma once
 
+#include <records.h>
+
 #include <cstdint>
 
 // Shared: draws the sector's borders, grows its terrain from the start square
@@ -10,3 +12,23 @@ void make_outdoor_level(int32_t line, int32_t col, int32_t line_step, int32_t co
                         bool first_line);
 // Shared: a terrain character drawn with weights from four neighbouring characters.
 int choose_terrain_char(int c1, int c2, int c3, int c4);
+
+// The border of an outdoor sector that the hero crosses, and where the next
+// sector grows from (the values of a first sector until a crossing sets them).
+struct SectorCrossing {
+  int32_t line = 2, col = 1, line_step = 1, col_step = 1;
+  bool first_line = true;
+  bool vertical = false;     // the top or bottom border
+  bool top_or_left = false;  // the top or left border
+};
+
+// Shared: for the border under the hero, copies the three lines or columns
+// next to it to the far side of the map and sets the arguments of
+// make_outdoor_level for the next sector.
+void cross_sector_border(SectorCrossing *crossing, GridPos hero_pos);
+// Shared: whether a position lies in the strip that comes along.
+bool in_crossed_strip(const SectorCrossing &crossing, GridPos p);
+// Shared: moves a position of the strip to the far side.
+void shift_to_far_side(const SectorCrossing &crossing, GridPos *p);
+// Shared: the hero's square in the next sector, one coordinate kept.
+void enter_next_sector(const SectorCrossing &crossing, GridPos *hero_pos);

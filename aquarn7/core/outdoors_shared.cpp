@@ -1,5 +1,6 @@
-// Growing the open country of an outdoor sector, shared in the same form by
-// the advanced games. Compiled against each game's own outdoors.h, startup.h
+// Growing the open country of an outdoor sector and carrying the strip at a
+// crossed border over to the next one, shared in the same form by the
+// advanced games. Compiled against each game's own outdoors.h, startup.h
 // (the screen size) and monsters.h.
 #include <curses.h>
 #include <monsters.h>
@@ -8,6 +9,7 @@
 #include <startup.h>
 
 #include <initializer_list>
+#include <vector>
 
 namespace {
 
@@ -18,6 +20,13 @@ constexpr int kRock = ' ';
 constexpr int kNoTerrain = 0;
 
 int screen_char(int32_t y, int32_t x) { return static_cast<int>(mvinch(y, x) & A_CHARTEXT); }
+
+// Copies a map square; the character is read before the cursor moves to the
+// target, since reading a square moves the cursor too.
+void copy_square(int32_t from_y, int32_t from_x, int32_t to_y, int32_t to_x) {
+  const int ch = screen_char(from_y, from_x);
+  mvaddch(to_y, to_x, static_cast<chtype>(ch));
+}
 
 }  // namespace
 
@@ -69,13 +78,67 @@ void make_outdoor_level(int32_t line, int32_t col, int32_t line_step, int32_t co
     }
     a += 1;
   }
-  // The character is chosen before the cursor moves: reading a square moves it.
-  for (; a > 1 && a < l - 3; a += line_step)
+  // Each square grows from the square drawn just before it on its line and
+  // from three squares of the line drawn before; that line is read once.
+  std::vector<int> above(static_cast<size_t>(w));
+  for (; a > 1 && a < l - 3; a += line_step) {
+    for (int32_t x = 0; x < w; ++x) above[static_cast<size_t>(x)] = screen_char(a - line_step, x);
+    int before = screen_char(a, col - col_step);
     for (int32_t g = col; g > 0 && g < w - 1; g += col_step) {
-      const int k = choose_terrain_char(
-          screen_char(a, g - col_step), screen_char(a - line_step, g - col_step),
-          screen_char(a - line_step, g), screen_char(a - line_step, g + col_step));
-      mvaddch(a, g, static_cast<chtype>(k));
+      before = choose_terrain_char(before, above[static_cast<size_t>(g - col_step)],
+                                   above[static_cast<size_t>(g)],
+                                   above[static_cast<size_t>(g + col_step)]);
+      mvaddch(a, g, static_cast<chtype>(before));
     }
+  }
   scatter_monsters(5, false);
+}
+
+void cross_sector_border(SectorCrossing *crossing, GridPos hero_pos) {
+  const int32_t lines = screen_lines;
+  const int32_t cols = screen_cols;
+  crossing->vertical = screen_char(hero_pos.y, hero_pos.x) == '-';
+  crossing->top_or_left = crossing->vertical ? hero_pos.y == 1 : hero_pos.x == 0;
+  const bool vertical = crossing->vertical;
+  const bool top_or_left = crossing->top_or_left;
+  for (int32_t j = 0; j < 3; ++j) {
+    if (vertical && top_or_left) {
+      for (int32_t x = 1; x <= cols - 2; ++x) copy_square(2 + j, x, lines - 6 + j, x);
+    } else if (vertical) {
+      for (int32_t x = 1; x <= cols - 2; ++x) copy_square(lines - 4 - j, x, 4 - j, x);
+    } else if (top_or_left) {
+      for (int32_t y = 2; y <= lines - 4; ++y) copy_square(y, 1 + j, y, cols - 4 + j);
+    } else {
+      for (int32_t y = 2; y <= lines - 4; ++y) copy_square(y, cols - 2 - j, y, 3 - j);
+    }
+  }
+  if (vertical && top_or_left)
+    *crossing = SectorCrossing{lines - 7, 1, -1, 1, false, vertical, top_or_left};
+  else if (vertical)
+    *crossing = SectorCrossing{5, 1, 1, 1, false, vertical, top_or_left};
+  else if (top_or_left)
+    *crossing = SectorCrossing{2, cols - 5, 1, -1, true, vertical, top_or_left};
+  else
+    *crossing = SectorCrossing{2, 4, 1, 1, true, vertical, top_or_left};
+}
+
+bool in_crossed_strip(const SectorCrossing &crossing, GridPos p) {
+  if (crossing.vertical) return crossing.top_or_left ? p.y <= 4 : p.y >= screen_lines - 6;
+  return crossing.top_or_left ? p.x <= 3 : p.x >= screen_cols - 4;
+}
+
+void shift_to_far_side(const SectorCrossing &crossing, GridPos *p) {
+  const int32_t dy = screen_lines - 8;
+  const int32_t dx = screen_cols - 5;
+  if (crossing.vertical)
+    p->y += crossing.top_or_left ? dy : -dy;
+  else
+    p->x += crossing.top_or_left ? dx : -dx;
+}
+
+void enter_next_sector(const SectorCrossing &crossing, GridPos *hero_pos) {
+  if (crossing.vertical)
+    hero_pos->y = crossing.top_or_left ? screen_lines - 6 : 4;
+  else
+    hero_pos->x = crossing.top_or_left ? screen_cols - 4 : 3;
 }

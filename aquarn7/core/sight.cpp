@@ -33,92 +33,6 @@ bool in_box(GridPos centre, int32_t reach, int32_t y, int32_t x) {
 
 bool room_counts_lit(const RoomRec *room) { return room != nullptr && is_room_lit(room); }
 
-// What a square shows with its monster (`letter`, the monster window's
-// square) taken out of view: a trap shows its kind only when found, a
-// monster hides nothing.
-int remembered_char(int32_t y, int32_t x, chtype letter) {
-  if (letter == ' ') return show(y, x);
-  mvwaddch(monster_window, y, x, ' ');
-  const int f = show(y, x);
-  mvwaddch(monster_window, y, x, letter);
-  return f;
-}
-
-// A square counts as a side opening of a maze corridor when it lies across
-// the direction of travel from `centre`.
-bool across_travel(GridPos centre, int32_t y, int32_t x) {
-  if (run_dir == 'j' || run_dir == 'k') return y == centre.y && x != centre.x;
-  if (run_dir == 'h' || run_dir == 'l') return x == centre.x && y != centre.y;
-  return false;
-}
-
-// Whether a square lies behind the hero for the direction of the run.
-bool is_behind(int32_t dy, int32_t dx) {
-  switch (run_dir) {
-    case 'h':
-      return dx == 1;
-    case 'l':
-      return dx == -1;
-    case 'j':
-      return dy == -1;
-    case 'k':
-      return dy == 1;
-    case 'y':
-      return dy + dx >= 1;
-    case 'n':
-      return dy + dx <= -1;
-    case 'u':
-      return dy - dx >= 1;
-    case 'b':
-      return dy - dx <= -1;
-    default:
-      return false;
-  }
-}
-
-// Tallies of a careful run's look at the squares around the hero.
-struct CarefulLook {
-  int passages = 0;  // passage squares in the hero's line or column
-  int sides = 0;     // maze floor beside the hero
-  int ahead = 0;     // maze floor further on
-};
-
-void look_carefully(int g, int32_t y, int32_t x, CarefulLook &look) {
-  const int32_t dy = y - hero.pos.y;
-  const int32_t dx = x - hero.pos.x;
-  if (is_behind(dy, dx)) return;
-  const bool straight = dy == 0 || dx == 0;
-  switch (g) {
-    case ' ':
-    case '-':
-    case '|':
-      return;
-    case '#':
-      if (straight) ++look.passages;
-      return;
-    case '+':
-      if (straight) running = false;
-      return;
-    case '.':
-      if (level_type != LEVEL_MAZE) return;
-      if (run_dir == 'j' || run_dir == 'k') {
-        if (y == hero.pos.y)
-          ++look.sides;
-        else if (y != hero.prev_pos.y)
-          ++look.ahead;
-      } else {
-        if (x == hero.pos.x)
-          ++look.sides;
-        else if (x != hero.prev_pos.x)
-          ++look.ahead;
-      }
-      return;
-    default:
-      running = false;
-      return;
-  }
-}
-
 // Shows `glyph` at (y, x) of the view window unless the square already holds
 // it (the view window's squares carry no attributes): an unchanged square stays
 // untouched, so the next refresh does not compare its line again.
@@ -194,7 +108,7 @@ void look_around(bool wake_monsters, bool force_opening) {
       if (!fades && !side) continue;
       const chtype letter = mvwinch(monster_window, y, x);
       const int m = static_cast<int>(letter & A_CHARTEXT);
-      const int f = remembered_char(y, x, letter);
+      const int f = remembered_char(y, x);
       if (fades) {
         CreatureRec *monster = nullptr;
         if (is_letter(m) && !in_box(hero.pos, reach, y, x)) monster = find_monster_at(y, x);
@@ -230,7 +144,7 @@ void look_around(bool wake_monsters, bool force_opening) {
   }
 
   const bool careful = running && fight_mode && !run_mode;
-  CarefulLook look;
+  RunLook look;
   for (int32_t x = hero.pos.x - reach; x <= hero.pos.x + reach; ++x) {
     for (int32_t y = hero.pos.y - reach; y <= hero.pos.y + reach; ++y) {
       if (!on_map(y, x)) continue;
@@ -263,12 +177,7 @@ void look_around(bool wake_monsters, bool force_opening) {
       if (careful) look_carefully(g, y, x, look);
     }
   }
-  if (careful) {
-    if (look.sides >= 1 && look.ahead >= 1)
-      running = false;
-    else if (look.passages >= 2)
-      running = false;
-  }
+  if (careful && run_look_stops(look)) running = false;
 
   faded.flush();
   if (opening && !running && room_counts_lit(room)) reveal_room_at(hero.pos);

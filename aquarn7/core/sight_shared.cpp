@@ -1,9 +1,14 @@
-// Sight shared in the same form by the advanced games. Compiled into each
-// game against that game's own sight.h, movement.h, rooms and maze sight.
+// Sight shared in the same form by the advanced games: whether the hero sees
+// a square, and the pieces of the look around him (what a square shows
+// behind its monster, a maze's side openings, the stops of a careful run).
+// Compiled into each game against that game's own sight.h, movement.h, rooms,
+// maze sight, windows and turn state.
+#include <curses.h>
 #include <mazes.h>
 #include <movement.h>
 #include <rooms.h>
 #include <sight.h>
+#include <startup.h>
 #include <turns.h>
 
 bool is_spot_visible(int32_t y, int32_t x) {
@@ -20,4 +25,87 @@ bool is_spot_visible(int32_t y, int32_t x) {
   const int32_t dy = hero.pos.y - y;
   const int32_t dx = hero.pos.x - x;
   return dy * dy + dx * dx < limit;
+}
+
+// What a square shows with its monster taken out of view: a trap shows its
+// kind only when found, a monster hides nothing.
+int remembered_char(int32_t y, int32_t x) {
+  const chtype letter = mvwinch(monster_window, y, x);
+  if (letter == ' ') return show(y, x);
+  mvwaddch(monster_window, y, x, ' ');
+  const int f = show(y, x);
+  mvwaddch(monster_window, y, x, letter);
+  return f;
+}
+
+// A square counts as a side opening of a maze corridor when it lies across
+// the direction of travel from `centre`.
+bool across_travel(GridPos centre, int32_t y, int32_t x) {
+  if (run_dir == 'j' || run_dir == 'k') return y == centre.y && x != centre.x;
+  if (run_dir == 'h' || run_dir == 'l') return x == centre.x && y != centre.y;
+  return false;
+}
+
+// Whether a square lies behind the hero for the direction of the run.
+static bool is_behind(int32_t dy, int32_t dx) {
+  switch (run_dir) {
+    case 'h':
+      return dx == 1;
+    case 'l':
+      return dx == -1;
+    case 'j':
+      return dy == -1;
+    case 'k':
+      return dy == 1;
+    case 'y':
+      return dy + dx >= 1;
+    case 'n':
+      return dy + dx <= -1;
+    case 'u':
+      return dy - dx >= 1;
+    case 'b':
+      return dy - dx <= -1;
+    default:
+      return false;
+  }
+}
+
+void look_carefully(int g, int32_t y, int32_t x, RunLook &look) {
+  const int32_t dy = y - hero.pos.y;
+  const int32_t dx = x - hero.pos.x;
+  if (is_behind(dy, dx)) return;
+  const bool straight = dy == 0 || dx == 0;
+  switch (g) {
+    case ' ':
+    case '-':
+    case '|':
+      return;
+    case '#':
+      if (straight) ++look.passages;
+      return;
+    case '+':
+      if (straight) running = false;
+      return;
+    case '.':
+      if (level_type != LEVEL_MAZE) return;
+      if (run_dir == 'j' || run_dir == 'k') {
+        if (y == hero.pos.y)
+          ++look.sides;
+        else if (y != hero.prev_pos.y)
+          ++look.ahead;
+      } else {
+        if (x == hero.pos.x)
+          ++look.sides;
+        else if (x != hero.prev_pos.x)
+          ++look.ahead;
+      }
+      return;
+    default:
+      running = false;
+      return;
+  }
+}
+
+bool run_look_stops(const RunLook &look) {
+  return (look.sides >= 1 && look.ahead >= 1) || look.passages >= 2;
 }

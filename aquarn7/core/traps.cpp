@@ -22,7 +22,6 @@
 #include <sight.h>
 #include <signals.h>
 #include <startup.h>
-#include <throwing.h>
 #include <traps.h>
 #include <turns.h>
 #include <wizard.h>
@@ -36,7 +35,6 @@ bool trap_moved_hero = false;
 namespace {
 
 // Ring and miscellaneous kinds that change what a trap does.
-constexpr int32_t kRingSustainAbility = 2;
 constexpr int32_t kRingStealth = 12;
 constexpr int32_t kBootsOfElvenkind = 3;
 constexpr int32_t kBracersOfDefense = 4;
@@ -45,15 +43,10 @@ constexpr int32_t kDustOfDisappearance = 10;
 constexpr int32_t kDustOfChoking = 11;
 
 // Causes of death by trap.
-constexpr int16_t kDeathArrow = -2;
-constexpr int16_t kDeathDart = -3;
-constexpr int16_t kDeathPoison = -4;
 constexpr int16_t kDeathDrowning = -9;
-constexpr int16_t kDeathFall = -16;
 
 constexpr int16_t kActionSetTrap = '^';
 constexpr int16_t kActionDip = 'D';
-constexpr int32_t kArrowKind = 3;
 constexpr int32_t kTrapsPerLevel = 7;
 constexpr int kTeleportPicks = 5000;
 
@@ -148,8 +141,7 @@ void remove_from_lights(CreatureRec *monster, RoomRec *room, bool seen) {
   for (ListNode *n = room->lights; n != nullptr; n = n->next)
     if (n->data == monster) {
       unlink_node(room->lights, n);
-      free(n);
-      --alloc_count;
+      free_bare_node(n);
       break;
     }
   if (room->lights == nullptr) {
@@ -194,80 +186,14 @@ void teleport_monster(CreatureRec *monster, bool seen) {
   if (seen) show_message("%s seems to have disappeared!", name_of(monster, true));
 }
 
-// A new arrow lands at the trap.
-void drop_spent_arrow(GridPos at) {
-  ListNode *node = new_list_node(sizeof(ItemRec));
-  ItemRec *arrow = static_cast<ItemRec *>(node->data);
-  arrow->class_char = WEAPON;
-  arrow->kind_index = kArrowKind;
-  arrow->hit_bonus = next_random() % 3 - 1;
-  arrow->damage_bonus = next_random() % 3 - 1;
-  set_weapon_stats(arrow, kArrowKind);
-  arrow->count = 1;
-  arrow->pos = at;
-  drop_object_near(node, false);
-}
-
-void hurt_hero(int32_t amount, int16_t cause) {
-  hero.stats.hp -= amount;
-  if (hero.stats.hp <= 0) show_death_screen(cause);
-}
-
 void spring_on_hero(TrapRec *trap) {
   switch (trap->kind) {
-    case '>':
-      ++depth;
-      hurt_hero(roll_dice(1, 10), kDeathFall);
-      build_level(LEVEL_NORMAL);
-      show_message("You fell into a trap!");
-      break;
-    case '\'':
-      hero.stats.hp -= roll_dice(1, 10);
-      ++depth;
-      show_message("You fell through a trap door!");
-      if (hero.stats.hp <= 0) show_death_screen(kDeathFall);
-      build_level(LEVEL_MAZE);
-      show_message("You are surrounded by twisty passages!");
-      break;
     case '$':
       show_message("A strange white mist envelops you.");
       if (!hero_wears_ring(kRingAlertness)) {
         show_message("You fall asleep.");
         hero.delay = static_cast<int16_t>(hero.delay + 7 * movement(&hero));
         hero.action = kActionHelpless;
-      }
-      break;
-    case '{':
-      if (roll_to_hit(hero.class_index, hero.stats.level - 1, hero.stats.ac, 1)) {
-        show_message("Oh no! An arrow shot you.");
-        hero.stats.hp -= roll_dice(1, 6);
-        if (hero.stats.hp <= 0) {
-          show_message("The arrow killed you.");
-          show_death_screen(kDeathArrow);
-        }
-      } else {
-        show_message("An arrow shoots past you.");
-        drop_spent_arrow(trap->pos);
-      }
-      break;
-    case '`':
-      if (roll_to_hit(hero.class_index, hero.stats.level + 1, hero.stats.ac, 1)) {
-        show_message("A small dart just hit you in the shoulder.");
-        hero.stats.hp -= roll_dice(1, 4);
-        if (hero.stats.hp <= 0) {
-          show_message("The dart killed you.");
-          show_death_screen(kDeathDart);
-        }
-        if (!roll_saving_throw(0, &hero, 0)) {
-          if (next_random() % 100 < 75) {
-            hero.stats.hp /= 2;
-            if (hero.stats.hp == 0) show_death_screen(kDeathPoison);
-          } else if (!hero_wears_ring(kRingSustainAbility)) {
-            change_strength(-1);
-          }
-        }
-      } else {
-        show_message("A small dart whizzes by your ear and vanishes.");
       }
       break;
     case '}':
@@ -307,6 +233,7 @@ void spring_on_hero(TrapRec *trap) {
       break;
     }
     default:
+      spring_common_trap_on_hero(trap);
       break;
   }
 }

@@ -14,6 +14,11 @@ bool is_trap_char(int ch);
 const char *name_trap_kind(int kind);
 // Shared: the trap at a square, or null (wizard mode says so).
 TrapRec *find_trap_at(int32_t y, int32_t x);
+// Shared: a spent arrow of the arrow trap lands at the square.
+void drop_spent_arrow(GridPos at);
+// Shared: what the trapdoor, the maze entrance, the arrow or the dart trap
+// does to the hero; false for another kind.
+bool spring_common_trap_on_hero(const TrapRec *trap);
 // The name of a trap kind, short with the terse option; "" for no trap.
 const char *name_trap_kind(int ch);
 // What the trap at the position does to the creature; its kind, or 0 when

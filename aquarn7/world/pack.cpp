@@ -644,18 +644,6 @@ bool is_in_pack(const ListNode *node) {
   return false;
 }
 
-void discard_pack_item(ListNode *node) {
-  ItemRec *item = record(node);
-  if (item->count >= 2) {
-    item->count--;
-    return;
-  }
-  clear_item_slots(item);
-  unlink_node(hero.pack, node);
-  free_item_node(node);
-  pack_count--;
-}
-
 int32_t choose_pile_pickup(int32_t y, int32_t x) {
   int32_t pile = 0;
   for (ListNode *p = level_items; p != nullptr;) {

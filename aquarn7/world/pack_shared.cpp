@@ -1,6 +1,8 @@
-// Pack routines shared in the same form by the advanced games. Compiled into
+// Pack routines shared in the same form by the advanced games: emptying an
+// item's equipment slot and using up one item of a pack entry. Compiled into
 // each game against that game's own pack.h and equipment.h.
 #include <equipment.h>
+#include <lists.h>
 #include <pack.h>
 
 #include <initializer_list>
@@ -28,4 +30,16 @@ void clear_item_slots(const ItemRec *item) {
       return;
     }
   }
+}
+
+void discard_pack_item(ListNode *node) {
+  ItemRec *item = static_cast<ItemRec *>(node->data);
+  if (item->count >= 2) {
+    item->count--;
+    return;
+  }
+  clear_item_slots(item);
+  unlink_node(hero.pack, node);
+  free_item_node(node);
+  pack_count--;
 }

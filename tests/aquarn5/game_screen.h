@@ -15,6 +15,7 @@ class GameScreen {
  public:
   explicit GameScreen(int lines = 24, int cols = 80) : curses_(lines, cols) {
     screen_lines = lines;
+    screen_cols = cols;
     view_window = newwin(lines, cols, 0, 0);
     monster_window = newwin(lines, cols, 0, 0);
     overlay_window = newwin(lines, cols, 0, 0);

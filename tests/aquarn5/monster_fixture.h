@@ -12,6 +12,7 @@
 #include <random.h>
 #include <records.h>
 #include <rooms.h>
+#include <world_state.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -67,11 +68,15 @@ class MonsterFixture : public ::testing::Test {
         alloc_count -= 2;
       }
     }
-    while (level_items != nullptr) {
-      ListNode *node = level_items;
-      unlink_node(level_items, node);
-      free_item_node(node);
+    for (ListNode **list : {&level_items, &hero.pack}) {
+      while (*list != nullptr) {
+        ListNode *node = *list;
+        unlink_node(*list, node);
+        free_item_node(node);
+      }
     }
+    pack_count = 0;
+    werase(monster_window);  // the letters of the monsters freed above
     for (RoomRec &room : rooms) {
       for (ListNode **list : {&room.lights, &room.exits}) {
         while (*list != nullptr) {

@@ -9,7 +9,20 @@
 
 namespace {
 
-using MonsterTurns = MonsterFixture;
+// Monsters beside the hero now fight him: he is made tough enough to live
+// through the tests, and spaces answer the "-- More --" prompts.
+class MonsterTurns : public MonsterFixture {
+ public:
+  void SetUp() override {
+    MonsterFixture::SetUp();
+    hero.stats.hp = hero.max_stats.hp = kToughHero;
+    screen.keys(std::string(kMoreAnswers, ' '));
+  }
+
+ private:
+  static constexpr int32_t kToughHero = 100000;
+  static constexpr size_t kMoreAnswers = 4000;
+};
 
 TEST_F(MonsterTurns, AwakeMonstersChaseTheHeroUntilTheyStandBesideHim) {
   CreatureRec *near_rat = awake_monster("giant rat", 2, 2);
@@ -61,8 +74,10 @@ TEST_F(MonsterTurns, MonstersAppearAndChaseOnEveryLevelType) {
     level_type = type;
     msg_col = 0;
     ASSERT_TRUE(wanderer()) << type;
-    const CreatureRec *monster = static_cast<CreatureRec *>(monster_list->data);
+    CreatureRec *monster = static_cast<CreatureRec *>(monster_list->data);
     EXPECT_TRUE(has_flag(*monster, CF_AWAKE));
+    // Thrown missiles are not used up yet, so an archer in line would shoot forever.
+    clear_flag(*monster, CF_ARMED);
     chase_until_beside(*monster, 80);
     EXPECT_LE(distance_to_hero(*monster), 2) << type;
     TearDown();

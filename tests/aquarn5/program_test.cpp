@@ -2,8 +2,11 @@
 // quest and the first commands.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <csignal>
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "support/terminal.h"
 
@@ -33,11 +36,14 @@ TEST(Program, ScreensBelow24By80EndWithTheSizeMessage) {
 TEST(Program, AsksTheClassGreetsWithTheQuestAndPlays) {
   Terminal t(GAME_PROGRAM, sized(24, 80));
   ASSERT_TRUE(t.wait_for("What character class do you desire?"));
+  ASSERT_TRUE(t.wait_for("[4] Thief"));  // the whole menu is drawn
   EXPECT_EQ(t.line(2), "[1] Fighter");
   EXPECT_EQ(t.line(5), "[4] Thief");
   t.send("5");
   ASSERT_TRUE(t.wait_for("Please enter a character type between 1 and 4:"));
   t.send("4");
+  ASSERT_TRUE(t.wait_for("Would you like to re-roll the character?"));
+  t.send("n");
   ASSERT_TRUE(t.wait_for("You have been quested to retrieve the "));
   EXPECT_NE(t.line(0).find("...."), std::string::npos);
   ASSERT_TRUE(t.wait_for("Quarn"));  // the thief's first title
@@ -82,6 +88,8 @@ TEST(Program, AsksTheClassGreetsWithTheQuestAndPlays) {
 bool choose_class_and_play(Terminal &t, const char *class_key) {
   if (!t.wait_for("What character class do you desire?")) return false;
   t.send(class_key);
+  if (!t.wait_for("Would you like to re-roll the character?")) return false;
+  t.send("n");
   if (!t.wait_for("You have been quested")) return false;
   t.wait_quiet();
   return true;
@@ -123,6 +131,189 @@ TEST(Program, ThePlaceholderNameAsksForARealOne) {
   EXPECT_EQ(t.line(23).rfind("  Quarn's Name?", 0), 0u);
   t.send("Zed\r");
   ASSERT_TRUE(t.wait_for("What character class do you desire?"));
+}
+
+// Where the hero stands on the screen, or (-1, -1).
+std::pair<int, int> find_hero(Terminal &t) {
+  for (int row = 1; row <= 21; row++) {
+    const size_t col = t.line(row).find('@');
+    if (col != std::string::npos) return {row, static_cast<int>(col)};
+  }
+  return {-1, -1};
+}
+
+char screen_char(Terminal &t, int row, int col) {
+  const std::string text = t.line(row);
+  return col >= 0 && static_cast<size_t>(col) < text.size() ? text[static_cast<size_t>(col)] : ' ';
+}
+
+TEST(Program, ANewGameShowsTheHeroInALitRoomWhereHeWalksWithLettersAndCursorKeys) {
+  Terminal t(GAME_PROGRAM, sized(24, 80));
+  ASSERT_TRUE(choose_class_and_play(t, "1"));
+  auto [row, col] = find_hero(t);
+  ASSERT_GT(row, 0) << t.screen();
+  int floor = 0;
+  for (int dy = -1; dy <= 1; dy++)
+    for (int dx = -1; dx <= 1; dx++) floor += screen_char(t, row + dy, col + dx) == '.';
+  EXPECT_GT(floor, 0) << t.screen();  // the room around him is drawn lit
+  const std::string map = t.screen();
+  EXPECT_NE(map.find('|'), std::string::npos);
+  EXPECT_NE(map.find('-'), std::string::npos);
+
+  struct Step {
+    const char *letter;
+    Key key;
+    int dy, dx;
+  };
+  const Step steps[] = {{"l", Key::Right, 0, 1},
+                        {"h", Key::Left, 0, -1},
+                        {"j", Key::Down, 1, 0},
+                        {"k", Key::Up, -1, 0}};
+  int moved = 0;
+  for (bool cursor : {false, true}) {
+    for (const Step &s : steps) {
+      std::tie(row, col) = find_hero(t);
+      if (screen_char(t, row + s.dy, col + s.dx) != '.') continue;
+      if (cursor)
+        t.key(s.key);
+      else
+        t.send(s.letter);
+      t.wait_quiet();
+      // A monster's blow or a find may hold the step at "-- More --".
+      if (t.line(0).find("-- More --") != std::string::npos) {
+        t.send(" ");
+        t.wait_quiet();
+        continue;
+      }
+      // A monster that stepped into the way first takes the blow instead.
+      if (find_hero(t) == std::make_pair(row, col) &&
+          isalpha(screen_char(t, row + s.dy, col + s.dx)))
+        continue;
+      EXPECT_EQ(find_hero(t), std::make_pair(row + s.dy, col + s.dx)) << s.letter << cursor;
+      // Floor, a monster following him, or something he stepped over.
+      const char left = screen_char(t, row, col);
+      EXPECT_TRUE(left != ' ' && left != '@') << left;
+      moved++;
+    }
+  }
+  EXPECT_GE(moved, 4) << t.screen();
+  t.send("Q");
+  ASSERT_TRUE(t.wait_for("Really quit?"));
+  t.send("y");
+  EXPECT_EQ(t.wait_exit(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The roll screen offers to roll again until the answer is not "y"; the
+// "class" option skips the menu.
+TEST(Program, TheRollScreenRollsAgainAndTheClassOptionSkipsTheMenu) {
+  TerminalOptions options = sized(24, 80);
+  options.env = {{"QUARNOPTS", "name=tester,class=cleric"}};
+  Terminal t(GAME_PROGRAM, options);
+  ASSERT_TRUE(t.wait_for("Would you like to re-roll the character?"));
+  t.wait_quiet();  // the prompt's line comes first, the kit's last
+  EXPECT_EQ(t.screen().find("What character class"), std::string::npos);
+  EXPECT_EQ(t.line(2), "You have rolled a cleric with the following attributes:");
+  EXPECT_EQ(t.line(4).rfind("    Int: ", 0), 0u);
+  EXPECT_NE(t.line(4).find("  Const: "), std::string::npos);
+  EXPECT_EQ(t.line(6).rfind("     Hp: ", 0), 0u);
+  EXPECT_EQ(t.line(9).rfind("     ", 0), 0u);
+  t.send("y");
+  t.wait_quiet();
+  ASSERT_TRUE(t.wait_for("Would you like to re-roll the character?"));
+  t.send("n");
+  ASSERT_TRUE(t.wait_for("You have been quested"));
+  ASSERT_TRUE(t.wait_for("Acolyte"));
+  t.send("Q");
+  ASSERT_TRUE(t.wait_for("Really quit?"));
+  t.send("y");
+  EXPECT_EQ(t.wait_exit(), 0);
+}
+
+TEST(Program, HelpIdentifyAndTheStairsAnswer) {
+  Terminal t(GAME_PROGRAM, sized(24, 80));
+  ASSERT_TRUE(choose_class_and_play(t, "3"));
+  t.send("?");
+  ASSERT_TRUE(t.wait_for("Character you want help for (* for all):"));
+  t.send("*");
+  ASSERT_TRUE(t.wait_for("-- More --"));
+  EXPECT_EQ(t.line(0).rfind("?       prints help", 0), 0u);
+  EXPECT_NE(t.line(0).find("s       search for trap/secret door"), std::string::npos);
+  EXPECT_EQ(t.line(22).rfind("<       go up a staircase", 0), 0u);
+  t.send(" ");
+  ASSERT_TRUE(t.wait_for("--Press space to continue--"));
+  EXPECT_EQ(t.line(0).rfind("^L      redraw screen", 0), 0u);
+  EXPECT_EQ(t.line(6).rfind("Q       quit", 0), 0u);
+  t.send(" ");
+  t.wait_quiet();
+  t.send("/");
+  ASSERT_TRUE(t.wait_for("What do you want identified?"));
+  t.send("%");
+  ASSERT_TRUE(t.wait_for("'%' : passage leading down"));
+  t.send(">");
+  ASSERT_TRUE(t.wait_for("I see no way down."));
+  t.send("<");
+  ASSERT_TRUE(t.wait_for("I see no way up."));
+  t.send("Q");
+  ASSERT_TRUE(t.wait_for("Really quit?"));
+  t.send("y");
+  EXPECT_EQ(t.wait_exit(), 0);
+}
+
+TEST(Program, TheShellRunsAndTheGameWaitsForReturn) {
+  TerminalOptions options = sized(24, 80);
+  options.env.push_back({"SHELL", "/bin/sh"});
+  Terminal t(GAME_PROGRAM, options);
+  ASSERT_TRUE(choose_class_and_play(t, "1"));
+  t.send("!");
+  t.wait_quiet();
+  t.send("echo from-the-shell; exit\r");
+  ASSERT_TRUE(t.wait_for("[Press return to continue]"));
+  EXPECT_NE(t.screen().find("from-the-shell"), std::string::npos);
+  t.send("\r");
+  ASSERT_TRUE(t.wait_for("Veteran"));
+  t.send("v");
+  ASSERT_TRUE(t.wait_for("Advanced Quarn Version 5.8.2."));
+  t.send("Q");
+  ASSERT_TRUE(t.wait_for("Really quit?"));
+  t.send("y");
+  EXPECT_EQ(t.wait_exit(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The starting kit in the inventory, a quaff with no potion and a meal.
+TEST(Program, TheInventoryListsTheKitAndTheHeroEatsHisRation) {
+  Terminal t(GAME_PROGRAM, sized(24, 80));
+  ASSERT_TRUE(choose_class_and_play(t, "1"));
+  t.send("i");
+  ASSERT_TRUE(t.wait_for("--Press space to continue--"));
+  EXPECT_EQ(t.line(0), "a) Some food.");
+  EXPECT_NE(t.line(1).find(" (being worn)."), std::string::npos) << t.line(1);
+  EXPECT_NE(t.line(2).find("two-handed sword (weapon in hand)."), std::string::npos) << t.line(2);
+  t.send(" ");
+  t.wait_quiet();
+  t.send("q");
+  ASSERT_TRUE(t.wait_for("Nothing to quaff"));
+  t.send("e");
+  ASSERT_TRUE(t.wait_for("eat what (* for the item)?"));
+  t.send("a");
+  t.wait_quiet();
+  const std::string meal = t.line(0);
+  EXPECT_TRUE(meal.find("Yum, that tasted good") != std::string::npos ||
+              meal.find("Yuk, this food tastes awful") != std::string::npos)
+      << meal;
+  t.send("e");
+  ASSERT_TRUE(t.wait_for("Nothing to eat"));
+  t.send("Q");
+  ASSERT_TRUE(t.wait_for("Really quit?"));
+  t.send("y");
+  EXPECT_EQ(t.wait_exit(), 0);
 }
 
 }  // namespace

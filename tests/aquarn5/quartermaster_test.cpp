@@ -4,6 +4,8 @@
 #include <quartermaster.h>
 #include <world_state.h>
 
+#include <cstdlib>
+
 #include "monster_fixture.h"
 
 namespace {
@@ -24,14 +26,14 @@ TEST_F(Quartermaster, ASmallPurseSendsHimAwayWhenHeReachesTheHero) {
 TEST_F(Quartermaster, HeShowsHisWaresAndSellsOne) {
   purse = 100000;
   CreatureRec *merchant = awake_monster("quartermaster", 16, 4);
-  screen.keys(" xa");
+  screen.keys(" xa ");
   offer_quartermaster_goods(merchant);
   EXPECT_EQ(monster_list, nullptr);  // gone before the choice
   EXPECT_LT(purse, 100000);
-  ASSERT_NE(level_items, nullptr);  // it did not fit in the pack, so it lies by the hero
-  EXPECT_EQ(static_cast<ItemRec *>(level_items->data)->pos, hero.pos);
-  EXPECT_NE(screen.line(0, message_window).find("Please enter one of the listed items. "),
-            std::string::npos);
+  ASSERT_NE(hero.pack, nullptr);  // the goods bought go to the pack
+  EXPECT_EQ(level_items, nullptr);
+  // The wrong key was answered before the sale; the item bought is reported.
+  EXPECT_NE(screen.line(0, message_window).find("You now have "), std::string::npos);
   EXPECT_EQ(screen.line(0, overlay_window).substr(0, 38), "How about one of the following goods? ");
   const std::string first = screen.line(2, overlay_window);
   EXPECT_EQ(first.substr(0, 4), "[a] ");

@@ -1,0 +1,67 @@
+// Building levels of each type, each replacing the one before, on a null
+// terminal of 24 by 80.
+#include <benchmark/benchmark.h>
+#include <curses.h>
+#include <game_state.h>
+#include <levels.h>
+#include <monster_kinds.h>
+#include <random.h>
+#include <windows.h>
+
+#include <cstdio>
+
+namespace {
+
+// Curses on /dev/null with the game's windows, for the life of the program.
+void start_null_screen() {
+  static bool started = false;
+  if (started) return;
+  started = true;
+  FILE *out = fopen("/dev/null", "w");
+  FILE *in = fopen("/dev/null", "r");
+  set_term(newterm("xterm", out, in));
+  resizeterm(24, 80);
+  screen_lines = 24;
+  screen_cols = 80;
+  view_window = newwin(24, 80, 0, 0);
+  monster_window = newwin(24, 80, 0, 0);
+  overlay_window = newwin(24, 80, 0, 0);
+  message_window = newwin(4, 80, 0, 0);
+  reset_monster_kinds();  // every kind may be made, as in a new game
+}
+
+// Every build reaches a fresh depth, so the level is stocked each time.
+void build_at(benchmark::State &state, int32_t type, int32_t level) {
+  start_null_screen();
+  seed_random(7);
+  for (auto _ : state) {
+    depth = level;
+    stocked_depth = level - 1;
+    build_level(type);
+    benchmark::DoNotOptimize(trap_count);
+  }
+  release_level();
+}
+
+void BM_OrdinaryLevelDepth1(benchmark::State &state) { build_at(state, kLevelRooms, 1); }
+void BM_OrdinaryLevelDepth10(benchmark::State &state) { build_at(state, kLevelRooms, 10); }
+void BM_MazeLevel(benchmark::State &state) { build_at(state, kLevelMaze, 10); }
+
+// A first sector each time: the hero has just climbed out of level 1.
+void BM_OutdoorSector(benchmark::State &state) {
+  start_null_screen();
+  seed_random(7);
+  for (auto _ : state) {
+    depth = -1;
+    build_level(kLevelOutdoor);
+    benchmark::DoNotOptimize(rooms[0].flags);
+  }
+  release_level();
+}
+
+BENCHMARK(BM_OrdinaryLevelDepth1)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_OrdinaryLevelDepth10)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_MazeLevel)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_OutdoorSector)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
