@@ -311,28 +311,6 @@ void free_creature_node(ListNode *node) {
   free(node);
 }
 
-// Frees a node that owns its record (a room's exit).
-void free_owning_node(ListNode *node) {
-  alloc_count -= 2;
-  free(node->data);
-  free(node);
-}
-
-// Frees a bare node (a room's light, whose monster lives elsewhere).
-void free_bare_node(ListNode *node) {
-  alloc_count -= 1;
-  free(node);
-}
-
-// Empties the list at `head`, freeing each node with `free_node`.
-void free_list(ListNode *&head, void (*free_node)(ListNode *)) {
-  while (head != nullptr) {
-    ListNode *node = head;
-    unlink_node(head, node);
-    free_node(node);
-  }
-}
-
 int char_at(int32_t y, int32_t x) {
   if (monster_window != nullptr) {
     const chtype monster = mvwinch(monster_window, y, x) & A_CHARTEXT;

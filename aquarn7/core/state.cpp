@@ -449,21 +449,21 @@ void free_texts(char **texts, int count) {
 
 // Frees the pack and the given name of a hero record, which itself stays.
 void free_hero_record(CreatureRec &c) {
-  free_list(c.pack, free_item_node);
+  free_node_list(c.pack, free_item_node);
   free(c.given_name);
   c.given_name = nullptr;
 }
 
 // Frees what a staging copy holds; its windows are scratch copies.
 void free_staged(StagedState &s) {
-  free_list(s.items, free_item_node);
-  free_list(s.monsters, free_creature_node);
-  free_list(s.followers, free_creature_node);
-  free_list(s.discards, free_creature_node);
+  free_node_list(s.items, free_item_node);
+  free_node_list(s.monsters, free_creature_node);
+  free_node_list(s.followers, free_creature_node);
+  free_node_list(s.discards, free_creature_node);
   free_hero_record(s.hero);
   for (RoomRec &room : s.rooms) {
-    free_list(room.exits, free_owning_node);
-    free_list(room.lights, free_bare_node);
+    free_node_list(room.exits, free_owning_node);
+    free_node_list(room.lights, free_bare_node);
   }
   free_texts(s.scroll_titles, kScrollKinds);
   free_texts(s.scroll_guess, kScrollKinds);
