@@ -14,24 +14,24 @@ static_assert(item_class_table[kItemClasses - 1].name != nullptr, "every row is 
 
 // Columns: name, per mille, worth, curse %, bless %.
 constexpr ItemKind potion_kind_table[kPotionKinds] = {
-    {"clear thought", 50, 180, 27, 10},     {"gain ability", 200, 210, 15, 15},
-    {"see invisible", 50, 150, 25, 15},     {"healing", 200, 130, 27, 27},
-    {"monster detection", 60, 120, 0, 0},   {"magic detection", 60, 105, 0, 0},
-    {"raise level", 10, 450, 11, 10},       {"haste self", 90, 180, 30, 5},
-    {"restore abilities", 140, 140, 0, 10}, {"phasing", 50, 210, 21, 20},
-    {"invisibility", 50, 230, 0, 15},       {"flying", 40, 130, 0, 20},
+    {"clear thought", 60, 180, 27, 10},    {"gain ability", 160, 210, 15, 15},
+    {"see invisible", 60, 150, 25, 15},    {"healing", 170, 130, 27, 27},
+    {"monster detection", 60, 120, 0, 0},  {"magic detection", 60, 105, 0, 0},
+    {"raise level", 20, 350, 11, 10},      {"haste self", 100, 180, 30, 5},
+    {"restore abilities", 160, 140, 0, 0}, {"phasing", 50, 210, 21, 20},
+    {"invisibility", 50, 230, 0, 15},      {"flying", 50, 130, 0, 20},
 };
 static_assert(potion_kind_table[kPotionKinds - 1].name != nullptr, "every row is listed");
 
 // Columns: name, per mille, worth, curse %, bless %.
 constexpr ItemKind scroll_kind_table[kScrollKinds] = {
-    {"monster confusion", 50, 125, 0, 0},
+    {"monster confusion", 60, 125, 0, 0},
     {"magic mapping", 50, 150, 0, 0},
-    {"light", 70, 100, 21, 15},
+    {"light", 80, 100, 21, 15},
     {"hold monster", 30, 200, 33, 20},
-    {"sleep", 20, 150, 20, 0},
-    {"enchantment", 190, 200, 9, 9},
-    {"identify", 220, 100, 0, 25},
+    {"sleep", 30, 150, 20, 0},
+    {"enchantment", 180, 200, 9, 9},
+    {"identify", 200, 100, 0, 25},
     {"scare monster", 40, 250, 27, 21},
     {"gold detection", 30, 110, 0, 0},
     {"teleportation", 60, 165, 10, 20},
@@ -40,17 +40,17 @@ constexpr ItemKind scroll_kind_table[kScrollKinds] = {
     {"petrification", 10, 185, 0, 0},
     {"genocide", 10, 300, 0, 0},
     {"cure disease", 80, 160, 0, 0},
-    {"acquirement", 10, 700, 0, 0},
+    {"acquirement", 10, 400, 0, 0},
     {"protection", 30, 190, 20, 0},
 };
 static_assert(scroll_kind_table[kScrollKinds - 1].name != nullptr, "every row is listed");
 
 // Columns: name, per mille, worth, curse %, bless %.
 constexpr ItemKind ring_kind_table[kRingKinds] = {
-    {"protection", 60, 200, 33, 25},
-    {"add strength", 70, 200, 33, 25},
+    {"protection", 50, 200, 33, 25},
+    {"add strength", 60, 200, 33, 25},
     {"sustain ability", 50, 500, 0, 0},
-    {"searching", 50, 400, 0, 0},
+    {"searching", 60, 400, 0, 0},
     {"extra sight", 40, 350, 0, 0},
     {"alertness", 40, 380, 0, 0},
     {"aggravate monster", 30, 100, 100, 0},
@@ -59,11 +59,11 @@ constexpr ItemKind ring_kind_table[kRingKinds] = {
     {"regeneration", 40, 600, 0, 0},
     {"slow digestion", 40, 240, 15, 15},
     {"teleportation", 20, 100, 100, 0},
-    {"stealth", 30, 300, 0, 0},
+    {"stealth", 40, 300, 0, 0},
     {"add intelligence", 60, 240, 33, 25},
     {"increase wisdom", 60, 220, 33, 25},
     {"sustain health", 80, 500, 0, 0},
-    {"carrying", 20, 100, 100, 0},
+    {"burden", 20, 100, 100, 0},
     {"illumination", 30, 520, 0, 0},
     {"delusion", 20, 100, 75, 0},
     {"fear", 20, 100, 100, 0},
@@ -76,16 +76,26 @@ static_assert(ring_kind_table[kRingKinds - 1].name != nullptr, "every row is lis
 
 // Columns: name, per mille, worth, curse %, bless %.
 constexpr ItemKind stick_kind_table[kStickKinds] = {
-    {"light", 90, 120, 20, 20},       {"striking", 60, 115, 0, 0},
-    {"lightning", 35, 200, 0, 0},     {"fire", 35, 200, 0, 0},
-    {"cold", 35, 200, 0, 0},          {"polymorph", 80, 150, 0, 0},
-    {"magic missile", 80, 170, 0, 0}, {"slow", 80, 220, 25, 20},
-    {"drain life", 80, 210, 20, 0},   {"charging", 70, 400, 0, 0},
-    {"teleport", 90, 140, 25, 20},    {"cancellation", 40, 130, 0, 0},
-    {"confusion", 35, 100, 15, 0},    {"disintegration", 10, 300, 33, 0},
-    {"petrification", 30, 240, 0, 0}, {"paralyzation", 30, 180, 15, 0},
-    {"degeneration", 30, 250, 30, 0}, {"curing", 10, 250, 25, 0},
-    {"wonder", 50, 110, 0, 0},        {"fear", 30, 180, 0, 0},
+    {"light", 90, 120, 20, 20},
+    {"striking", 60, 115, 0, 0},
+    {"lightning", 35, 200, 0, 0},
+    {"fire", 35, 200, 0, 0},
+    {"cold", 35, 200, 0, 0},
+    {"polymorph", 80, 150, 0, 0},
+    {"magic missile", 80, 170, 0, 0},
+    {"slow monster", 80, 220, 25, 20},
+    {"drain life", 90, 210, 20, 0},
+    {"charging", 80, 400, 0, 0},
+    {"teleport monster", 90, 140, 25, 20},
+    {"cancellation", 40, 130, 0, 0},
+    {"confuse monster", 35, 100, 15, 0},
+    {"disintegration", 10, 300, 33, 0},
+    {"petrification", 10, 300, 0, 0},
+    {"paralyze monster", 30, 180, 15, 0},
+    {"degenerate monster", 30, 250, 30, 0},
+    {"curing", 10, 250, 25, 0},
+    {"wonder", 50, 110, 0, 0},
+    {"fear", 30, 180, 0, 0},
 };
 static_assert(stick_kind_table[kStickKinds - 1].name != nullptr, "every row is listed");
 

@@ -6,11 +6,14 @@
 #include <kinds_setup.h>
 #include <lists.h>
 #include <random.h>
+#include <records.h>
 
 #include <cstdio>
+#include <initializer_list>
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "game_screen.h"
@@ -114,6 +117,77 @@ TEST(Kinds, EveryChanceColumnRunsUpTo1000) {
   }
 }
 
+// The columns of a kind row as one comparable value.
+auto columns_of(const ItemKind &k) {
+  return std::make_tuple(std::string(k.name), k.chance, k.worth, k.curse, k.bless);
+}
+auto columns_of(const WeaponKind &k) {
+  return std::make_tuple(std::string(k.name), std::string(k.hit_dice), std::string(k.thrown_dice),
+                         k.launcher, k.flags, k.weight, k.worth);
+}
+auto columns_of(const ArmourKind &k) {
+  return std::make_tuple(std::string(k.name), k.chance, k.base_ac, k.worth, k.weight);
+}
+
+template <class Kind>
+struct SampleRow {
+  const Kind *table;
+  int index;
+  Kind want;
+};
+
+template <class Kind>
+void expect_rows(std::initializer_list<SampleRow<Kind>> rows) {
+  for (const SampleRow<Kind> &r : rows)
+    EXPECT_EQ(columns_of(r.table[r.index]), columns_of(r.want)) << "row " << r.index;
+}
+
+// A few rows of each kind table with the figures the game gives them, so a
+// table cannot drift from its own numbers or names unnoticed.
+TEST(Kinds, SampleRowsCarryTheirFigures) {
+  expect_rows<ItemKind>({
+      {item_class_table, kClassPotion, {"potion", 260, 10, 0, 0}},
+      {item_class_table, kClassMiscMagic, {"miscellaneous magic", 30, 50, 0, 0}},
+      {item_class_table, kClassRelic, {"artifact", 0, 10, 0, 0}},
+      {potion_kind_table, 0, {"clear thought", 60, 180, 27, 10}},
+      {potion_kind_table, 3, {"healing", 170, 130, 27, 27}},
+      {potion_kind_table, 6, {"raise level", 20, 350, 11, 10}},
+      {potion_kind_table, 8, {"restore abilities", 160, 140, 0, 0}},
+      {potion_kind_table, 11, {"flying", 50, 130, 0, 20}},
+      {scroll_kind_table, 5, {"enchantment", 180, 200, 9, 9}},
+      {scroll_kind_table, 6, {"identify", 200, 100, 0, 25}},
+      {scroll_kind_table, 15, {"acquirement", 10, 400, 0, 0}},
+      {scroll_kind_table, 16, {"protection", 30, 190, 20, 0}},
+      {ring_kind_table, 0, {"protection", 50, 200, 33, 25}},
+      {ring_kind_table, 12, {"stealth", 40, 300, 0, 0}},
+      {ring_kind_table, 16, {"burden", 20, 100, 100, 0}},
+      {ring_kind_table, 23, {"vampiric regeneration", 10, 1000, 0, 0}},
+      {stick_kind_table, 7, {"slow monster", 80, 220, 25, 20}},
+      {stick_kind_table, 10, {"teleport monster", 90, 140, 25, 20}},
+      {stick_kind_table, 14, {"petrification", 10, 300, 0, 0}},
+      {stick_kind_table, 16, {"degenerate monster", 30, 250, 30, 0}},
+      {misc_magic_kind_table, 4, {"bracers of defense", 140, 100, 15, 0}},
+      {misc_magic_kind_table, 15, {"dravels ointment", 50, 200, 0, 0}},
+      {misc_magic_kind_table, 21, {"book of skills", 20, 650, 0, 0}},
+      {relic_kind_table, 0, {"Daggers of Orrin Vask", 0, 50000, 0, 0}},
+      {relic_kind_table, 9, {"Morning Star of Hruggek", 0, 50000, 0, 0}},
+  });
+  EXPECT_STREQ(relic_looks[0], "Two very fine daggers marked KTRE");
+  expect_rows<WeaponKind>({
+      {weapon_kind_table, 3, {"arrow", "1d1", "1d6", 2, IF_MISSILE | IF_BUNCHES, 5, 1}},
+      {weapon_kind_table,
+       4,
+       {"dagger", "1d6", "1d4", kNoLauncher, IF_METAL | IF_MISSILE | IF_BUNCHES, 10, 2}},
+      {weapon_kind_table, 11, {"spear", "1d6", "1d8", kNoLauncher, IF_METAL | IF_MISSILE, 50, 8}},
+      {weapon_kind_table, 18, {"battle axe", "1d8", "1d3", kNoLauncher, IF_METAL, 80, 10}},
+  });
+  expect_rows<ArmourKind>({
+      {armour_kind_table, 0, {"leather armor", 11, 8, 70, 100}},
+      {armour_kind_table, 2, {"studded leather armor", 33, 7, 50, 200}},
+      {armour_kind_table, 9, {"plate armor", 100, 2, 650, 450}},
+  });
+}
+
 // Runs the check of a table on standard input `input`; gives what it printed.
 std::string report_of(const ItemKind *rows, int count, const char *input, bool *summed) {
   const char *path = "/tmp/aquarn5_kinds_test_input";
@@ -139,7 +213,7 @@ TEST(Kinds, ATableOf999IsReportedWithItsRunningTotalsAndWaits) {
     std::string out = report_of(rows, kPotionKinds, input, &summed);
     EXPECT_FALSE(summed);
     EXPECT_EQ(out.rfind("\nBad percentages for potions:\n", 0), 0u) << out;
-    EXPECT_NE(out.find("  50% clear thought\n 250% gain ability\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("  60% clear thought\n 220% gain ability\n"), std::string::npos) << out;
     EXPECT_NE(out.find(" 999% flying\n[Press return to continue]"), std::string::npos) << out;
   }
   EXPECT_EQ(report_of(potion_kind_table, kPotionKinds, "", &summed), "");
