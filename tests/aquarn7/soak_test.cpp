@@ -47,9 +47,10 @@ std::string random_keys(std::mt19937 &rng, bool with_options = true) {
   if (roll < 85) return std::string(1, pick(kCommands));
   if (roll < 90) {
     // A high byte reads as its low seven bits: none may read as the shell
-    // escape, the save or the quit.
+    // escape, the save or the quit, nor as the option screen when it is shut.
     char high = static_cast<char>(0xa0 + rng() % 0x5f);
-    if (std::string("!SQ").find(static_cast<char>(high & 0x7f)) != std::string::npos)
+    const std::string barred = with_options ? "!SQ" : "!SQo";
+    if (barred.find(static_cast<char>(high & 0x7f)) != std::string::npos)
       high = static_cast<char>(0xa2);
     return std::string(1, high);
   }
