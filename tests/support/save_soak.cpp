@@ -31,8 +31,10 @@ bool map_stands(Terminal &t, const SaveSoak &soak) {
 // Closes whatever a burst left open (a prompt, a waiting message, a list or
 // an ending's questions) until the map stands with no message waiting. A
 // lone escape waits a tenth of a second for a sequence: the next key comes
-// only after that.
+// only after that. A question that refuses the escape (something must be
+// identified) gets the first letter after a few tries.
 void settle(Terminal &t, const SaveSoak &soak) {
+  constexpr int kEscapeTries = 8;
   for (int round = 0; round < 16 && t.running(); round++) {
     t.wait_quiet(60, 3000);
     const std::string top = t.line(0);
@@ -45,10 +47,36 @@ void settle(Terminal &t, const SaveSoak &soak) {
       t.send(" ");
       continue;
     }
-    t.send("\x1b");
+    t.send(round < kEscapeTries ? "\x1b" : "a");
     t.wait_quiet(250, 3000);
     if (t.line(0) == top && map_stands(t, soak)) return;
   }
+}
+
+// True when `text` stands on the screen within `timeout_ms`; no failure.
+bool shows(Terminal &t, const std::string &text, int timeout_ms) {
+  constexpr int kStep = 50;
+  for (int waited = 0; waited < timeout_ms && t.running(); waited += kStep) {
+    if (t.screen().find(text) != std::string::npos) return true;
+    t.wait_quiet(kStep, kStep);
+  }
+  return t.screen().find(text) != std::string::npos;
+}
+
+// Saves with "S" and "y". A hero who cannot act yet (asleep, held) lets a
+// monster's message take the key: the burst's leftovers are closed and the
+// save asked again.
+void save(Terminal &t, const SaveSoak &soak) {
+  constexpr int kTries = 4;
+  constexpr int kPromptWait = 2000;
+  bool asked = false;
+  for (int attempt = 0; attempt < kTries && !asked && t.running(); attempt++) {
+    t.send("S");
+    asked = shows(t, "Save file (", kPromptWait);
+    if (!asked) settle(t, soak);
+  }
+  ASSERT_TRUE(asked) << t.screen();
+  t.send("y");
 }
 
 }  // namespace
@@ -97,9 +125,8 @@ void run_save_soak(const SaveSoak &soak) {
     ASSERT_TRUE(map_stands(t, soak)) << t.screen();
     saved = below_messages(t);
     saved_cursor = t.cursor();
-    t.send("S");
-    ASSERT_TRUE(t.wait_for("Save file (")) << t.screen();
-    t.send("y");
+    save(t, soak);
+    if (::testing::Test::HasFatalFailure()) return;
     ASSERT_EQ(t.wait_exit(), 0) << t.screen();
     ASSERT_TRUE(std::filesystem::exists(options.folder + "/" + soak.save_file));
     restoring = true;
