@@ -43,7 +43,8 @@ void settle(Terminal &t, const SaveSoak &soak) {
       t.wait_quiet(300, 3000);
       continue;
     }
-    if (top.find(soak.more_text) != std::string::npos || !map_stands(t, soak)) {
+    if (top.find(soak.more_text) != std::string::npos || !map_stands(t, soak) ||
+        t.screen().find("Press space to continue") != std::string::npos) {
       t.send(" ");
       continue;
     }
