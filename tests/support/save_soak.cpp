@@ -12,6 +12,8 @@ namespace testsupport {
 namespace {
 
 constexpr int kBottomRow = 23;
+// Some messages carry their own wait for a space, written without blanks.
+constexpr const char kBareMore[] = "--More--";
 
 // Rows 1 to the bottom: the map and the status lines, without the message
 // line a restore writes its file name on.
@@ -43,8 +45,8 @@ void settle(Terminal &t, const SaveSoak &soak) {
       t.wait_quiet(300, 3000);
       continue;
     }
-    if (top.find(soak.more_text) != std::string::npos || !map_stands(t, soak) ||
-        t.screen().find("Press space to continue") != std::string::npos) {
+    if (top.find(soak.more_text) != std::string::npos || top.find(kBareMore) != std::string::npos ||
+        !map_stands(t, soak) || t.screen().find("Press space to continue") != std::string::npos) {
       t.send(" ");
       continue;
     }
@@ -109,7 +111,11 @@ void run_save_soak(const SaveSoak &soak) {
       ASSERT_TRUE(t.wait_for(soak.status_start));
       t.wait_quiet(100);
       ASSERT_EQ(below_messages(t), saved);
-      ASSERT_EQ(t.cursor(), saved_cursor);
+      // A cursor left at the end of a message is no part of the game; one
+      // on the map stands where it stood.
+      if (saved_cursor.first > 0) {
+        ASSERT_EQ(t.cursor(), saved_cursor);
+      }
     } else if (soak.reach_play) {
       soak.reach_play(t);
     }

@@ -32,7 +32,7 @@ struct SaveSoak {
 std::string random_command(std::mt19937 &rng, const std::string &commands);
 
 // Plays the soak. Every restore must show rows 1 to the bottom and the
-// cursor as they were before the save; a game the hero ends by dying must
+// cursor on the map as they were before the save; a game the hero ends by dying must
 // exit with status 0, and a new one goes on.
 void run_save_soak(const SaveSoak &soak);
 
