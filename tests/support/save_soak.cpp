@@ -66,10 +66,11 @@ bool shows(Terminal &t, const std::string &text, int timeout_ms) {
   return t.screen().find(text) != std::string::npos;
 }
 
-// Saves with "S" and "y". A hero who cannot act yet (asleep, held) lets a
-// monster's message take the key: the burst's leftovers are closed and the
-// save asked again.
-void save(Terminal &t, const SaveSoak &soak) {
+// Saves with "S" and "y". A hero who cannot act yet (asleep, held, fainting)
+// lets a monster's message take the key: the burst's leftovers are closed
+// and the save asked again, and the map and cursor the save keeps are those
+// under its question.
+void save(Terminal &t, const SaveSoak &soak, std::string *saved, std::pair<int, int> *cursor) {
   constexpr int kTries = 4;
   constexpr int kPromptWait = 2000;
   bool asked = false;
@@ -77,6 +78,10 @@ void save(Terminal &t, const SaveSoak &soak) {
     t.send("S");
     asked = shows(t, "Save file (", kPromptWait);
     if (!asked) settle(t, soak);
+    if (asked && attempt > 0) {
+      *saved = below_messages(t);
+      *cursor = {0, 0};  // on the question, so not compared
+    }
   }
   ASSERT_TRUE(asked) << t.screen();
   t.send("y");
@@ -132,7 +137,7 @@ void run_save_soak(const SaveSoak &soak) {
     ASSERT_TRUE(map_stands(t, soak)) << t.screen();
     saved = below_messages(t);
     saved_cursor = t.cursor();
-    save(t, soak);
+    save(t, soak, &saved, &saved_cursor);
     if (::testing::Test::HasFatalFailure()) return;
     ASSERT_EQ(t.wait_exit(), 0) << t.screen();
     ASSERT_TRUE(std::filesystem::exists(options.folder + "/" + soak.save_file));
