@@ -271,9 +271,9 @@ bool can_step_onto(int32_t y, int32_t x, int32_t mode, const CreatureRec *creatu
     case '&':
     case '-':
     case '|':
-      return has_flag(*creature, CF_PASSES_WALLS);
+      return creature != nullptr && has_flag(*creature, CF_PASSES_WALLS);
     case '?':
-      if (mode != 1 && creature->class_index == kMonsterClass) {
+      if (mode != 1 && creature != nullptr && creature->class_index == kMonsterClass) {
         const ListNode *node = find_item_at(y, x);
         if (node != nullptr) {
           const ItemRec *item = static_cast<const ItemRec *>(node->data);

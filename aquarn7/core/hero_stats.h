@@ -61,7 +61,8 @@ bool roll_saving_throw(int32_t kind, const CreatureRec *creature, int32_t modifi
 bool is_item_in_use(const ItemRec *item);
 // Whether the creature may step onto a square. Mode 1 reads the map alone;
 // the others see monsters too, and mode 3 lets a creature onto its goal or a
-// charmed one onto a foe.
+// charmed one onto a foe. A null creature (a spot for a monster yet to be
+// made) has no powers: walls refuse it.
 bool can_step_onto(int32_t y, int32_t x, int32_t mode, const CreatureRec *creature);
 // The title of the hero's class for his level.
 const char *hero_title();

@@ -315,6 +315,17 @@ TEST_F(HeroStats, AScareMonsterScrollKeepsDullMonstersOff) {
   EXPECT_TRUE(can_step_onto(5, 2, 2, &hero));
 }
 
+// A spot asked for with no creature (where a wandering monster may come)
+// is judged for one without powers: walls and trees refuse it, floor and a
+// scroll take it.
+TEST_F(HeroStats, ASquareAskedForWithoutACreatureIsJudgedForAPlainOne) {
+  draw({"|. -&?"}, 5);
+  add_item('?', 7, 5, 5);
+  for (int x : {0, 2, 3, 4}) EXPECT_FALSE(can_step_onto(5, x, 2, nullptr)) << x;
+  EXPECT_TRUE(can_step_onto(5, 1, 2, nullptr));
+  EXPECT_TRUE(can_step_onto(5, 5, 2, nullptr));
+}
+
 TEST_F(HeroStats, StepTestAgainstWallsAndMonsters) {
   draw({"|. -&"}, 5);
   CreatureRec *rat = add_monster('R', 1, 5);

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "play_helpers.h"
+#include "support/save_soak.h"
+#include "support/temp_folder.h"
 #include "support/terminal.h"
 
 namespace {
@@ -18,8 +20,8 @@ using testsupport::TerminalOptions;
 // One pseudo-random burst of keys: moves weighted high, runs, counts, the
 // forward prefix, the option screen with edits, escapes, control keys, bytes
 // above 127 and cursor sequences. Nothing that asks to quit, saves (which
-// ends the game) or starts a shell.
-std::string random_keys(std::mt19937 &rng) {
+// ends the game) or starts a shell; the option screen only `with_options`.
+std::string random_keys(std::mt19937 &rng, bool with_options = true) {
   static const std::vector<std::string> kSequences = {
       "\x1b[A",  "\x1b[B",  "\x1b[C",  "\x1b[D",   "\x1bOA",    "\x1b[H",    "\x1b[F",
       "\x1b[5~", "\x1b[6~", "\x1bOq",  "\x1bOu",   "\x1b[1;5C", "\x1b[1;2D", "\x1b[",
@@ -35,7 +37,7 @@ std::string random_keys(std::mt19937 &rng) {
   if (roll < 55) return std::string(1, pick(kRuns));
   if (roll < 60) return std::to_string(rng() % 300) + pick(kMoves + ".s");
   if (roll < 65) return std::string("f") + pick(kMoves + kRuns + "i");
-  if (roll < 68) {
+  if (roll < 68 && with_options) {
     // The option screen: flips, text with the home mark and erasures, a
     // step back, then the rest of the rows and the space that closes it.
     return std::string("o") + pick("tTfF\r") + "-" + pick("tf\r") + "\r\r\r\r\r\r" + "~x\x08yz\r" +
@@ -45,9 +47,11 @@ std::string random_keys(std::mt19937 &rng) {
   if (roll < 85) return std::string(1, pick(kCommands));
   if (roll < 90) {
     // A high byte reads as its low seven bits: none may read as the shell
-    // escape, the save or the quit.
+    // escape, the save or the quit, nor as the option screen when it is shut.
     char high = static_cast<char>(0xa0 + rng() % 0x5f);
-    if (std::string("!SQ").find(static_cast<char>(high & 0x7f)) != std::string::npos) high = static_cast<char>(0xa2);
+    const std::string barred = with_options ? "!SQ" : "!SQo";
+    if (barred.find(static_cast<char>(high & 0x7f)) != std::string::npos)
+      high = static_cast<char>(0xa2);
     return std::string(1, high);
   }
   return std::string(1 + rng() % 3, ' ');
@@ -107,6 +111,23 @@ TEST(Soak, AThousandRandomKeysLeaveTheGameRunningAndSane) {
     for (char c : t.line(row)) heroes += c == '@';
   EXPECT_EQ(heroes, 1) << t.screen();
   EXPECT_TRUE(t.running());
+}
+
+// Random bursts with a save and a restore between them, in an unseeded game
+// that may die and start again. The option screen stays shut: its edits may
+// rename the save file.
+TEST(Soak, SavesAndRestoresBetweenRandomBurstsGiveBackTheSavedGame) {
+  testsupport::TempFolder folder;
+  testsupport::SaveSoak soak;
+  soak.program = GAME_PROGRAM;
+  soak.options.folder = folder.path();
+  soak.save_file = "aquarn77.sav";
+  soak.more_text = "-- More --";
+  soak.status_start = "Lvl:";
+  soak.random_command = [](std::mt19937 &rng) { return random_keys(rng, false); };
+  soak.reach_play = wait_for_play;
+  soak.rounds = 10;
+  testsupport::run_save_soak(soak);
 }
 
 }  // namespace

@@ -1,13 +1,17 @@
-// Many random keys over several dungeons: the game neither crashes nor hangs.
+// Many random keys over several dungeons: the game neither crashes nor hangs,
+// and a save and restore between bursts gives back the game that was saved.
 #include <gtest/gtest.h>
 
 #include <random>
 #include <string>
 
+#include "support/save_soak.h"
+#include "support/temp_folder.h"
 #include "support/terminal.h"
 
 namespace {
 
+using testsupport::TempFolder;
 using testsupport::Terminal;
 
 TEST(Soak, RandomKeysOverSeveralDungeons) {
@@ -29,6 +33,23 @@ TEST(Soak, RandomKeysOverSeveralDungeons) {
       EXPECT_EQ(t.wait_exit(), 0) << seed;
     }
   }
+}
+
+TEST(Soak, SavesAndRestoresBetweenRandomBurstsGiveBackTheSavedGame) {
+  TempFolder folder;
+  testsupport::SaveSoak soak;
+  soak.program = GAME_PROGRAM;
+  soak.options.folder = folder.path();
+  soak.options.env = {
+      {"HOME", folder.path() + "/"}, {"USER", "tester"}, {"LOGNAME", "tester"}, {"SEED", "11"}};
+  soak.save_file = "quarn3.save";
+  soak.more_text = "--More--";
+  soak.status_start = "Level:";
+  // Every command but quitting, saving, the shell and the option screen.
+  soak.random_command = [](std::mt19937 &rng) {
+    return testsupport::random_command(rng, "tpz><s.iIqreWwTPRdc\x12\x0c?/v");
+  };
+  testsupport::run_save_soak(soak);
 }
 
 }  // namespace

@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 #include <lists.h>
 
+#include <random>
 #include <string>
 
 #include "level_fixture.h"
+#include "support/save_soak.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -69,6 +72,23 @@ TEST_F(Soak, StairsLeadDownThroughForty) {
     EXPECT_EQ(depth, level + 1);
   }
   free_level_records();
+}
+
+// Random bursts of the real program with a save and a restore between them.
+TEST(PlaySoak, SavesAndRestoresBetweenRandomBurstsGiveBackTheSavedGame) {
+  testsupport::TempFolder folder;
+  testsupport::SaveSoak soak;
+  soak.program = GAME_PROGRAM;
+  soak.options.folder = folder.path();
+  soak.options.env = {{"HOME", folder.path()}, {"LOGNAME", "tester"}, {"SEED", "13"}};
+  soak.save_file = "quarn4.save";
+  soak.more_text = "--More--";
+  soak.status_start = "Level:";
+  // Every command but quitting, saving, the shell and the option screen.
+  soak.random_command = [](std::mt19937 &rng) {
+    return testsupport::random_command(rng, "tz^s.><?/iIqrewWTPRdcD\x12\x0c v");
+  };
+  testsupport::run_save_soak(soak);
 }
 
 }  // namespace
