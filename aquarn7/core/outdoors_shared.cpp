@@ -80,16 +80,23 @@ void make_outdoor_level(int32_t line, int32_t col, int32_t line_step, int32_t co
   }
   // Each square grows from the square drawn just before it on its line and
   // from three squares of the line drawn before; that line is read once.
+  // The squares grown on a line are gathered and written in one call.
   std::vector<int> above(static_cast<size_t>(w));
+  std::vector<chtype> grown(static_cast<size_t>(w));
   for (; a > 1 && a < l - 3; a += line_step) {
     for (int32_t x = 0; x < w; ++x) above[static_cast<size_t>(x)] = screen_char(a - line_step, x);
     int before = screen_char(a, col - col_step);
+    int32_t first = col, last = col;
     for (int32_t g = col; g > 0 && g < w - 1; g += col_step) {
       before = choose_terrain_char(before, above[static_cast<size_t>(g - col_step)],
                                    above[static_cast<size_t>(g)],
                                    above[static_cast<size_t>(g + col_step)]);
-      mvaddch(a, g, static_cast<chtype>(before));
+      grown[static_cast<size_t>(g)] = static_cast<chtype>(before);
+      if (g < first) first = g;
+      if (g > last) last = g;
     }
+    if (col > 0 && col < w - 1)
+      mvaddchnstr(a, first, &grown[static_cast<size_t>(first)], last - first + 1);
   }
   scatter_monsters(5, false);
 }
