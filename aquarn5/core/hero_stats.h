@@ -8,7 +8,6 @@
 #include <cstdint>
 
 constexpr char MISC_MAGIC = ';';
-constexpr int kGauntletsSlot = 0;  // the slot of worn_misc that holds gauntlets
 constexpr int32_t kGauntletsOfDexterity = 12;
 constexpr int32_t kGauntletsOfOgrePower = 13;
 
