@@ -5,6 +5,10 @@
 #include <messages.h>
 #include <pack.h>
 
+void attack_monster_at(GridPos /*position*/, ItemRec * /*weapon*/) {}
+
+void slow_down_hero() {}
+
 bool set_room_light(bool /*bright*/, bool /*darken*/) {
   show_message("Nothing seems to happen.");
   return false;

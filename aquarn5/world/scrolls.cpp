@@ -21,6 +21,7 @@
 #include <scrolls.h>
 #include <signals.h>
 #include <status.h>
+#include <sticks.h>
 #include <timed_effects.h>
 #include <timers.h>
 #include <turn_state.h>
@@ -64,8 +65,6 @@ constexpr int32_t kTurnsPerLevel = 600;
 constexpr int32_t kBanishTurnsPerLevel = 1800;
 constexpr int32_t kMaxEnchantedWeapon = 20;
 constexpr int32_t kMaxEnchantment = 10;
-constexpr int32_t kStaffCharges = 100;
-constexpr int32_t kWandCharges = 50;
 constexpr int32_t kBracersOfDefense = 4;
 constexpr int32_t kCloakOfProtection = 8;
 constexpr int kAnyCategory = -1;
@@ -207,13 +206,10 @@ Enchanted enchant_item(ItemRec *item, int32_t step, bool cursed) {
       item->value += step;
       raise_worn_ring_ability(item, step);
       return Enchanted::kDone;
-    case kStickClass: {
-      const int32_t kind = std::clamp(item->kind_index, 0, kStickKinds - 1);
-      const bool staff = stick_types[kind] != nullptr && strcmp(stick_types[kind], "staff") == 0;
-      const int32_t grown = item->value + random_below(5) + 10 * step;
-      item->value = std::clamp(grown, 0, staff ? kStaffCharges : kWandCharges);
+    case kStickClass:
+      item->value = std::clamp(item->value + random_below(5) + 10 * step, 0,
+                               stick_charge_limit(item->kind_index));
       return Enchanted::kDone;
-    }
     case kMiscClass:
       if (item->kind_index == kBracersOfDefense || item->kind_index == kCloakOfProtection) {
         if (item->value + step > kMaxEnchantment) {
