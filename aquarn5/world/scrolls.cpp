@@ -578,7 +578,11 @@ void apply_scroll_effect(int32_t kind, int32_t flags, bool learn) {
       return;
     }
     node = choose_pack_item(hero.pack, "read", kScrollClass);
-    if (node == nullptr) return;
+    // Only a scroll is read: anything else stays in the pack untouched.
+    if (node == nullptr || record(node)->class_char != kScrollClass) {
+      took_time = false;
+      return;
+    }
     unlink_node(hero.pack, node);
     pack_count--;
     show_message("As you read the scroll, it vanishes.");

@@ -172,6 +172,17 @@ TEST_F(ScrollTest, GenocideAcceptsOnlyOneTo95) {
     EXPECT_EQ(parse_genocide_choice(c.typed), c.row) << c.typed;
 }
 
+TEST_F(ScrollTest, OnlyAScrollIsRead) {
+  ItemRec *armour = carry(kArmourClass, 0);
+  worn_armour = armour;
+  GameScreen::keys("a");
+  apply_scroll_effect(-1, 0, true);
+  EXPECT_EQ(pack_count, 1);
+  EXPECT_EQ(hero.pack->data, armour);
+  EXPECT_FALSE(took_time);
+  worn_armour = nullptr;
+}
+
 TEST_F(ScrollTest, ReadingNeedsSight) {
   set_flag(hero, CF_BLIND);
   carry(kScrollClass, kTeleportation);
