@@ -9,6 +9,7 @@
 #include <scrolls.h>
 #include <turn_state.h>
 
+#include <climits>
 #include <string>
 
 #include "monster_fixture.h"
@@ -170,6 +171,44 @@ TEST_F(ScrollTest, GenocideAcceptsOnlyOneTo95) {
   for (const Case &c : {Case{"1", 1}, Case{"95", 95}, Case{"0", 0}, Case{"96", 0}, Case{"-3", 0},
                         Case{"", 0}, Case{"x", 0}, Case{"42", 42}})
     EXPECT_EQ(parse_genocide_choice(c.typed), c.row) << c.typed;
+}
+
+TEST_F(ScrollTest, ABlessedTeleportationOnTheFirstLevelStaysThere) {
+  depth = max_depth = 1;
+  turn_counter = 100;
+  apply_scroll_effect(kTeleportation, IF_BLESSED, true);
+  EXPECT_EQ(depth, 1);
+  EXPECT_EQ(max_depth, 1);
+  EXPECT_EQ(turn_counter, 0);
+  EXPECT_EQ(said(), "You are whisked away to another region.");
+  EXPECT_TRUE(scroll_known[kTeleportation]);
+}
+
+TEST_F(ScrollTest, ACursedTeleportationBanishesWithoutOverflow) {
+  struct Case {
+    int32_t turns;
+    int32_t banished;
+  };
+  for (const Case &c : {Case{0, 1800 * 3}, Case{6000, 1800 * 11}, Case{INT32_MAX - 5, INT32_MAX}}) {
+    depth = max_depth = 3;
+    turn_counter = c.turns;
+    msg_col = 0;
+    apply_scroll_effect(kTeleportation, IF_CURSED, true);
+    EXPECT_EQ(turn_counter, c.banished) << c.turns;
+    EXPECT_GE(depth, 3);
+  }
+}
+
+TEST_F(ScrollTest, PetrificationEndsWalkingThroughWallsAndSealsTheHero) {
+  constexpr int32_t kPetrification = 12;
+  set_flag(hero, CF_PASSES_WALLS);
+  GameScreen::keys(" ");  // "-- More --" before the dizziness message
+  apply_scroll_effect(kPetrification, 0, true);
+  EXPECT_FALSE(has_flag(hero, CF_PASSES_WALLS));
+  EXPECT_TRUE(has_flag(hero, CF_INSIDE_ROCK));
+  EXPECT_EQ(static_cast<char>(mvinch(hero.pos.y, hero.pos.x) & A_CHARTEXT), ' ');
+  EXPECT_EQ(said(), "Your dizzy feeling leaves you.");
+  clear_flag(hero, CF_INSIDE_ROCK);
 }
 
 TEST_F(ScrollTest, OnlyAScrollIsRead) {
