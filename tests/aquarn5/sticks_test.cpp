@@ -2,6 +2,7 @@
 // bounce, how far they fly, the amulet's immunity, charging and what
 // cancellation leaves of a monster.
 #include <game_state.h>
+#include <helpers.h>
 #include <item_creation.h>
 #include <kinds.h>
 #include <pack.h>
@@ -138,6 +139,26 @@ TEST_F(StickTest, CancellationKeepsOnlyItsListedFlags) {
         Case{CF_BREATHES_FIRE, true}, Case{CF_STINGS, false}, Case{CF_HELD, true},
         Case{CF_SICKENED, true}, Case{CF_CARRIES_POTION, false}, Case{CF_AWAKE, true}})
     EXPECT_EQ(has_flag(*monster, c.flag), c.kept) << std::hex << c.flag;
+}
+
+TEST_F(StickTest, PetrificationFreesItsMonsterAndItsPackAtOnce) {
+  constexpr int32_t kPetrificationKind = 14;
+  CreatureRec *watcher = add_monster("kobold", 3, 7);
+  const int32_t blocks_before = alloc_count;
+  CreatureRec *sealed = add_monster("kobold", hero.pos.x + 3, hero.pos.y);
+  ListNode *loot = new_list_node(sizeof(ItemRec));
+  static_cast<ItemRec *>(loot->data)->class_char = kPotionClass;
+  link_node_front(sealed->pack, loot);
+  watcher->destination = &sealed->pos;
+  GameScreen::keys("l");
+  msg_col = 0;
+  EXPECT_TRUE(zap_command(kPetrificationKind, 0));
+  EXPECT_EQ(find_monster_at(4, hero.pos.x + 3), nullptr);
+  EXPECT_EQ(discard_list, nullptr);
+  EXPECT_EQ(watcher->destination, &hero.pos);
+  EXPECT_EQ(alloc_count, blocks_before);  // the sealed monster and all it carried are gone
+  for (int32_t x = hero.pos.x + 2; x <= hero.pos.x + 4; x++)
+    EXPECT_EQ(static_cast<char>(mvinch(hero.pos.y, x) & A_CHARTEXT), ' ') << x;
 }
 
 TEST_F(StickTest, AnEmptyStickIsNamedAndStillUsesTheTurn) {
