@@ -11,6 +11,7 @@
 #include "equipment.h"
 #include "hero_stats.h"
 #include "item_creation.h"
+#include "lists.h"
 #include "map_helpers.h"
 #include "mazes.h"
 #include "messages.h"
@@ -308,19 +309,6 @@ void free_creature_node(ListNode *node) {
   free(creature->given_name);
   alloc_count -= 2;
   free(creature);
-  free(node);
-}
-
-// Frees a node that owns its record (a room's exit).
-void free_owning_node(ListNode *node) {
-  alloc_count -= 2;
-  free(node->data);
-  free(node);
-}
-
-// Frees a bare node (a room's light, whose monster lives elsewhere).
-void free_bare_node(ListNode *node) {
-  alloc_count -= 1;
   free(node);
 }
 
