@@ -7,9 +7,9 @@
 
 #include <cstdint>
 
-constexpr int kRingSlots = 8;
+constexpr int kRingSlots = 8;  // 0 to 3 the left hand, 4 to 7 the right
 constexpr int kMiscSlots = 6;
-// The slots of worn_misc.
+// The slots of worn_misc, in their order.
 constexpr int kBootsSlot = 0;
 constexpr int kBracersSlot = 1;
 constexpr int kCloakSlot = 2;

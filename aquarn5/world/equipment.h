@@ -1,9 +1,10 @@
-// Eating, wielding and wearing.
-// Placeholders until this part of the game is built, but eat_command.
+// Eating, wielding, wearing and taking off; the worn rings and miscellaneous
+// items looked up.
 #pragma once
 
 #include <game_state.h>  // the worn slots
 
+#include <cstdint>
 
 // Whether a ring of the kind is worn.
 bool hero_wears_ring(int32_t kind);
@@ -11,12 +12,16 @@ bool hero_wears_ring(int32_t kind);
 bool hero_wears_misc(int slot, int32_t kind);
 // The "e" command.
 void eat_command();
-// The "w" command.
+// The "w" command: the old weapon is let go, then a new one chosen.
 void wield_command();
-// The "W" command.
+// The "W" command: armour, a ring or worn magic goes on.
 void wear_command();
-// The "T" command.
+// The "T" command: a worn item comes off.
 void remove_worn_command();
-// Whether the item may leave the hero's use; undoes what wearing it does.
-// Placeholder: a cursed item may not.
-bool release_item_check(ItemRec *item);
+// The name the shared routines read for the necklace's resistance.
+constexpr uint32_t CF_RESISTS_GAS = CF_RESISTS_CHLORINE;
+
+// Shared: the slot of worn_misc the miscellaneous-magic kind goes into, or -1.
+int misc_slot_of(int32_t kind);
+// Shared: ends what the worn miscellaneous item did while worn.
+void undo_misc_magic(const ItemRec *item);

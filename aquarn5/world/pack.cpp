@@ -3,6 +3,7 @@
 // one item, and the treasure of new monsters.
 #include <curses.h>
 #include <death.h>
+#include <dropping.h>
 #include <encumbrance.h>
 #include <equipment.h>
 #include <files.h>

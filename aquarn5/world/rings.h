@@ -1,16 +1,46 @@
-// Rings worn in the eight ring slots. sum_ring_bonus is compiled from
-// aquarn7's rings_shared.cpp against this header.
+// Rings worn in the eight ring slots: what a ring does when put on, the food
+// it burns and the bonus text of ring names, and the naming offer after an
+// unknown kind was used. sum_ring_bonus, compute_ring_food_cost and
+// format_ring_bonus are compiled from aquarn7's rings_shared.cpp against this
+// header.
 #pragma once
 
 #include <records.h>
 
 #include <cstdint>
 
+// Ring kinds the rules of putting on and taking off read.
+constexpr int32_t kRingProtectionKind = 0;
+constexpr int32_t kRingAddStrengthKind = 1;
+constexpr int32_t kRingSearchingKind = 3;
+constexpr int32_t kRingExtraSightKind = 4;
+constexpr int32_t kRingAggravateKind = 6;
+constexpr int32_t kRingDexterityKind = 7;
+constexpr int32_t kRingTeleportationKind = 11;
+constexpr int32_t kRingIntelligenceKind = 13;
+constexpr int32_t kRingWisdomKind = 14;
+constexpr int32_t kRingSustainHealthKind = 15;
+constexpr int32_t kRingIlluminationKind = 17;
+constexpr int32_t kRingFireResistanceKind = 21;
+constexpr int32_t kRingWarmthKind = 22;
+
 // Shared: the sum of the values of the worn rings of the kind.
 int32_t sum_ring_bonus(int32_t kind);
-// Extra food units per turn for the ring worn in the slot (0 for an empty
-// slot); placeholder until the rings are built.
+// Shared: extra food units per turn for the ring worn in the slot (0 to 7);
+// 0 for an empty slot, negative when it saves food.
 int32_t compute_ring_food_cost(int32_t slot);
-// The ring's bonus in its name: "" until it is known, " +2" for the rings
-// that carry a bonus, " cursed" for a cursed ring of the cursed kinds.
+// Shared: a blank and the signed bonus for rings with a number, " cursed"
+// for a cursed ring of aggravation, teleportation, carrying or illumination,
+// once the ring is identified; else "".
 const char *format_ring_bonus(const ItemRec *ring);
+// Moves the ability a ring of strength, dexterity, intelligence or wisdom
+// changes by its bonus times the sign (1 on, -1 off); the maximum strength
+// stays.
+void change_ring_abilities(const ItemRec *ring, int32_t sign);
+// What the ring just put on starts doing; then the status line and the
+// naming offer.
+void apply_ring_effects(ItemRec *ring);
+// After an item of a kind was used: a known kind loses its guessed name; an
+// unknown one, with "askme" on, when the item is not itself identified and
+// the kind has no guess yet, gets the name the player types.
+void settle_kind_guess(char *&guess, bool kind_known, bool item_identified);

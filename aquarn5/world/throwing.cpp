@@ -1,6 +1,7 @@
 // Throwing, flight, strikes and landing of objects, and the weapon fields.
 #include <combat.h>
 #include <curses.h>
+#include <dropping.h>
 #include <equipment.h>
 #include <game_state.h>
 #include <helpers.h>

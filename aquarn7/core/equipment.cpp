@@ -50,32 +50,6 @@ enum MiscKind : int32_t {
 
 ItemRec *record(const ListNode *node) { return static_cast<ItemRec *>(node->data); }
 
-// The miscellaneous slot a kind is worn in, or -1.
-int misc_slot_of(int32_t kind) {
-  switch (kind) {
-    case kBootsOfElvenkind:
-    case kBootsOfDancing:
-      return kBootsSlot;
-    case kBracersOfDefense:
-      return kBracersSlot;
-    case kCloakOfDisplacement:
-    case kCloakOfProtection:
-    case kRobeOfPowerlessness:
-      return kCloakSlot;
-    case kGauntletsOfDexterity:
-    case kGauntletsOfOgrePower:
-    case kGauntletsOfFumbling:
-      return kGauntletsSlot;
-    case kJewelOfAttacks:
-      return kAmuletSlot;
-    case kNecklaceOfAdaptation:
-    case kNecklaceOfStrangulation:
-      return kNecklaceSlot;
-    default:
-      return -1;
-  }
-}
-
 bool cloak_held() { return relic_in_use[kRelicCloak] != 0; }
 
 int first_free_ring_slot() {

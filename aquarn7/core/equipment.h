@@ -21,6 +21,11 @@ extern ItemRec *worn_misc[kMiscSlots];
 extern ItemRec *worn_rings[kRingSlots];
 extern ItemRec *wielded_weapon;
 
+// Shared: the slot of worn_misc the miscellaneous-magic kind goes into, or -1.
+int misc_slot_of(int32_t kind);
+// Shared: ends what the worn miscellaneous item did while worn.
+void undo_misc_magic(const ItemRec *item);
+
 // "w": the old weapon comes off after one delay, the new one is chosen and
 // wielded after another.
 void wield_command();

@@ -11,6 +11,7 @@
 #include "equipment.h"
 #include "hero_stats.h"
 #include "item_creation.h"
+#include "lists.h"
 #include "map_helpers.h"
 #include "mazes.h"
 #include "messages.h"

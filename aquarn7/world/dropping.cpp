@@ -45,14 +45,6 @@ enum RingKind : int32_t {
   kWarmth = 22,
 };
 
-// Worn miscellaneous kinds whose removal undoes something.
-enum MiscKind : int32_t {
-  kGauntletsOfFumbling = 17,
-  kNecklaceOfAdaptation = 18,
-  kNecklaceOfStrangulation = 19,
-  kBootsOfDancing = 20,
-};
-
 ItemRec *record(const ListNode *node) { return static_cast<ItemRec *>(node->data); }
 
 bool is_worn_ring(const ItemRec *item) {
@@ -105,28 +97,6 @@ void undo_ring(const ItemRec *ring) {
     case kWarmth:
       if (!hero_wears_ring(kWarmth) && locate_fuse_slot(end_cold_resistance) == nullptr)
         clear_flag(hero, CF_COLD_RESISTANT);
-      break;
-    default:
-      break;
-  }
-}
-
-// Takes back what a worn miscellaneous item did.
-void undo_misc_magic(const ItemRec *item) {
-  switch (item->kind_index) {
-    case kGauntletsOfFumbling:
-      stop_daemon(loosen_weapon_grip);
-      break;
-    case kNecklaceOfAdaptation:
-      clear_flag(hero, CF_RESISTS_GAS);
-      break;
-    case kNecklaceOfStrangulation:
-      show_message("You can breathe again.....whew!");
-      stop_daemon(tighten_necklace);
-      break;
-    case kBootsOfDancing:
-      clear_flag(hero, CF_DANCING);
-      show_message("Your feet take a break.....whew!");
       break;
     default:
       break;

@@ -6,14 +6,10 @@
 #include <map_helpers.h>
 #include <messages.h>
 #include <movement.h>
-#include <random.h>
 #include <rings.h>
 #include <rooms.h>
-#include <throwing.h>
 #include <timed_effects.h>
 #include <timers.h>
-
-#include <cstdio>
 
 namespace {
 
@@ -91,48 +87,3 @@ void apply_ring_effects(ListNode *node) {
   draw_status_line(false);
   settle_kind_guess(node);
 }
-
-int32_t compute_ring_food_cost(int32_t slot) {
-  if (slot < 0 || slot >= kRingSlots || worn_rings[slot] == nullptr) return 0;
-  const ItemRec *ring = worn_rings[slot];
-  switch (ring->kind_index) {
-    case kSustainAbility:
-    case kSustainHealth:
-      return 1;
-    case kSearching:
-    case kExtraSight:
-      return next_random() % 100 < 33 ? 1 : 0;
-    case kRegeneration:
-      return 2;
-    case kSlowDigestion:
-      return ring->value >= 0 ? -(ring->value + 1) : -ring->value;
-    case kVampiricRegeneration:
-      return 3;
-    default:
-      return 0;
-  }
-}
-
-const char *format_ring_bonus(const ItemRec *ring) {
-  static char text[40];
-  if ((ring->item_flags & IF_BONUS_KNOWN) == 0) return "";
-  switch (ring->kind_index) {
-    case kProtection:
-    case kAddStrength:
-    case kDexterity:
-    case kIncreaseDamage:
-    case kSlowDigestion:
-    case kAddIntelligence:
-    case kIncreaseWisdom:
-      snprintf(text, sizeof text, " %s", format_bonus_text(ring->value, 0));
-      return text;
-    case kAggravateMonster:
-    case kTeleportation:
-    case kCarrying:
-    case kIllumination:
-      return (ring->item_flags & IF_CURSED) != 0 ? " cursed" : "";
-    default:
-      return "";
-  }
-}
-

@@ -1,7 +1,7 @@
 // Rings: what a ring does when put on, the food the worn rings burn, the
 // bonus of the worn rings of a kind and the bonus text of ring names.
-// sum_ring_bonus lives in rings_shared.cpp, compiled into every game whose
-// own rings.h declares it.
+// sum_ring_bonus, compute_ring_food_cost and format_ring_bonus live in
+// rings_shared.cpp, compiled into every game whose own rings.h declares them.
 #pragma once
 
 #include <records.h>

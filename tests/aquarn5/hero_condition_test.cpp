@@ -120,11 +120,18 @@ TEST_F(HeroCondition, ArmourClassNeverReadsAboveTen) {
   worn_armour = nullptr;
 }
 
-TEST_F(HeroCondition, AnOverloadThatNothingIsDroppedForEnds) {
+TEST_F(HeroCondition, AnOverloadOnTheFloorAsksForADropAndInADoorwayWaits) {
+  ListNode *ration = new_list_node(sizeof(ItemRec));
+  static_cast<ItemRec *>(ration->data)->class_char = kFoodClass;
+  static_cast<ItemRec *>(ration->data)->count = 1;
+  link_node_front(hero.pack, ration);
   hero.stats.capacity = 100;
   hero.stats.load = 200;
-  check_overload(nullptr);  // on floor: asks for drops, a bounded number of times
-  EXPECT_NE(screen.line(0, message_window).find("You must drop something"), std::string::npos);
+  // On floor: after the "-- More --" of the warning, the drop prompt.
+  screen.keys(" a");
+  check_overload(nullptr);
+  EXPECT_EQ(hero.pack, nullptr);
+  hero.stats.load = 200;
   mvaddch(hero.pos.y, hero.pos.x, '+');  // in a doorway the check waits a turn
   check_overload(nullptr);
   EXPECT_NE(locate_fuse_slot(check_overload), nullptr);

@@ -145,6 +145,7 @@ TEST_F(Waking, AWandererNeverLandsOnTheHero) {
   for (int y = 2; y <= 7; ++y) mvhline(y, 1, '#', 28);
   for (int x = 14; x <= 16; ++x) mvaddch(4, x, '.');
   for (int i = 0; i < 30; ++i) {
+    msg_col = 0;  // "just teleported in" replaces the last one without a prompt
     if (!wanderer()) continue;
     const CreatureRec *monster = static_cast<CreatureRec *>(monster_list->data);
     ASSERT_FALSE(monster->pos == hero.pos);
