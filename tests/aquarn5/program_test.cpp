@@ -288,7 +288,7 @@ TEST(Program, TheShellRunsAndTheGameWaitsForReturn) {
 namespace {
 
 // The starting kit in the inventory, a quaff with no potion and a meal.
-TEST(Program, TheInventoryListsTheKitAndTheHeroEatsHisRation) {
+TEST(Program, TheInventoryListsTheKitAndTheHeroEatsHisRationAndHasNothingToReadOrZap) {
   Terminal t(GAME_PROGRAM, sized(24, 80));
   ASSERT_TRUE(choose_class_and_play(t, "1"));
   t.send("i");
@@ -310,6 +310,11 @@ TEST(Program, TheInventoryListsTheKitAndTheHeroEatsHisRation) {
       << meal;
   t.send("e");
   ASSERT_TRUE(t.wait_for("Nothing to eat"));
+  // The kit holds no scroll and no stick.
+  t.send("r");
+  ASSERT_TRUE(t.wait_for("Nothing to read"));
+  t.send("z");
+  ASSERT_TRUE(t.wait_for("Nothing to zap with"));
   t.send("Q");
   ASSERT_TRUE(t.wait_for("Really quit?"));
   t.send("y");
