@@ -31,6 +31,7 @@ bool is_spot_visible(int32_t y, int32_t x) {
 // kind only when found, a monster hides nothing.
 int remembered_char(int32_t y, int32_t x) {
   const chtype letter = mvwinch(monster_window, y, x);
+  if (letter == ' ') return show(y, x);
   mvwaddch(monster_window, y, x, ' ');
   const int f = show(y, x);
   mvwaddch(monster_window, y, x, letter);
