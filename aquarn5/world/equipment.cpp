@@ -18,3 +18,4 @@ int32_t compute_armour_class() {
   int32_t ac = worn_armour != nullptr ? worn_armour->value : hero.stats.ac;
   return ac > 10 ? 10 : ac;
 }
+void gain_hero_level(bool /*report*/) { hero.stats.level++; }

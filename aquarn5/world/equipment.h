@@ -21,3 +21,5 @@ bool roll_saving_throw(int32_t type, const CreatureRec *creature, int32_t modifi
 // Sets the hero's level from his experience; the experience where the next
 // level begins.
 uint32_t update_experience_level(bool reset_spent_points);
+// Placeholder: the hero gains one experience level.
+void gain_hero_level(bool report);

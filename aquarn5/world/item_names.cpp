@@ -2,6 +2,7 @@
 // Placeholders until this part of the game is built.
 #include <item_names.h>
 #include <kinds.h>
+#include <misc_magic.h>
 
 #include <cstdio>
 
@@ -22,7 +23,46 @@ const char *describe_item(const ItemRec *item, bool /*article*/) {
              kWeaponNames[kind]);
   else if (item->class_char == ']' && kind >= 0 && kind < kArmourKinds)
     snprintf(text, sizeof text, "%s", armour_kind_table[kind].name);
+  else if (item->class_char == ';')
+    snprintf(text, sizeof text, "%s", describe_misc_item(item));
   else
     snprintf(text, sizeof text, "%c", static_cast<char>(item->class_char));
   return text;
+}
+
+namespace {
+constexpr const char *kClassChars = "!?:)]=/;,";
+}
+
+const char *get_item_category_word(const ItemRec *item) {
+  for (int i = 0; i < kItemClasses; ++i)
+    if (item->class_char == kClassChars[i]) return item_class_table[i].name;
+  return "unknown";
+}
+
+void identify_pack_item(ListNode *node) {
+  if (node == nullptr) return;
+  ItemRec *item = static_cast<ItemRec *>(node->data);
+  item->item_flags |= IF_BONUS_KNOWN;
+  const int32_t kind = item->kind_index;
+  if (kind < 0) return;
+  switch (item->class_char) {
+    case '!':
+      if (kind < kPotionKinds) potion_known[kind] = true;
+      break;
+    case '?':
+      if (kind < kScrollKinds) scroll_known[kind] = true;
+      break;
+    case '=':
+      if (kind < kRingKinds) ring_known[kind] = true;
+      break;
+    case '/':
+      if (kind < kStickKinds) stick_known[kind] = true;
+      break;
+    case ';':
+      if (kind < kMiscMagicKinds) misc_known[kind] = true;
+      break;
+    default:
+      break;
+  }
 }
