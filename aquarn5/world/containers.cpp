@@ -98,9 +98,8 @@ void use_container(ListNode *node) {
         break;
       }
       case '3': {
-        ListNode *chosen = container->value <= 0
-                               ? nullptr
-                               : choose_pack_item(container->contents, "take out", -1);
+        ListNode *chosen =
+            container->value <= 0 ? nullptr : choose_pack_item(container->contents, "take out", -1);
         if (chosen != nullptr || container->value <= 0) take_from_container(container, chosen);
         break;
       }

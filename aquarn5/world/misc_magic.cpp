@@ -182,11 +182,12 @@ void apply_ointment() {
 // The hero takes up the class the book teaches, with the kit it allows.
 void change_class(int16_t new_class) {
   const int16_t old_class = hero.class_index;
-  if (new_class == kThief && worn_armour != nullptr &&
-      worn_armour->kind_index != kLeatherArmour && worn_armour->kind_index != kStuddedLeather)
+  if (new_class == kThief && worn_armour != nullptr && worn_armour->kind_index != kLeatherArmour &&
+      worn_armour->kind_index != kStuddedLeather)
     worn_armour->kind_index = kStuddedLeather;
   if (old_class == kFighter && wielded_weapon != nullptr &&
-      (wielded_weapon->kind_index == kTwoHandedSword || wielded_weapon->kind_index == kBastardSword))
+      (wielded_weapon->kind_index == kTwoHandedSword ||
+       wielded_weapon->kind_index == kBastardSword))
     wielded_weapon->kind_index = kLongSword;
   if (old_class == kThief) stop_daemon(search_as_thief);
   if (new_class == kThief) register_daemon(search_as_thief, nullptr, kPhaseAfter);
@@ -468,8 +469,8 @@ const char *describe_misc_item(const ItemRec *item) {
         add(" [containing a potion of %s (%s)]", potion_kind_table[n].name, potion_colours[n]);
       } else if (n >= 0 && n < kPotionKinds) {
         const char *colour = potion_colours[n] != nullptr ? potion_colours[n] : "";
-        add(" [containing a%s %s liquid]", strchr("aeiou", colour[0]) != nullptr && colour[0] != '\0' ? "n" : "",
-            colour);
+        add(" [containing a%s %s liquid]",
+            strchr("aeiou", colour[0]) != nullptr && colour[0] != '\0' ? "n" : "", colour);
       }
       break;
     case kBeakerOfPotions:

@@ -274,7 +274,8 @@ void gain_experience(uint32_t amount) {
 
 int32_t spell_count() {
   const int32_t intel = hero.stats.intel;
-  const int32_t n = (intel >= 16 ? intel - 15 : 0) + (hero.class_index == kMagician ? hero.stats.level : 0);
+  const int32_t n =
+      (intel >= 16 ? intel - 15 : 0) + (hero.class_index == kMagician ? hero.stats.level : 0);
   return std::clamp<int32_t>(n, 0, kSpellRows);
 }
 
@@ -285,7 +286,8 @@ int32_t spell_power() {
 
 int32_t prayer_count() {
   const int32_t wis = hero.stats.wis;
-  int32_t n = (wis >= 17 ? (wis - 15) / 2 : 0) + (hero.class_index == kCleric ? hero.stats.level : 0);
+  int32_t n =
+      (wis >= 17 ? (wis - 15) / 2 : 0) + (hero.class_index == kCleric ? hero.stats.level : 0);
   if (holds_ankh()) n += 3;
   return std::clamp<int32_t>(n, 0, kPrayerRows);
 }
@@ -433,6 +435,19 @@ void sense_level_gold() {
   }
 }
 
+int32_t theft_skill(const CreatureRec &monster, bool unseen) {
+  const bool thief = hero.class_index == kThief;
+  int32_t g = has_flag(monster, CF_UNIQUE) ? (thief ? -5 : -65) : (thief ? 10 : -50);
+  if (unseen) g -= 20;
+  if (has_flag(monster, CF_INSIDE_ROCK) && !has_flag(hero, CF_PASSES_WALLS)) g -= 50;
+  return g;
+}
+
+int32_t steal_chance(const CreatureRec &monster, bool unseen) {
+  return theft_skill(monster, unseen) + 5 * hero.stats.level + 2 * get_effective_dexterity() -
+         5 * monster.stats.level + 15;
+}
+
 void steal_command() {
   if (has_flag(hero, CF_BLIND)) {
     show_message("You can't see anything.");
@@ -448,12 +463,9 @@ void steal_command() {
              (has_flag(*monster, CF_SHADOWY) && random_below(100) < 90);
   if (has_flag(*monster, CF_AMBUSHER) && !wears_ring_kind(kRingOfAlertness)) unseen = true;
   const char *name = unseen ? "creature" : monster_kind_name(monster->kind_index);
-  const bool thief = hero.class_index == kThief;
-  int32_t g = has_flag(*monster, CF_UNIQUE) ? (thief ? -5 : -65) : (thief ? 10 : -50);
-  if (unseen) g -= 20;
-  if (has_flag(*monster, CF_INSIDE_ROCK) && !has_flag(hero, CF_PASSES_WALLS)) g -= 50;
+  const int32_t g = theft_skill(*monster, unseen);
   const int32_t dex = get_effective_dexterity();
-  if (random_below(100) >= g + 5 * hero.stats.level + 2 * dex - 5 * monster->stats.level + 15) {
+  if (random_below(100) >= steal_chance(*monster, unseen)) {
     show_message("Your attempt fails.");
     if (random_below(35) < g + dex) return;
     if (monster->kind_index == kQuartermasterKind) {

@@ -37,6 +37,10 @@ void cast_spell_command();
 void repel_undead();
 // The "G" command.
 void sense_level_gold();
+// The thief's skill against the monster, and the chance in 100 that a theft
+// from it succeeds.
+int32_t theft_skill(const CreatureRec &monster, bool unseen);
+int32_t steal_chance(const CreatureRec &monster, bool unseen);
 // The hit-point bonus of a level gain for the constitution.
 int32_t compute_constitution_bonus(int32_t constitution);
 // The monster flees the hero in panic: turned and afraid, no longer
