@@ -330,6 +330,7 @@ void cast_spell_command() {
   }
   if (wears_robe()) {
     show_message("You can't seem to cast a spell!");
+    took_time = false;
     return;
   }
   static const PowerCommand spells = {spell_table,
@@ -356,6 +357,7 @@ void pray_command() {
   }
   if (wears_robe()) {
     show_message("You can't seem to pray!");
+    took_time = false;
     return;
   }
   static const PowerCommand prayers = {prayer_table,

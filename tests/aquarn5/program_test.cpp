@@ -33,6 +33,7 @@ TEST(Program, ScreensBelow24By80EndWithTheSizeMessage) {
 TEST(Program, AsksTheClassGreetsWithTheQuestAndPlays) {
   Terminal t(GAME_PROGRAM, sized(24, 80));
   ASSERT_TRUE(t.wait_for("What character class do you desire?"));
+  ASSERT_TRUE(t.wait_for("[4] Thief"));  // the menu's last line is drawn
   EXPECT_EQ(t.line(2), "[1] Fighter");
   EXPECT_EQ(t.line(5), "[4] Thief");
   t.send("5");
@@ -203,6 +204,52 @@ TEST(Program, TheShellRunsAndTheGameWaitsForReturn) {
   ASSERT_TRUE(t.wait_for("Veteran"));
   t.send("v");
   ASSERT_TRUE(t.wait_for("Advanced Quarn Version 5.8.2."));
+  t.send("Q");
+  ASSERT_TRUE(t.wait_for("Really quit?"));
+  t.send("y");
+  EXPECT_EQ(t.wait_exit(), 0);
+}
+
+// Starts a game of the class and answers the roll's question.
+void start_as(Terminal &t, char class_key) {
+  ASSERT_TRUE(t.wait_for("What character class do you desire?"));
+  t.send(std::string(1, class_key));
+  ASSERT_TRUE(t.wait_for("Would you like to re-roll the character?"));
+  t.send("n");
+  ASSERT_TRUE(t.wait_for("You have been quested to retrieve the "));
+  t.wait_quiet();
+}
+
+// Sends the command and waits for its text, first passing a "-- More --"
+// left by the message before it.
+bool answers(Terminal &t, const char *command, const char *text) {
+  t.send(command);
+  t.wait_quiet();
+  if (t.screen().find("More") != std::string::npos) t.send(" ");
+  return t.wait_for(text);
+}
+
+TEST(Program, AFighterHasNoSpellsPrayersOrGoldSense) {
+  Terminal t(GAME_PROGRAM, sized(24, 80));
+  start_as(t, '1');
+  EXPECT_TRUE(answers(t, "C", "You are not permitted to cast spells."));
+  EXPECT_TRUE(answers(t, "p", "You are not permitted to pray."));
+  EXPECT_TRUE(answers(t, "G", "You seem to have no gold sense."));
+  t.send("Q");
+  ASSERT_TRUE(t.wait_for("Really quit?"));
+  t.send("y");
+  EXPECT_EQ(t.wait_exit(), 0);
+}
+
+TEST(Program, AMagicianListsHisSpells) {
+  Terminal t(GAME_PROGRAM, sized(24, 80));
+  start_as(t, '2');
+  EXPECT_TRUE(answers(t, "C", "Which spell are you casting? (* for list):"));
+  t.send("*");
+  ASSERT_TRUE(t.wait_for("[Current spell power = "));
+  EXPECT_NE(t.screen().find("A spell of magic detection"), std::string::npos);
+  t.send("\x1b");
+  t.wait_quiet();
   t.send("Q");
   ASSERT_TRUE(t.wait_for("Really quit?"));
   t.send("y");
