@@ -243,6 +243,81 @@ TEST_F(Powers, ASuccessfulTheftTakesAnItemButNoRelic) {
   EXPECT_EQ(kobold->pack, relic);
 }
 
+TEST_F(Powers, ChargedMagicSpendsACharge) {
+  struct Case {
+    int32_t kind;
+    int32_t charges;
+    const char *text;
+    bool known_after;
+  } cases[] = {
+      {9, 2, nullptr, false},                  // drums of panic: a charge and nothing more
+      {9, 0, "The drum is broken!", false},    //
+      {5, 0, "The chime is cracked!", false},  // chime of opening
+      {10, 0, "No more dust!", true},          // dust of disappearance, known all the same
+      {11, 0, "No more dust!", true},          // dust of choking
+      {15, 0, "The jar is empty!", false},     // dravels ointment
+  };
+  for (const Case &c : cases) {
+    misc_known[c.kind] = false;
+    msg_col = 0;
+    ItemRec *item = carry(';', c.kind, c.charges);
+    screen.keys("a");
+    activate_misc_magic();
+    EXPECT_EQ(item->value, c.charges > 0 ? c.charges - 1 : 0) << c.kind;
+    if (c.text != nullptr) {
+      EXPECT_TRUE(shows(message_window, 0, c.text)) << c.kind;
+    }
+    EXPECT_EQ(misc_known[c.kind], c.known_after) << c.kind;
+    misc_known[c.kind] = false;
+    ListNode *node = hero.pack;
+    unlink_node(hero.pack, node);
+    free_item_node(node);
+    pack_count--;
+  }
+}
+
+TEST_F(Powers, TheDustOfDisappearanceHidesTheHeroForAWhile) {
+  ItemRec *dust = carry(';', 10, 2);
+  screen.keys("a");
+  activate_misc_magic();
+  EXPECT_EQ(dust->value, 1);
+  EXPECT_TRUE(has_flag(hero, CF_INVISIBLE));
+  EXPECT_EQ(hero_glyph, '_');
+  const TimerSlot *slot = locate_fuse_slot(end_invisibility);
+  ASSERT_NE(slot, nullptr);
+  const int32_t turns = slot->turns;
+  EXPECT_GE(turns, 21);
+  EXPECT_LE(turns, 30);
+  msg_col = 0;
+  screen.keys("a");
+  activate_misc_magic();
+  EXPECT_GE(locate_fuse_slot(end_invisibility)->turns, turns + 21);
+  hero_glyph = '@';
+}
+
+TEST_F(Powers, TheJugEmptiesAndIsKnownAfterUse) {
+  ItemRec *jug = carry(';', 0, 3);
+  screen.keys("a");
+  activate_misc_magic();
+  EXPECT_EQ(jug->value, -1);
+  EXPECT_NE(jug->item_flags & IF_BONUS_KNOWN, 0u);
+  EXPECT_TRUE(misc_known[0]);
+  EXPECT_NE(locate_fuse_slot(refill_magic_jug), nullptr);
+  msg_col = 0;
+  screen.keys("a");
+  activate_misc_magic();
+  EXPECT_TRUE(shows(message_window, 0, "The jug is empty"));
+  misc_known[0] = false;
+}
+
+TEST_F(Powers, AStickSpellThatDoesNothingCostsNeitherTurnNorPoints) {
+  make_hero(kMagician, 10, 15, 10);
+  screen.keys("g");  // magic missile
+  cast_spell_command();
+  EXPECT_FALSE(took_time);
+  EXPECT_EQ(spell_points_used, 0);
+}
+
 class Containers : public Powers {};
 
 TEST_F(Containers, AFullBeakerTakesNothingMore) {
@@ -450,6 +525,28 @@ TEST_F(TradingPost, APricedGoodIsBoughtWithoutAQuestion) {
   EXPECT_EQ(level_items, nullptr);
   EXPECT_EQ(healing->item_flags & IF_KIND_KNOWN, 0u);
   EXPECT_NE(healing->item_flags & IF_BONUS_KNOWN, 0u);
+}
+
+TEST_F(TradingPost, BuyingWithoutAQuoteAsksFirst) {
+  purse = 1000;
+  trade_transactions = 0;
+  priced_cost = -1;
+  add_item('!', 3, hero.pos.x, hero.pos.y);
+  screen.keys(" n");
+  buy_item_command();
+  EXPECT_EQ(purse, 1000);
+  EXPECT_EQ(priced_cost, 390);  // the quote stays
+  EXPECT_NE(level_items, nullptr);
+  priced_cost = -1;
+  msg_col = 0;
+  screen.keys(" y");
+  buy_item_command();
+  EXPECT_EQ(purse, 610);
+  EXPECT_EQ(level_items, nullptr);
+  purse = 0;
+  msg_col = 0;
+  buy_item_command();
+  EXPECT_TRUE(shows(message_window, 0, "You have no money."));
 }
 
 TEST_F(TradingPost, FourTransactionsCloseTheMarketButNotForTheWizard) {

@@ -210,16 +210,6 @@ TEST(Program, TheShellRunsAndTheGameWaitsForReturn) {
   EXPECT_EQ(t.wait_exit(), 0);
 }
 
-// Starts a game of the class and answers the roll's question.
-void start_as(Terminal &t, char class_key) {
-  ASSERT_TRUE(t.wait_for("What character class do you desire?"));
-  t.send(std::string(1, class_key));
-  ASSERT_TRUE(t.wait_for("Would you like to re-roll the character?"));
-  t.send("n");
-  ASSERT_TRUE(t.wait_for("You have been quested to retrieve the "));
-  t.wait_quiet();
-}
-
 // Sends the command and waits for its text, first passing a "-- More --"
 // left by the message before it.
 bool answers(Terminal &t, const char *command, const char *text) {
@@ -229,31 +219,32 @@ bool answers(Terminal &t, const char *command, const char *text) {
   return t.wait_for(text);
 }
 
-TEST(Program, AFighterHasNoSpellsPrayersOrGoldSense) {
-  Terminal t(GAME_PROGRAM, sized(24, 80));
-  start_as(t, '1');
-  EXPECT_TRUE(answers(t, "C", "You are not permitted to cast spells."));
-  EXPECT_TRUE(answers(t, "p", "You are not permitted to pray."));
-  EXPECT_TRUE(answers(t, "G", "You seem to have no gold sense."));
+void quit_game(Terminal &t) {
   t.send("Q");
   ASSERT_TRUE(t.wait_for("Really quit?"));
   t.send("y");
   EXPECT_EQ(t.wait_exit(), 0);
 }
 
+TEST(Program, AFighterHasNoSpellsPrayersOrGoldSense) {
+  Terminal t(GAME_PROGRAM, sized(24, 80));
+  ASSERT_TRUE(choose_class_and_play(t, "1"));
+  EXPECT_TRUE(answers(t, "C", "You are not permitted to cast spells."));
+  EXPECT_TRUE(answers(t, "p", "You are not permitted to pray."));
+  EXPECT_TRUE(answers(t, "G", "You seem to have no gold sense."));
+  quit_game(t);
+}
+
 TEST(Program, AMagicianListsHisSpells) {
   Terminal t(GAME_PROGRAM, sized(24, 80));
-  start_as(t, '2');
+  ASSERT_TRUE(choose_class_and_play(t, "2"));
   EXPECT_TRUE(answers(t, "C", "Which spell are you casting? (* for list):"));
   t.send("*");
   ASSERT_TRUE(t.wait_for("[Current spell power = "));
   EXPECT_NE(t.screen().find("A spell of magic detection"), std::string::npos);
   t.send("\x1b");
   t.wait_quiet();
-  t.send("Q");
-  ASSERT_TRUE(t.wait_for("Really quit?"));
-  t.send("y");
-  EXPECT_EQ(t.wait_exit(), 0);
+  quit_game(t);
 }
 
 }  // namespace
