@@ -19,6 +19,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -43,6 +45,7 @@ constexpr int32_t kBracersBonusWorth = 40;
 constexpr int32_t kCloakBonusWorth = 60;
 constexpr int32_t kQuestRelicFactor = 10;
 constexpr uint32_t kProtectedFlag = 0x10;
+constexpr int64_t kMostWorth = INT32_MAX / kPriceFactor;
 // Tries at a free square for each good before the room's squares are
 // searched in order.
 constexpr int32_t kPlacementTries = 500;
@@ -103,7 +106,8 @@ int32_t kind_worth(const ItemKind *table, int32_t rows, int32_t kind) {
 
 int32_t compute_item_worth(const ItemRec *item) {
   const int32_t kind = item->kind_index;
-  int32_t worth = 0;
+  // Wide enough for any bonus or charge count a damaged save may carry.
+  int64_t worth = 0;
   switch (item->class_char) {
     case kPotionClass:
       worth = kind_worth(potion_kind_table, kPotionKinds, kind);
@@ -115,21 +119,21 @@ int32_t compute_item_worth(const ItemRec *item) {
       worth = kFoodWorth;
       break;
     case kWeaponClass:
-      worth = (item->hit_bonus + item->damage_bonus) * bonus_worth() +
+      worth = (int64_t{item->hit_bonus} + item->damage_bonus) * bonus_worth() +
               (kind >= 0 && kind < kWeaponKinds ? item_kind_worth(kWeaponClass, kind) : 0);
       break;
     case kArmourClass:
       if (kind >= 0 && kind < kArmourKinds)
-        worth = (armour_kind_table[kind].base_ac - item->value) * bonus_worth() +
+        worth = (int64_t{armour_kind_table[kind].base_ac} - item->value) * bonus_worth() +
                 armour_kind_table[kind].worth;
       break;
     case kRingClass:
       if (kind >= 0 && kind < kRingKinds)
-        worth = ring_kind_table[kind].worth + kRingBonusWorth * item->value;
+        worth = ring_kind_table[kind].worth + int64_t{kRingBonusWorth} * item->value;
       break;
     case kStickClass:
       if (kind >= 0 && kind < kStickKinds)
-        worth = stick_kind_table[kind].worth + kChargeWorth * item->value;
+        worth = stick_kind_table[kind].worth + int64_t{kChargeWorth} * item->value;
       break;
     case kMiscClass:
       if (kind >= 0 && kind < kMiscMagicKinds) {
@@ -137,7 +141,7 @@ int32_t compute_item_worth(const ItemRec *item) {
         if (kind == kBracersOfDefense) per_value = kBracersBonusWorth;
         if (kind == kCloakOfProtection) per_value = kCloakBonusWorth;
         if (kind == kCloakOfDisplacement) per_value = 0;
-        worth = misc_magic_kind_table[kind].worth + per_value * item->value;
+        worth = misc_magic_kind_table[kind].worth + int64_t{per_value} * item->value;
       }
       break;
     case kRelicClass:
@@ -150,7 +154,8 @@ int32_t compute_item_worth(const ItemRec *item) {
   if ((item->item_flags & kProtectedFlag) != 0) worth *= 3;
   if ((item->item_flags & IF_BLESSED) != 0) worth = worth * 3 / 2;
   if ((item->item_flags & IF_CURSED) != 0) worth /= 2;
-  return std::max(worth, 0);
+  // Kept low enough that a price of three times the worth still fits.
+  return static_cast<int32_t>(std::clamp<int64_t>(worth, 0, kMostWorth));
 }
 
 void show_transactions_left() {
@@ -271,7 +276,7 @@ void sell_item_command() {
   snprintf(sold, sizeof sold, "%s", describe_item(item, true));
   item->count = count;
   if (!drop_command(node)) return;
-  purse += price;
+  purse = static_cast<int32_t>(std::min<int64_t>(int64_t{purse} + price, INT32_MAX));
   trade_transactions++;
   show_message("Sold %s", sold);
   show_transactions_left();

@@ -14,6 +14,7 @@
 #include <turn_state.h>
 #include <world_state.h>
 
+#include <climits>
 #include <cstring>
 
 #include "monster_fixture.h"
@@ -487,6 +488,15 @@ TEST_F(TradingPost, WorthsAndPrices) {
   armour.kind_index = 0;
   armour.value = armour_kind_table[0].base_ac + 1;
   EXPECT_EQ(compute_item_worth(&armour), 0);
+  // A ring whose bonus no game makes (a damaged save) is worth a price that
+  // still fits.
+  ItemRec odd{};
+  odd.class_char = '=';
+  odd.kind_index = protection;
+  odd.value = INT32_MAX;
+  EXPECT_EQ(compute_item_worth(&odd), INT32_MAX / 3);
+  odd.value = INT32_MIN;
+  EXPECT_EQ(compute_item_worth(&odd), 0);
 
   ItemRec *healing = add_item('!', 3, hero.pos.x, hero.pos.y);
   healing->item_flags = IF_KIND_KNOWN;
