@@ -142,7 +142,7 @@ uint32_t update_experience_level(bool reset_spent_points) {
   }
   int32_t total = 0;
   for (int32_t gained = hero.stats.level; gained < level; ++gained) {
-    int32_t gain = 1 + next_random() % kHitPointDie[cls] + compute_constitution_bonus();
+    int32_t gain = 1 + next_random() % kHitPointDie[cls] + compute_constitution_bonus(hero.stats.con);
     total += gain < 1 ? 1 : gain;
   }
   hero.max_stats.hp += total;

@@ -1,13 +1,16 @@
-// Miscellaneous magic and relics.
-// Placeholders until this part of the game is built.
+// Miscellaneous magic and relics: the use command, the cloak relic's menu,
+// the horn's panic and the names of identified miscellaneous items.
 #pragma once
 
 #include <records.h>
 
-// The name of a magic item whose kind is known, in a buffer of its own.
-// Placeholder: "A " and the kind's name.
-const char *describe_misc_item(const ItemRec *item);
 // The control-U command.
 void activate_misc_magic();
-// The "G" command.
-void sense_level_gold();
+// The cloak relic's menu of flight and invisibility.
+void use_magic_cloak();
+// The monsters within two squares of the hero flee unless they save; every
+// one of them is roused toward him.
+void scare_nearby_monsters();
+// The name of a miscellaneous magic item, with its bonus, blessing and
+// contents once identified; a static buffer of its own.
+const char *describe_misc_item(const ItemRec *item);

@@ -283,6 +283,43 @@ TEST(Program, TheShellRunsAndTheGameWaitsForReturn) {
   EXPECT_EQ(t.wait_exit(), 0);
 }
 
+// Sends the command and waits for its text, first passing a "-- More --"
+// left by the message before it.
+bool answers(Terminal &t, const char *command, const char *text) {
+  t.send(command);
+  t.wait_quiet();
+  if (t.screen().find("More") != std::string::npos) t.send(" ");
+  return t.wait_for(text);
+}
+
+void quit_game(Terminal &t) {
+  t.send("Q");
+  ASSERT_TRUE(t.wait_for("Really quit?"));
+  t.send("y");
+  EXPECT_EQ(t.wait_exit(), 0);
+}
+
+TEST(Program, AFighterHasNoSpellsPrayersOrGoldSense) {
+  Terminal t(GAME_PROGRAM, sized(24, 80));
+  ASSERT_TRUE(choose_class_and_play(t, "1"));
+  EXPECT_TRUE(answers(t, "C", "You are not permitted to cast spells."));
+  EXPECT_TRUE(answers(t, "p", "You are not permitted to pray."));
+  EXPECT_TRUE(answers(t, "G", "You seem to have no gold sense."));
+  quit_game(t);
+}
+
+TEST(Program, AMagicianListsHisSpells) {
+  Terminal t(GAME_PROGRAM, sized(24, 80));
+  ASSERT_TRUE(choose_class_and_play(t, "2"));
+  EXPECT_TRUE(answers(t, "C", "Which spell are you casting? (* for list):"));
+  t.send("*");
+  ASSERT_TRUE(t.wait_for("[Current spell power = "));
+  EXPECT_NE(t.screen().find("A spell of magic detection"), std::string::npos);
+  t.send("\x1b");
+  t.wait_quiet();
+  quit_game(t);
+}
+
 }  // namespace
 
 namespace {
