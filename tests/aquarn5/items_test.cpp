@@ -539,11 +539,13 @@ TEST_F(Potions, ARationTastesAwfulWhenTheRollIsAbove70) {
     seed_random(static_cast<uint32_t>(seed));
     const bool expected = next_random() % 100 > 70;
     seed_random(static_cast<uint32_t>(seed));
+    hero.stats.exp = 0;  // far below the next level, whose messages would hide the taste
     const uint32_t exp = hero.stats.exp;
     food_left = 0;
     hunger_state = 2;
     msg_col = 0;
-    GameScreen::keys("a");
+    flushinp();
+    GameScreen::keys(std::string("a") + std::string(8, ' '));  // spaces for a new level's messages
     eat_command();
     const bool yuk = message().find("Yuk, this food tastes awful") != std::string::npos;
     EXPECT_EQ(yuk, expected) << seed;

@@ -345,6 +345,11 @@ TEST(Program, TheInventoryListsTheKitAndTheHeroEatsHisRationAndHasNothingToReadO
   EXPECT_TRUE(meal.find("Yum, that tasted good") != std::string::npos ||
               meal.find("Yuk, this food tastes awful") != std::string::npos)
       << meal;
+  // A monster's move in that turn may hold the meal's message at "-- More --".
+  if (t.line(0).find("-- More --") != std::string::npos) {
+    t.send(" ");
+    t.wait_quiet();
+  }
   t.send("e");
   ASSERT_TRUE(t.wait_for("Nothing to eat"));
   // The kit holds no scroll and no stick.
