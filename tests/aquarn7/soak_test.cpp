@@ -99,11 +99,19 @@ TEST(Soak, AThousandRandomKeysLeaveTheGameRunningAndSane) {
     game->send(key);
     game->wait_quiet(150);
   }
-  go_on_after_a_death(game, 50);
-  if (::testing::Test::HasFatalFailure()) return;
+  // A death in those keys may still be drawing its screens: the version is
+  // asked for again once the new game is up.
+  bool answered = false;
+  for (int attempt = 0; attempt < 3 && !answered; attempt++) {
+    game->wait_quiet(300, 3000);
+    go_on_after_a_death(game, 50 + attempt);
+    if (::testing::Test::HasFatalFailure()) return;
+    game->send("v");
+    game->wait_quiet(200, 3000);
+    answered = game->screen().find("Advanced Quarn Version 7.7.1.") != std::string::npos;
+  }
   Terminal &t = *game;
-  t.send("v");
-  ASSERT_TRUE(t.wait_for("Advanced Quarn Version 7.7.1.")) << t.screen();
+  ASSERT_TRUE(answered) << t.screen();
   EXPECT_EQ(t.line(22).rfind("Int:", 0), 0u) << t.screen();
   EXPECT_EQ(t.line(23).rfind("Lvl:", 0), 0u) << t.screen();
   int heroes = 0;
