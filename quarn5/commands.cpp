@@ -152,6 +152,7 @@ static void show_full_help() {
   for (const HelpRow *row = help_table; row->text != nullptr; row++) flagged += row->in_full_list;
   int rows = (flagged + (flagged % 2)) / 2;
   if (rows > LINES - 1) rows = LINES - 1;
+  open_help_window();
   wclear(help_window);
   int shown = 0;
   for (const HelpRow *row = help_table; row->text != nullptr && shown < 2 * rows; row++) {

@@ -101,7 +101,16 @@ int flush_message() {
   return ~kEscape;
 }
 
+// The window is made on first use: most games never need it, and making it
+// at start would cost the first screen a window's worth of work.
+void open_help_window() {
+  if (help_window != nullptr) return;
+  help_window = newwin(LINES, COLS, 0, 0);
+  idlok(help_window, TRUE);
+}
+
 void hold_window_until_space(const char *text) {
+  open_help_window();
   mvwaddstr(help_window, 0, 0, text);
   wrefresh(help_window);
   wait_for_space(help_window);

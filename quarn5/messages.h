@@ -28,5 +28,8 @@ int flush_message();
 // past its width; returns the appended piece.
 char *format_message(const char *format, va_list args) __attribute__((format(printf, 1, 0)));
 
+// Makes the full-screen window for help, lists and maps if it is not there
+// yet; every routine that draws on it calls this first.
+void open_help_window();
 // Shows `text` on the full-screen window until the player types a space.
 void hold_window_until_space(const char *text);

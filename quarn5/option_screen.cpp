@@ -3,6 +3,7 @@
 #include <files.h>
 #include <keys.h>
 #include <look_around.h>
+#include <messages.h>
 #include <option_screen.h>
 #include <options.h>
 #include <quit_prompt.h>
@@ -223,6 +224,7 @@ int edit_inven_option(void *value, WINDOW *win) {
 }
 
 void show_options_screen() {
+  open_help_window();
   wclear(help_window);
   for (const OptionRow &row : option_table) {
     if (!option_in_use(row)) continue;

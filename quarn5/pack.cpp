@@ -89,6 +89,7 @@ bool same_kind(const EntityRec *a, const EntityRec *b) {
 // Shows the collected page: the whole window with a continue line, or for
 // a short first page in the Overwrite style a box at the top right.
 void show_list_page() {
+  open_help_window();
   bool full_page = list_lines >= LINES - 1;
   if (inventory_style == 2 || full_page || list_page_shown) {
     mvwaddstr(help_window, LINES - 1, 0, "--Press space to continue--");
@@ -465,6 +466,7 @@ bool release_item_check(EntityRec *item) {
 }
 
 int add_list_line(const char *line) {
+  open_help_window();
   if (list_lines == 0) {
     wclear(help_window);
     if (inventory_style == 1) message_pos = 0;

@@ -67,6 +67,7 @@ void show_passing_feeling() {
 // every monster that carries one; true when anything was marked.
 bool mark_magic_items() {
   bool marked = false;
+  open_help_window();
   werase(help_window);
   for (EntityRec *obj = level_objects; obj != nullptr; obj = obj->next) {
     if (!is_item_magic(obj)) continue;

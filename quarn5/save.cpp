@@ -279,7 +279,6 @@ int restore_saved_game(const char *path) {
                         "Sorry, original game was played on a screen with %d columns.\n"
                         "Current screen only has %d columns. Unable to restore game\n",
                         saved_cols, COLS);
-  if (help_window == nullptr) help_window = newwin(LINES, COLS, 0, 0);
 
   int error = load_game_state(file);
   if (error == kStreamNoMemory)

@@ -119,6 +119,7 @@ void hold_monsters(ItemKind &kind) {
 
 void detect_food(ItemKind &kind) {
   bool found = false;
+  open_help_window();
   werase(help_window);
   for (EntityRec *obj = level_objects; obj != nullptr; obj = obj->next) {
     if (obj->o.item_class != ':') continue;

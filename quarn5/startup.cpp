@@ -176,9 +176,7 @@ void install_signal_handlers() {
     fflush(stdout);
     exit(1);
   }
-  help_window = newwin(LINES, COLS, 0, 0);
   idlok(stdscr, TRUE);
-  idlok(help_window, TRUE);
   build_level();
   register_daemon(run_monster_turns, 0, PHASE_AFTER);
   register_daemon(regenerate_hp, 0, PHASE_AFTER);

@@ -36,6 +36,7 @@ constexpr std::pair<const char *, const char *> kAnswers[] = {
     {"What character class", "1"},
     {"Please enter a character type", "1"},
     {"Is this character okay?", "y"},
+    {"Would you like to re-roll the character?", "n"},
     {"Minimum:", "\x1b"},
     {"--More--", " "},
 };
