@@ -222,6 +222,14 @@ void accumulate_kind_odds() {
   accumulate(item_class_table, item_class_odds, kItemClassRows, "things");
 }
 
+void accumulate_all_kind_odds() {
+  accumulate_kind_odds();
+  accumulate(scroll_kind_table, scroll_odds, kScrollKinds, "scrolls");
+  accumulate(potion_kind_table, potion_odds, kPotionKinds, "potions");
+  accumulate(ring_kind_table, ring_odds, kRingKinds, "rings");
+  accumulate(stick_kind_table, stick_odds, kStickKinds, "sticks");
+}
+
 void make_scroll_titles() {
   accumulate(scroll_kind_table, scroll_odds, kScrollKinds, "scrolls");
   for (int k = 0; k < kScrollKinds; k++) {

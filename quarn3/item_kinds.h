@@ -101,6 +101,8 @@ void set_up_hero();
 // the order of their draws.
 void deal_out_kinds();
 void accumulate_kind_odds();
+// The running sums of all five chance tables, as a restored game needs them.
+void accumulate_all_kind_odds();
 void make_scroll_titles();
 void shuffle_potion_colours();
 void shuffle_ring_stones();

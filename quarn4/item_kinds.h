@@ -78,6 +78,9 @@ extern const char *const title_syllables[kSyllableCount];
 // Fills `odds` with the running sums of the chances of `table`.
 void accumulate_odds(const ItemKind *table, uint8_t *odds, int rows);
 
+// The chances and disguises of a new game: the class odds, then the four
+// routines below in order.
+void prepare_item_kinds();
 // The disguises of a new game; each also fills its kind table's odds.
 void make_scroll_titles();
 void shuffle_potion_colours();

@@ -32,34 +32,64 @@ constexpr int kBaseStrength = 10;
 
 }  // namespace
 
-// name, carry %, flags, {strength, experience, level, armour, hit points, damage, max}
+// name, carry %, flags
 const MonsterKind monster_kind_table[kMonsterKinds] = {
-    {"giant ant", 0, M, {kBaseStrength, 9, 2, 3, 1, "1d6", 0}},
-    {"bat", 0, 0, {kBaseStrength, 1, 1, 3, 1, "1d2", 0}},
-    {"centaur", 15, 0, {kBaseStrength, 15, 4, 4, 1, "1d6/1d6", 0}},
-    {"dragon", 100, M, {kBaseStrength, 6800, 10, -1, 1, "1d8/1d8/3d10", 0}},
-    {"floating eye", 0, 0, {kBaseStrength, 5, 1, 9, 1, "0d0", 0}},
-    {"violet fungi", 0, M, {kBaseStrength, 80, 8, 3, 1, "0d0", 0}},
-    {"gnome", 10, 0, {kBaseStrength, 7, 1, 5, 1, "1d6", 0}},
-    {"hobgoblin", 0, M, {kBaseStrength, 3, 1, 5, 1, "1d8", 0}},
-    {"invisible stalker", 0, I, {kBaseStrength, 120, 8, 3, 1, "4d4", 0}},
-    {"jackal", 0, M, {kBaseStrength, 2, 1, 7, 1, "1d2", 0}},
-    {"kobold", 0, M, {kBaseStrength, 1, 1, 7, 1, "1d4", 0}},
-    {"leprechaun", 0, 0, {kBaseStrength, 10, 3, 8, 1, "1d1", 0}},
-    {"mimic", 30, 0, {kBaseStrength, 100, 7, 7, 1, "3d4", 0}},
-    {"nymph", 100, 0, {kBaseStrength, 37, 3, 9, 1, "0d0", 0}},
-    {"orc", 15, G, {kBaseStrength, 5, 1, 6, 1, "1d8", 0}},
-    {"purple worm", 70, 0, {kBaseStrength, 4000, 15, 6, 1, "2d12/2d4", 0}},
-    {"quasit", 30, M, {kBaseStrength, 32, 3, 2, 1, "1d2/1d2/1d4", 0}},
-    {"rust monster", 0, M, {kBaseStrength, 20, 5, 2, 1, "0d0/0d0", 0}},
-    {"snake", 0, M, {kBaseStrength, 2, 1, 5, 1, "1d3", 0}},
-    {"troll", 50, M | R, {kBaseStrength, 120, 6, 4, 1, "1d8/1d8/2d6", 0}},
-    {"umber hulk", 40, M, {kBaseStrength, 200, 8, 2, 1, "3d4/3d4/2d5", 0}},
-    {"vampire", 20, M | R, {kBaseStrength, 350, 8, 1, 1, "1d10", 0}},
-    {"wraith", 0, 0, {kBaseStrength, 55, 5, 4, 1, "1d6", 0}},
-    {"xorn", 0, M, {kBaseStrength, 190, 7, -2, 1, "1d3/1d3/1d3/4d6", 0}},
-    {"yeti", 30, 0, {kBaseStrength, 50, 4, 6, 1, "1d6/1d6", 0}},
-    {"zombie", 0, M, {kBaseStrength, 6, 2, 8, 1, "1d8", 0}},
+    {"giant ant", 0, M},          // A
+    {"bat", 0, 0},                // B
+    {"centaur", 15, 0},           // C
+    {"dragon", 100, M},           // D
+    {"floating eye", 0, 0},       // E
+    {"violet fungi", 0, M},       // F
+    {"gnome", 10, 0},             // G
+    {"hobgoblin", 0, M},          // H
+    {"invisible stalker", 0, I},  // I
+    {"jackal", 0, M},             // J
+    {"kobold", 0, M},             // K
+    {"leprechaun", 0, 0},         // L
+    {"mimic", 30, 0},             // M
+    {"nymph", 100, 0},            // N
+    {"orc", 15, G},               // O
+    {"purple worm", 70, 0},       // P
+    {"quasit", 30, M},            // Q
+    {"rust monster", 0, M},       // R
+    {"snake", 0, M},              // S
+    {"troll", 50, M | R},         // T
+    {"umber hulk", 40, M},        // U
+    {"vampire", 20, M | R},       // V
+    {"wraith", 0, 0},             // W
+    {"xorn", 0, M},               // X
+    {"yeti", 30, 0},              // Y
+    {"zombie", 0, M},             // Z
+};
+
+// strength, experience, level, armour, hit points, damage, max hit points
+StatBlock monster_kind_stats[kMonsterKinds] = {
+    {kBaseStrength, 9, 2, 3, 1, "1d6", 0},                 // A
+    {kBaseStrength, 1, 1, 3, 1, "1d2", 0},                 // B
+    {kBaseStrength, 15, 4, 4, 1, "1d6/1d6", 0},            // C
+    {kBaseStrength, 6800, 10, -1, 1, "1d8/1d8/3d10", 0},   // D
+    {kBaseStrength, 5, 1, 9, 1, "0d0", 0},                 // E
+    {kBaseStrength, 80, 8, 3, 1, "0d0", 0},                // F
+    {kBaseStrength, 7, 1, 5, 1, "1d6", 0},                 // G
+    {kBaseStrength, 3, 1, 5, 1, "1d8", 0},                 // H
+    {kBaseStrength, 120, 8, 3, 1, "4d4", 0},               // I
+    {kBaseStrength, 2, 1, 7, 1, "1d2", 0},                 // J
+    {kBaseStrength, 1, 1, 7, 1, "1d4", 0},                 // K
+    {kBaseStrength, 10, 3, 8, 1, "1d1", 0},                // L
+    {kBaseStrength, 100, 7, 7, 1, "3d4", 0},               // M
+    {kBaseStrength, 37, 3, 9, 1, "0d0", 0},                // N
+    {kBaseStrength, 5, 1, 6, 1, "1d8", 0},                 // O
+    {kBaseStrength, 4000, 15, 6, 1, "2d12/2d4", 0},        // P
+    {kBaseStrength, 32, 3, 2, 1, "1d2/1d2/1d4", 0},        // Q
+    {kBaseStrength, 20, 5, 2, 1, "0d0/0d0", 0},            // R
+    {kBaseStrength, 2, 1, 5, 1, "1d3", 0},                 // S
+    {kBaseStrength, 120, 6, 4, 1, "1d8/1d8/2d6", 0},       // T
+    {kBaseStrength, 200, 8, 2, 1, "3d4/3d4/2d5", 0},       // U
+    {kBaseStrength, 350, 8, 1, 1, "1d10", 0},              // V
+    {kBaseStrength, 55, 5, 4, 1, "1d6", 0},                // W
+    {kBaseStrength, 190, 7, -2, 1, "1d3/1d3/1d3/4d6", 0},  // X
+    {kBaseStrength, 50, 4, 6, 1, "1d6/1d6", 0},            // Y
+    {kBaseStrength, 6, 2, 8, 1, "1d8", 0},                 // Z
 };
 
 char depth_monster_letters[kLetterListSize] = "KJBSHEAOZGLCRQNYTWFIXUMVPD";
@@ -129,6 +159,7 @@ int choose_monster_kind(bool wandering) {
 
 void fill_monster_record(EntityRec *monster, int letter, const GridPos &pos) {
   const MonsterKind &kind = *monster_kind_of(letter);
+  const StatBlock &stats_row = monster_kind_stats[letter - 'A'];
   int boost = depth > kBoostDepth ? depth - kBoostDepth : 0;
   link_at_front(level_monsters, monster);
   CreatureView &c = monster->c;
@@ -139,7 +170,7 @@ void fill_monster_record(EntityRec *monster, int letter, const GridPos &pos) {
   c.room = find_room_at(pos);
   map_monsters[square_index(pos.x, pos.y)] = monster;
   StatBlock &stats = c.stats;
-  int level = kind.stats.level + boost;
+  int level = stats_row.level + boost;
   stats.level = static_cast<int8_t>(level);
   int hit_points = 0;
   for (int i = 0; i < level; i++) hit_points += random_below(kHitDie) + 1;
@@ -147,12 +178,12 @@ void fill_monster_record(EntityRec *monster, int letter, const GridPos &pos) {
   // The maximum is a signed byte: a larger roll is held at its top.
   stats.max_hit_points =
       static_cast<int8_t>(hit_points > kMaxHitPoints ? kMaxHitPoints : hit_points);
-  stats.armour_class = static_cast<int8_t>(kind.stats.armour_class - boost);
-  memcpy(stats.damage, kind.stats.damage, sizeof stats.damage);
-  stats.strength = kind.stats.strength;
+  stats.armour_class = static_cast<int8_t>(stats_row.armour_class - boost);
+  memcpy(stats.damage, stats_row.damage, sizeof stats.damage);
+  stats.strength = stats_row.strength;
   int m = stats.max_hit_points / (level == 1 ? 8 : 6);
   int bonus = level > 9 ? m * 20 : level > 6 ? m * 4 : m;
-  stats.experience = kind.stats.experience + 10 * boost + bonus;
+  stats.experience = stats_row.experience + 10 * boost + bonus;
   c.flags = kind.flags;
   c.turn_toggle = 1;
   c.pack = nullptr;

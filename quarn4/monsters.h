@@ -6,18 +6,20 @@
 
 #include <cstdint>
 
-// A row of the monster table.
+// A row of the monster table; the kind's base statistics, which a saved
+// game brings back, are in monster_kind_stats.
 struct MonsterKind {
   const char *name;
   int16_t carry_chance;  // percent; read as its low byte
   uint16_t flags;
-  StatBlock stats;
 };
 
 constexpr int kMonsterKinds = 26;
 constexpr int kLetterListSize = kMonsterKinds + 1;
 
 extern const MonsterKind monster_kind_table[kMonsterKinds];
+// The base statistics of each kind, in letter order (saved with the game).
+extern StatBlock monster_kind_stats[kMonsterKinds];
 extern char depth_monster_letters[kLetterListSize];
 extern char wanderer_monster_letters[kLetterListSize];
 

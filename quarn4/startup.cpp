@@ -102,11 +102,7 @@ void ask_player_name() {
   printf("Hello %s, just a moment while I dig the dungeon...\n\n", player_name);
   fflush(stdout);
   set_up_hero();
-  accumulate_odds(item_class_table, class_odds, kItemClasses);
-  make_scroll_titles();
-  shuffle_potion_colours();
-  shuffle_ring_stones();
-  assign_stick_materials();
+  prepare_item_kinds();
   initscr();
   if (COLS < kMinCols) refuse_small_screen("columns", COLS, kMinCols);
   if (LINES < kMinLines) refuse_small_screen("lines", LINES, kMinLines);

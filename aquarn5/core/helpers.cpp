@@ -177,7 +177,7 @@ void look_around(bool wake_monsters, bool forced) {
   for (int32_t x = old.x - reach; x <= old.x + reach; x++) {
     for (int32_t y = old.y - reach; y <= old.y + reach; y++) {
       if (!on_map(y, x)) continue;
-      const int c = remembered_char(y, x);
+      const int c = remembered_char(y, x, mvwinch(monster_window, y, x));
       if (forget && !(GridPos{x, y} == now)) {
         if (!is_remembered(c))
           mvwaddch(view_window, y, x, ' ');

@@ -18,8 +18,9 @@ struct RunLook {
 
 // Shared: whether the hero can see the square.
 bool is_spot_visible(int32_t y, int32_t x);
-// Shared: what a square shows with its monster taken off the monster window.
-int remembered_char(int32_t y, int32_t x);
+// Shared: what a square shows with its monster (`letter`, the monster
+// window's square) taken off the monster window.
+int remembered_char(int32_t y, int32_t x, chtype letter);
 // Shared: whether a square lies across the direction of the run from
 // `centre` (a side opening of a maze corridor).
 bool across_travel(GridPos centre, int32_t y, int32_t x);

@@ -74,8 +74,15 @@ static int choose_class() {
   WINDOW *win = overlay_window;
   wclear(win);
   wmove(win, 2, 0);
-  for (int i = 0; i < kHeroClasses; i++)
-    wprintw(win, "[%d] %s\n", i + 1, class_kind_table[i].class_name);
+  // Each row as "[%d] %s\n", put together without a format: the numbers are
+  // single digits.
+  static_assert(kHeroClasses <= 9, "one digit per class number");
+  for (int i = 0; i < kHeroClasses; i++) {
+    const char number[] = {'[', static_cast<char>('1' + i), ']', ' ', '\0'};
+    waddstr(win, number);
+    waddstr(win, class_kind_table[i].class_name);
+    waddch(win, '\n');
+  }
   mvwaddstr(win, 0, 0, "What character class do you desire? ");
   for (;;) {
     wrefresh(win);

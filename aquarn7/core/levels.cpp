@@ -113,42 +113,6 @@ bool pick_level_floor(bool skip_treasure, bool visible, GridPos *spot, RoomRec *
   return scan_for_floor(skip_treasure, visible, spot, room_out);
 }
 
-// Frees a creature taken out of play: its pack, its given name, record and node.
-void free_creature_node(ListNode *node) {
-  CreatureRec *creature = static_cast<CreatureRec *>(node->data);
-  while (creature->pack != nullptr) {
-    ListNode *item = creature->pack;
-    unlink_node(creature->pack, item);
-    free_item_node(item);
-  }
-  free(creature->given_name);
-  alloc_count -= 2;
-  free(creature);
-  free(node);
-}
-
-// Frees a node that owns its record (a room's exit).
-void free_owning_node(ListNode *node) {
-  alloc_count -= 2;
-  free(node->data);
-  free(node);
-}
-
-// Frees a bare node (a room's light, whose monster lives elsewhere).
-void free_bare_node(ListNode *node) {
-  alloc_count -= 1;
-  free(node);
-}
-
-// Empties the list at `head`, freeing each node with `free_node`.
-void free_list(ListNode *&head, void (*free_node)(ListNode *)) {
-  while (head != nullptr) {
-    ListNode *node = head;
-    unlink_node(head, node);
-    free_node(node);
-  }
-}
-
 bool hero_draws_monsters() {
   if (hero_wears_ring(kRingAggravateMonster)) return true;
   const ItemRec *amulet = worn_misc[kAmuletSlot];
@@ -387,6 +351,42 @@ void stock_treasure_room(RoomRec *room) {
 }
 
 }  // namespace
+
+// Frees a creature taken out of play: its pack, its given name, record and node.
+void free_creature_node(ListNode *node) {
+  CreatureRec *creature = static_cast<CreatureRec *>(node->data);
+  while (creature->pack != nullptr) {
+    ListNode *item = creature->pack;
+    unlink_node(creature->pack, item);
+    free_item_node(item);
+  }
+  free(creature->given_name);
+  alloc_count -= 2;
+  free(creature);
+  free(node);
+}
+
+// Frees a node that owns its record (a room's exit).
+void free_owning_node(ListNode *node) {
+  alloc_count -= 2;
+  free(node->data);
+  free(node);
+}
+
+// Frees a bare node (a room's light, whose monster lives elsewhere).
+void free_bare_node(ListNode *node) {
+  alloc_count -= 1;
+  free(node);
+}
+
+// Empties the list at `head`, freeing each node with `free_node`.
+void free_list(ListNode *&head, void (*free_node)(ListNode *)) {
+  while (head != nullptr) {
+    ListNode *node = head;
+    unlink_node(head, node);
+    free_node(node);
+  }
+}
 
 int char_at(int32_t y, int32_t x) {
   if (monster_window != nullptr) {

@@ -32,6 +32,14 @@ void release_level();
 void place_level_items(int32_t type);
 // The character of a square as creatures meet it: a monster letter, else the map.
 int char_at(int32_t y, int32_t x);
+// Frees a creature node with its pack and given name.
+void free_creature_node(ListNode *node);
+// Frees a node that owns its record (a room's exit).
+void free_owning_node(ListNode *node);
+// Frees a bare node (a room's light, whose monster lives elsewhere).
+void free_bare_node(ListNode *node);
+// Empties the list at `head`, freeing each node with `free_node`.
+void free_list(ListNode *&head, void (*free_node)(ListNode *));
 // Frees the monsters waiting to follow the hero down; a unique one lets its
 // kind be made again.
 void release_followers();

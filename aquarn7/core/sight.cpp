@@ -16,6 +16,8 @@
 
 namespace {
 
+constexpr int32_t kDaylightReach = 6;  // how far the hero sees outdoors by day
+
 bool is_letter(int ch) { return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z'); }
 
 bool is_wall_like(int ch) { return ch == ' ' || ch == '&' || ch == '-' || ch == '|'; }
@@ -39,6 +41,42 @@ void show_in_view(int y, int x, int glyph) {
   if (mvwinch(view_window, y, x) != shown) mvwaddch(view_window, y, x, shown);
 }
 
+// The glyphs that fade around the square the hero left, held back until the
+// squares around him now are drawn: a square drawn again there is written
+// once, with what he sees, instead of first forgotten and then seen.
+class FadingSquares {
+ public:
+  FadingSquares(GridPos centre, int32_t reach) : centre_(centre), reach_(reach) {
+    for (int32_t dy = -reach_; dy <= reach_; ++dy)
+      for (int32_t dx = -reach_; dx <= reach_; ++dx) at(centre_.y + dy, centre_.x + dx) = kNone;
+  }
+  void hold(int32_t y, int32_t x, int glyph) { at(y, x) = glyph; }
+  // A square the view is about to get its seen glyph on.
+  void drop(int32_t y, int32_t x) {
+    if (in_box(centre_, reach_, y, x)) at(y, x) = kNone;
+  }
+  // Writes what is held; done before anything else may look at the view.
+  void flush() {
+    for (int32_t dy = -reach_; dy <= reach_; ++dy)
+      for (int32_t dx = -reach_; dx <= reach_; ++dx) {
+        int &g = at(centre_.y + dy, centre_.x + dx);
+        if (g != kNone) show_in_view(centre_.y + dy, centre_.x + dx, g);
+        g = kNone;
+      }
+  }
+
+ private:
+  static constexpr int kNone = -1;
+  static constexpr int32_t kMostReach = kDaylightReach;
+  static constexpr int32_t kSide = 2 * kMostReach + 1;
+  int &at(int32_t y, int32_t x) {
+    return glyph_[y - centre_.y + kMostReach][x - centre_.x + kMostReach];
+  }
+  GridPos centre_;
+  int32_t reach_;
+  int glyph_[kSide][kSide];
+};
+
 }  // namespace
 
 void look_around(bool wake_monsters, bool force_opening) {
@@ -47,7 +85,7 @@ void look_around(bool wake_monsters, bool force_opening) {
   const bool maze = level_type == LEVEL_MAZE;
   const bool blind = has_flag(hero, CF_BLIND);
   int32_t reach = 1;
-  if (outdoor) reach = in_daylight ? 6 : (is_room_lit(&rooms[0]) ? 3 : 1);
+  if (outdoor) reach = in_daylight ? kDaylightReach : (is_room_lit(&rooms[0]) ? 3 : 1);
   int cursor_y = 0;
   int cursor_x = 0;
   getyx(view_window, cursor_y, cursor_x);
@@ -56,40 +94,52 @@ void look_around(bool wake_monsters, bool force_opening) {
   const bool fading =
       (outdoor && !in_daylight) || (hero_room != nullptr && !is_room_lit(hero_room) && !blind);
   bool opening = false;
+  FadingSquares faded(before, reach);
 
   for (int32_t x = before.x - reach; x <= before.x + reach; ++x) {
     for (int32_t y = before.y - reach; y <= before.y + reach; ++y) {
       if (!on_map(y, x)) continue;
-      const int m = static_cast<int>(mvwinch(monster_window, y, x) & A_CHARTEXT);
-      const int f = remembered_char(y, x);
-      CreatureRec *monster = nullptr;
-      if (is_letter(m) && !in_box(hero.pos, reach, y, x)) monster = find_monster_at(y, x);
       const GridPos square{x, y};
       const bool in_room = find_room_at(&square) != nullptr;
-      if ((fading || !in_room) && !(square == hero.pos)) {
+      const bool fades = (fading || !in_room) && !(square == hero.pos);
+      const bool side = maze && moved && !running && !blind && across_travel(before, y, x);
+      // A lit room's square keeps what it shows, and only a maze's side
+      // squares are looked at for openings: the others need nothing here.
+      if (!fades && !side) continue;
+      const chtype letter = mvwinch(monster_window, y, x);
+      const int m = static_cast<int>(letter & A_CHARTEXT);
+      const int f = remembered_char(y, x, letter);
+      if (fades) {
+        CreatureRec *monster = nullptr;
+        if (is_letter(m) && !in_box(hero.pos, reach, y, x)) monster = find_monster_at(y, x);
         if (is_feature(f)) {
           if (is_letter(m)) {
-            show_in_view(y, x, f);
+            faded.hold(y, x, f);
             if (monster != nullptr) monster->under_char = static_cast<char>(f);
           }
         } else {
           const char forgotten = in_room ? ' ' : '#';
-          show_in_view(y, x, forgotten);
+          faded.hold(y, x, forgotten);
           if (monster != nullptr) monster->under_char = forgotten;
         }
       }
-      if (maze && moved && !running && !is_wall_like(f) && across_travel(before, y, x) && !blind)
-        opening = true;
+      if (side && !is_wall_like(f)) opening = true;
     }
   }
-  if (opening && room_counts_lit(room)) reveal_room_at(before);
+  if (opening && room_counts_lit(room)) {
+    faded.flush();
+    reveal_room_at(before);
+  }
 
   if (maze) {
     const bool wall_before = is_wall_like(show(before.y, before.x));
     const bool wall_now = is_wall_like(show(hero.pos.y, hero.pos.x));
     if (wall_before != wall_now) {
       opening = !blind;
-      if (!blind && is_room_lit(&rooms[0])) reveal_room_at(before);
+      if (!blind && is_room_lit(&rooms[0])) {
+        faded.flush();
+        reveal_room_at(before);
+      }
     }
   }
 
@@ -101,6 +151,8 @@ void look_around(bool wake_monsters, bool force_opening) {
       const bool own = y == hero.pos.y && x == hero.pos.x;
       const int m = static_cast<int>(mvwinch(monster_window, y, x) & A_CHARTEXT);
       if (is_letter(m)) {
+        // Waking may show a gaze's work: the view is brought up to date first.
+        if (wake_monsters) faded.flush();
         ListNode *node = wake_monsters ? wake(y, x) : nullptr;
         CreatureRec *monster =
             node != nullptr ? static_cast<CreatureRec *>(node->data) : find_monster_at(y, x);
@@ -120,12 +172,14 @@ void look_around(bool wake_monsters, bool force_opening) {
       if (!drawn) continue;
       if (maze && (force_opening || moved) && !is_wall_like(g) && across_travel(hero.pos, y, x))
         opening = !blind;
+      faded.drop(y, x);
       show_in_view(y, x, g);
       if (careful) look_carefully(g, y, x, look);
     }
   }
   if (careful && run_look_stops(look)) running = false;
 
+  faded.flush();
   if (opening && !running && room_counts_lit(room)) reveal_room_at(hero.pos);
   show_in_view(hero.pos.y, hero.pos.x, hero_glyph);
   wmove(view_window, cursor_y, cursor_x);

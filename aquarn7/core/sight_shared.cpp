@@ -27,10 +27,11 @@ bool is_spot_visible(int32_t y, int32_t x) {
   return dy * dy + dx * dx < limit;
 }
 
-// What a square shows with its monster taken out of view: a trap shows its
-// kind only when found, a monster hides nothing.
-int remembered_char(int32_t y, int32_t x) {
-  const chtype letter = mvwinch(monster_window, y, x);
+// What a square shows with its monster (`letter`, the monster window's
+// square) taken out of view: a trap shows its kind only when found, a
+// monster hides nothing.
+int remembered_char(int32_t y, int32_t x, chtype letter) {
+  if (letter == ' ') return show(y, x);
   mvwaddch(monster_window, y, x, ' ');
   const int f = show(y, x);
   mvwaddch(monster_window, y, x, letter);

@@ -237,8 +237,8 @@ void create_chosen_monster() {
   reveal_room_at(hero.pos);
 }
 
-// The number at the start of a typed line; 0 when there is none or it is
-// too large to hold.
+// The number at the start of a typed line; 0 when there is none or it lies
+// past every row of the monster table.
 int32_t typed_number(const char *text) {
   errno = 0;
   char *end = nullptr;

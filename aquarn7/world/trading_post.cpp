@@ -27,6 +27,7 @@
 int32_t trade_count = 0;
 int32_t priced_cost = -1;
 char priced_name[256] = "";
+GridPos quoted_at{-1, -1};
 
 namespace {
 
@@ -37,10 +38,6 @@ constexpr int32_t kPostWidth = 40;
 constexpr int32_t kPostHeight = 10;
 constexpr int kGoodsPicks = 5000;
 constexpr int32_t kCheapestStart = 100000;
-
-// Where the quote was made: a quote holds only while the hero stays there,
-// however he leaves the square (a step, a teleport, a fall).
-GridPos quoted_at{-1, -1};
 
 // Miscellaneous kinds whose value adds to the worth at their own rate.
 constexpr int32_t kBracersOfDefense = 4;
@@ -368,9 +365,9 @@ void buy_item_command() {
     return;
   }
   if (!check_transactions_left()) return;
-  ListNode *node = item_under_hero();
   ListNode *taken = nullptr;
-  if (node == nullptr || !add_item_to_pack(node, true, &taken)) return;
+  // Taken as from the floor, so the bought item leaves the level's list.
+  if (item_under_hero() == nullptr || !add_item_to_pack(nullptr, true, &taken)) return;
   purse -= priced_cost;
   ++trade_count;
   show_transactions_left();

@@ -10,6 +10,9 @@
 extern int32_t trade_count;    // transactions at the current trading post
 extern int32_t priced_cost;    // the price last quoted, -1 for none
 extern char priced_name[256];  // the name of the item quoted, empty for none
+// Where the quote was made: a quote holds only while the hero stays there,
+// however he leaves the square (a step, a teleport, a fall).
+extern GridPos quoted_at;
 
 // Builds the trading-post level's room and goods: the full stock of the
 // Equipage, or a flea market of random goods.

@@ -1,45 +1,17 @@
 // Building levels in a loop, each freeing the one before, on curses over a
 // null terminal.
 #include <benchmark/benchmark.h>
-#include <curses.h>
-#include <game_windows.h>
 #include <levels.h>
 #include <messages.h>
 #include <unistd.h>
 #include <world.h>
 
-#include <cstdio>
+#include "null_screen.h"
 
 namespace {
 
-// Curses writing to /dev/null for the length of the program. Its input is a
-// file of spaces, so a "--More--" (a gaze on arrival) goes on.
-struct NullScreen {
-  NullScreen() {
-    out = fopen("/dev/null", "w");
-    in = tmpfile();
-    for (int i = 0; i < 4096; i++) fputc(' ', in);
-    fflush(in);
-    rewind(in);
-    screen = newterm("xterm", out, in);
-    set_term(screen);
-    resizeterm(24, 80);
-    game_lines = 24;
-    game_cols = 80;
-  }
-  ~NullScreen() {
-    endwin();
-    delscreen(screen);
-    fclose(out);
-    fclose(in);
-  }
-  FILE *out;
-  FILE *in;
-  SCREEN *screen;
-};
-
 void BuildLevel(benchmark::State &state) {
-  static NullScreen screen;
+  q4bench::NullScreen &screen = q4bench::null_screen();
   hero.c.letter = '@';
   for (RoomRec &passage : passages) passage.flags = ROOM_GONE | ROOM_DARK;
   seed = 1;

@@ -150,44 +150,110 @@ TEST(FilesPlay, AScoreFileHeldByAnotherGameKeepsTheEntryOut) {
   EXPECT_EQ(folder.read("aquarn7.scr"), before);
 }
 
-// The game state inside a save file is not written yet, so no save succeeds.
-// Waiting for the saved state: "S" writing the file and ending the game with
-// status 0, and a termination leaving a save that restores.
-
-TEST(FilesPlay, SaveCommandCannotSaveYetAndPlayGoesOn) {
-  testsupport::TempFolder folder;
-  folder.write("aquarn77.sav", "older save");
-  TerminalOptions o = with_args({});
-  o.folder = folder.path();
-  Terminal t(GAME_PROGRAM, o);
-  wait_for_play(t);
-  // "n" asks for another name; escape there cancels and play goes on.
-  t.send("S");
-  ASSERT_TRUE(t.wait_for("Save file ("));
-  t.send("n");
-  ASSERT_TRUE(t.wait_for("File name:"));
-  t.send("\x1b");
-  t.wait_quiet(200);
-  ASSERT_TRUE(t.running());
-  t.send("S");
-  ASSERT_TRUE(t.wait_for("Save file ("));
-  t.send("y");
-  ASSERT_TRUE(t.wait_for("Cannot create save file."));
-  t.wait_quiet(200);
-  ASSERT_TRUE(t.running());
-  EXPECT_EQ(folder.read("aquarn77.sav"), "older save");
-  EXPECT_FALSE(folder.exists("aquarn77.sav.tmp"));
+// Waits for a restored game's status line.
+void wait_for_play_screen(Terminal &t) {
+  ASSERT_TRUE(t.wait_for("Lvl:"));
+  t.wait_quiet();
 }
 
-TEST(FilesPlay, TerminationEndsWithoutASave) {
+// Starts a game in `folder` and saves it with "S" and "y"; the screen just
+// before the save.
+std::string play_and_save(const std::string &folder) {
+  TerminalOptions o = with_args({});
+  o.folder = folder;
+  Terminal t(GAME_PROGRAM, o);
+  wait_for_play(t);
+  EXPECT_TRUE(go_down_from_the_equipage(t));
+  for (int i = 0; i < 10 && t.line(0).find("-- More --") != std::string::npos; i++) {
+    t.send(" ");
+    t.wait_quiet();
+  }
+  const std::string screen = t.screen();
+  t.send("S");
+  EXPECT_TRUE(t.wait_for("Save file ("));
+  t.send("y");
+  EXPECT_EQ(t.wait_exit(), 0);
+  return screen;
+}
+
+TEST(FilesPlay, SaveThenRestoreGivesTheSameGameAndRemovesTheFile) {
+  testsupport::TempFolder folder;
+  const std::string before = play_and_save(folder.path());
+  ASSERT_TRUE(folder.exists("aquarn77.sav"));
+  TerminalOptions o = with_args({"-r"});
+  o.folder = folder.path();
+  Terminal t(GAME_PROGRAM, o);
+  t.wait_quiet();
+  EXPECT_EQ(t.screen(), before);
+  EXPECT_FALSE(folder.exists("aquarn77.sav"));
+  // The game goes on.
+  t.send("s");
+  t.wait_quiet();
+  EXPECT_TRUE(t.running());
+  EXPECT_NE(t.screen().find("Lvl:1"), std::string::npos) << t.screen();
+}
+
+TEST(FilesPlay, ACopiedSaveRemovesOnlyItselfAndSavesThereAgain) {
+  testsupport::TempFolder folder;
+  play_and_save(folder.path());
+  const std::string bytes = folder.read("aquarn77.sav");
+  folder.write("copy.sav", bytes);
+  TerminalOptions o = with_args({"copy.sav"});
+  o.folder = folder.path();
+  Terminal t(GAME_PROGRAM, o);
+  wait_for_play_screen(t);
+  EXPECT_FALSE(folder.exists("copy.sav"));
+  EXPECT_EQ(folder.read("aquarn77.sav"), bytes);
+  // The next save goes to the file restored from, not to the saved path.
+  t.send("S");
+  ASSERT_TRUE(t.wait_for("Save file ("));
+  EXPECT_NE(t.line(0).find("copy.sav"), std::string::npos) << t.line(0);
+  t.send("y");
+  EXPECT_EQ(t.wait_exit(), 0);
+  EXPECT_TRUE(folder.exists("copy.sav"));
+}
+
+TEST(FilesPlay, DamagedCopiesOfAGoodSaveAreRefusedAndKept) {
+  testsupport::TempFolder folder;
+  play_and_save(folder.path());
+  const std::string good = folder.read("aquarn77.sav");
+  std::string wrong_marker = good;
+  wrong_marker[114] = static_cast<char>(wrong_marker[114] ^ 0x01);
+  const std::pair<const char *, std::string> cases[] = {
+      {"cut after the header", good.substr(0, 114)},
+      {"cut in the middle", good.substr(0, good.size() / 2)},
+      {"cut before the end", good.substr(0, good.size() - 3)},
+      {"wrong first marker", wrong_marker},
+  };
+  for (const auto &[what, bytes] : cases) {
+    SCOPED_TRACE(what);
+    folder.write("bad.sav", bytes);
+    TerminalOptions o = with_args({"bad.sav"});
+    o.folder = folder.path();
+    Terminal t(GAME_PROGRAM, o);
+    EXPECT_EQ(t.wait_exit(), 1);
+    EXPECT_TRUE(t.wait_for("Cannot restore file", 2000));
+    EXPECT_EQ(folder.read("bad.sav"), bytes);
+    // The terminal is back to its normal screen.
+    EXPECT_NE(t.output().find("\x1b[?1049l"), std::string::npos);
+  }
+}
+
+TEST(FilesPlay, TerminationSavesAGameThatRestores) {
   Terminal t(GAME_PROGRAM, with_args({}));
   wait_for_play(t);
   pid_t pid = program_pid();
   ASSERT_GT(pid, 0);
   ASSERT_EQ(kill(pid, SIGTERM), 0);
   EXPECT_EQ(t.wait_exit(), 1);
-  EXPECT_EQ(file_size(t.folder() + "/aquarn77.sav"), -1);
+  EXPECT_GT(file_size(t.folder() + "/aquarn77.sav"), 114);
   EXPECT_EQ(file_size(t.folder() + "/aquarn77.sav.tmp"), -1);
+  TerminalOptions o = with_args({"-r"});
+  o.folder = t.folder();
+  Terminal again(GAME_PROGRAM, o);
+  wait_for_play_screen(again);
+  EXPECT_TRUE(again.running());
+  EXPECT_EQ(file_size(t.folder() + "/aquarn77.sav"), -1);
 }
 
 TEST(FilesPlay, TerminationDuringAnEndingSavesNothing) {

@@ -302,24 +302,18 @@ TEST(Save, HeaderChecks) {
   close(fd);
 }
 
-// The game state inside a save file is not written yet, so every save fails
-// with "Cannot create save file.". Waiting for the saved state: a whole save
-// that succeeds ("y" replaces the asked-about file, a typed name saves to a
-// new file), a typed name refused for a file that is there with the question
-// asked again, and a later save working after a failed one.
-
-TEST(Save, FrameWritesTheHeaderBeforeTheState) {
+TEST(Save, FrameWritesTheHeaderThenTheState) {
   TempFolder folder;
   GameScreen screen(30, 100);
   int fd = open_file(folder, "game.sav");
-  EXPECT_FALSE(store_game_file(fd));  // the state cannot follow yet
+  EXPECT_TRUE(store_game_file(fd));
   ASSERT_EQ(lseek(fd, 0, SEEK_SET), 0);
   int lines = 0, cols = 0;
   EXPECT_EQ(read_save_header(fd, &lines, &cols), SaveHeader::good);
   EXPECT_EQ(lines, 30);
   EXPECT_EQ(cols, 100);
   close(fd);
-  EXPECT_EQ(folder.read("game.sav").size(), 34u + 80u);
+  EXPECT_GT(folder.read("game.sav").size(), 34u + 80u);
 }
 
 class SaveCommand : public ::testing::Test {
@@ -330,7 +324,7 @@ class SaveCommand : public ::testing::Test {
     snprintf(save_path, sizeof save_path, "%s", folder.file("game.sav").c_str());
   }
   // "n", then the name typed at "File name: ", then `after`.
-  static void answer_with_name(const std::string &name, const char *after) {
+  static void answer_with_name(const std::string &name, const std::string &after) {
     std::string keys = "n";
     keys += name;
     keys += after;
@@ -346,41 +340,53 @@ class SaveCommand : public ::testing::Test {
   GameScreen screen;
 };
 
-TEST_F(SaveCommand, AsksForTheFileAndReportsTheFailedSave) {
+TEST_F(SaveCommand, AsksForTheFileAndSaves) {
   // Escape at the question cancels, the question left on the line.
   GameScreen::keys("\x1b");
   EXPECT_FALSE(save_command());
   EXPECT_EQ(top_line(), "Save file (" + folder.file("game.sav") + ")?");
-  GameScreen::keys("y");
-  EXPECT_FALSE(save_command());
-  EXPECT_EQ(top_line(), "Cannot create save file.");
-  expect_no_file("game.sav");
   // "n" asks for another name; escape there cancels.
   GameScreen::keys("n\x1b");
   EXPECT_FALSE(save_command());
   EXPECT_EQ(top_line(), "");
+  expect_no_file("game.sav");
+  // "y" replaces the file asked about.
+  folder.write("game.sav", "older save");
+  GameScreen::keys("y");
+  EXPECT_TRUE(save_command());
+  EXPECT_GT(folder.read("game.sav").size(), 114u);
+  EXPECT_FALSE(folder.exists("game.sav.tmp"));
+  // A typed name saves to a new file and becomes the save path.
   std::string other = folder.file("other.sav");
   answer_with_name(other, "\r");
-  EXPECT_FALSE(save_command());
-  EXPECT_EQ(top_line(), "Cannot create save file.");
-  expect_no_file("other.sav");
+  EXPECT_TRUE(save_command());
+  EXPECT_GT(folder.read("other.sav").size(), 114u);
+  EXPECT_STREQ(save_path, other.c_str());
 }
 
 TEST_F(SaveCommand, ATypedNameNeverReplacesAFile) {
   folder.write("taken", "keep me");
-  answer_with_name(folder.file("taken"), "\r");
+  // The refusal, once seen, asks for the name again; escape gives up.
+  answer_with_name(folder.file("taken"), "\r \x1b");
   EXPECT_FALSE(save_command());
   EXPECT_EQ(folder.read("taken"), "keep me");
   EXPECT_FALSE(folder.exists("taken.tmp"));
+  std::string then_free = "\r ";
+  then_free += folder.file("free");
+  then_free += "\r";
+  answer_with_name(folder.file("taken"), then_free);
+  EXPECT_TRUE(save_command());
+  EXPECT_EQ(folder.read("taken"), "keep me");
+  EXPECT_TRUE(folder.exists("free"));
 }
 
 TEST_F(SaveCommand, ASaveThatCannotBeWrittenKeepsTheOldFile) {
   struct Case {
     const char *what;
-    rlim_t file_size_limit;  // RLIM_INFINITY: only the state is missing
+    rlim_t file_size_limit;
   } cases[] = {
       {"the header cannot be written", 50},
-      {"the state cannot be written", RLIM_INFINITY},
+      {"the state cannot be written", 2000},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
@@ -388,7 +394,7 @@ TEST_F(SaveCommand, ASaveThatCannotBeWrittenKeepsTheOldFile) {
     struct rlimit old_limit {};
     getrlimit(RLIMIT_FSIZE, &old_limit);
     struct rlimit small = old_limit;
-    if (c.file_size_limit != RLIM_INFINITY) small.rlim_cur = c.file_size_limit;
+    small.rlim_cur = c.file_size_limit;
     signal(SIGXFSZ, SIG_IGN);
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
     GameScreen::keys("y");
@@ -399,6 +405,10 @@ TEST_F(SaveCommand, ASaveThatCannotBeWrittenKeepsTheOldFile) {
     EXPECT_EQ(top_line(), "Cannot create save file.");
     EXPECT_EQ(folder.read("game.sav"), "older save");
     EXPECT_FALSE(folder.exists("game.sav.tmp"));
+    // With room again the next save goes through.
+    GameScreen::keys("y");
+    EXPECT_TRUE(save_command());
+    EXPECT_GT(folder.read("game.sav").size(), 2000u);
   }
 }
 

@@ -44,9 +44,10 @@ std::string random_keys(std::mt19937 &rng) {
   if (roll < 78) return kSequences[rng() % kSequences.size()];
   if (roll < 85) return std::string(1, pick(kCommands));
   if (roll < 90) {
-    // A high byte reads as its low seven bits; 0xa1 would be the shell escape.
+    // A high byte reads as its low seven bits: none may read as the shell
+    // escape, the save or the quit.
     char high = static_cast<char>(0xa0 + rng() % 0x5f);
-    if (high == static_cast<char>(0xa1)) high = static_cast<char>(0xa2);
+    if (std::string("!SQ").find(static_cast<char>(high & 0x7f)) != std::string::npos) high = static_cast<char>(0xa2);
     return std::string(1, high);
   }
   return std::string(1 + rng() % 3, ' ');
@@ -61,6 +62,23 @@ std::unique_ptr<Terminal> start_game() {
   return t;
 }
 
+// Monsters fight and throw back, so the hero may die: a death in the last
+// keys leaves the score list waiting for its answers, which end that game;
+// it must end with status 0, and a new game takes over. Anything else is a
+// fault.
+void go_on_after_a_death(std::unique_ptr<Terminal> &game, int burst) {
+  for (int answer = 0; answer < 4 && game->running() &&
+                       game->screen().find("[Press return to") != std::string::npos;
+       answer++) {
+    game->send("\r");
+    game->wait_quiet(100, 3000);
+  }
+  if (game->running()) return;
+  const std::string last = game->screen();
+  ASSERT_EQ(game->wait_exit(), 0) << "after burst " << burst << "\n" << last;
+  game = start_game();
+}
+
 TEST(Soak, AThousandRandomKeysLeaveTheGameRunningAndSane) {
   std::unique_ptr<Terminal> game = start_game();
   std::mt19937 rng(20261221);
@@ -69,29 +87,17 @@ TEST(Soak, AThousandRandomKeysLeaveTheGameRunningAndSane) {
     for (int i = 0; i < 20; i++) keys += random_keys(rng);
     game->send(keys);
     game->wait_quiet(50, 3000);
-    // A death in the last keys leaves the score list waiting for its
-    // answers; they end that game.
-    for (int answer = 0; answer < 4 && game->running() &&
-                         game->screen().find("[Press return to") != std::string::npos;
-         answer++) {
-      game->send("\r");
-      game->wait_quiet(100, 3000);
-    }
-    if (!game->running()) {
-      // Monsters fight and throw back, so the hero may die: that game ends
-      // with status 0 and the keys go on in a new one. Anything else is a
-      // fault.
-      const std::string last = game->screen();
-      ASSERT_EQ(game->wait_exit(), 0) << "after burst " << burst << "\n" << last;
-      game = start_game();
-    }
+    go_on_after_a_death(game, burst);
+    if (::testing::Test::HasFatalFailure()) return;
   }
-  Terminal &t = *game;
   // Whatever the keys left open is closed; then the game still answers.
   for (const char *key : {"\x1b", " ", "\x1b", " ", "\r", " ", "\x1b"}) {
-    t.send(key);
-    t.wait_quiet(150);
+    game->send(key);
+    game->wait_quiet(150);
   }
+  go_on_after_a_death(game, 50);
+  if (::testing::Test::HasFatalFailure()) return;
+  Terminal &t = *game;
   t.send("v");
   ASSERT_TRUE(t.wait_for("Advanced Quarn Version 7.7.1.")) << t.screen();
   EXPECT_EQ(t.line(22).rfind("Int:", 0), 0u) << t.screen();

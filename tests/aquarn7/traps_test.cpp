@@ -353,4 +353,26 @@ TEST_F(Traps, AQuoteIsDroppedWhenTheHeroChangesSquare) {
   drop_price_quote();
 }
 
+// Bought goods leave the level's list for the pack: two purchases and the
+// level's release leave each list whole.
+TEST_F(Traps, BoughtItemsLeaveTheLevel) {
+  hero.stats.cha = 17;
+  purse = 100000;
+  depth = 0;
+  ItemRec *sword = add_item(WEAPON, 2, 5, 3);
+  GameScreen::keys(" y");
+  buy_item_command();
+  add_item(FOOD, 0, 5, 3);
+  GameScreen::keys("  y");
+  buy_item_command();
+  for (ListNode *node = level_items; node != nullptr; node = node->next)
+    EXPECT_NE(node->data, sword);
+  int in_pack = 0;
+  for (ListNode *node = hero.pack; node != nullptr; node = node->next) in_pack++;
+  EXPECT_EQ(in_pack, 2);
+  EXPECT_EQ(pack_count, 2);
+  EXPECT_EQ(level_items, nullptr);
+  purse = 0;
+}
+
 }  // namespace

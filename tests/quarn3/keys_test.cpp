@@ -92,13 +92,14 @@ namespace {
 using KeyReaderDeathTest = q3test::Game;
 
 TEST_F(KeyReaderDeathTest, AClosedInputEndsTheGame) {
-  // With no key left every read fails, as on a closed terminal.
+  // With no key left every read fails, as on a closed terminal: the game
+  // ends as on a fatal signal, with status 1.
   EXPECT_EXIT(
       {
         q3test::test_running = false;
         read_game_key(hero_view);
       },
-      ::testing::ExitedWithCode(0), "");
+      ::testing::ExitedWithCode(1), "");
 }
 
 }  // namespace

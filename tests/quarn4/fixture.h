@@ -38,11 +38,7 @@ inline void empty_pack() {
 // The disguises and chances of a new game drawn from seed 1.
 inline void draw_disguises() {
   seed = 1;
-  accumulate_odds(item_class_table, class_odds, kItemClasses);
-  make_scroll_titles();
-  shuffle_potion_colours();
-  shuffle_ring_stones();
-  assign_stick_materials();
+  prepare_item_kinds();
 }
 
 inline void reset_game_state() {
