@@ -1,6 +1,215 @@
-// Death and victory.
+// The tombstone, the victory screen with the sale of the pack, the name of
+// what killed the hero and the key reads of an ending.
+#include <curses.h>
 #include <endings.h>
+#include <files.h>
+#include <game_state.h>
+#include <item_names.h>
+#include <monster_kinds.h>
+#include <scores.h>
+#include <signals.h>
+#include <trading_post.h>
+#include <windows.h>
 
-// Placeholder: the game ends as on a signal until the tombstone is built.
-void show_death_screen(int16_t) { leave_on_signal(0); }
-void show_victory_screen() { leave_on_signal(0); }
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+namespace {
+
+struct DeathCauseRow {
+  int32_t code;
+  const char *text;
+};
+
+constexpr DeathCauseRow death_cause_table[] = {
+    {-2, "an arrow"},        {-3, "a dart"},          {-5, "a bolt"},
+    {-4, "poison"},          {-7, "a cursed potion"}, {-1, "petrification"},
+    {-6, "suffocation"},     {-8, "a parasite"},      {-9, "drowning"},
+    {-10, "body rot"},       {-11, "poor health"},    {-12, "being too weak"},
+    {-13, "a bug"},          {-14, "dust of choking"}, {-15, "strangulation"},
+    {-16, "a fall"},         {-17, "an artifact's wrath"},
+};
+
+constexpr const char *tombstone_lines[] = {
+    "                       __________",
+    "                      /          \\",
+    "                     /    REST    \\",
+    "                    /      IN      \\",
+    "                   /     PEACE      \\",
+    "                  /                  \\",
+    "                  |                  |",
+    "                  |                  |",
+    "                  |    killed by     |",
+    "                  |                  |",
+    "                  |       1984       |",
+    "                 *|     *  *  *      | *",
+    "         ________)/\\\\_//(\\/(/\\)/\\//\\/|_)_______",
+};
+
+constexpr const char *victory_banner[] = {
+    "                                                               \n",
+    "  @   @               @   @           @          @@@  @     @  \n",
+    "  @   @               @@ @@           @           @   @     @  \n",
+    "  @   @  @@@  @   @   @ @ @  @@@   @@@@  @@@      @  @@@    @  \n",
+    "   @@@@ @   @ @   @   @   @     @ @   @ @   @     @   @     @  \n",
+    "      @ @   @ @   @   @   @  @@@@ @   @ @@@@@     @   @     @  \n",
+    "  @   @ @   @ @  @@   @   @ @   @ @   @ @         @   @  @     \n",
+    "   @@@   @@@   @@ @   @   @  @@@@  @@@@  @@@     @@@   @@   @  \n",
+    "                                                               \n",
+    "     Congratulations, you have made it to the light of day!    \n",
+};
+
+constexpr int kTombstoneTop = 8;
+constexpr int kTombstoneCentre = 28;
+constexpr int kNameLine = 14;
+constexpr int kPointsLine = 15;
+constexpr int kKillerLine = 17;
+constexpr int kYearLine = 18;
+constexpr int kYearColumn = 26;
+constexpr int kStoneWidth = 18;  // the inside of the stone, between its sides
+constexpr int16_t kLastMonsterCause = kMonsterKinds - 1;
+
+// The guild a victorious hero leads, by class.
+const char *guild_text(int16_t class_index) {
+  switch (class_index) {
+    case 0:
+      return "fighters guild.\n";
+    case 1:
+      return "magic user's guild.\n";
+    case 2:
+      return "monastery.\n";
+    case 3:
+      return "thief's guild.\n";
+    default:
+      return "tavern.\n";
+  }
+}
+
+// Prints `text` centred on the stone, clipped to the stone's inside so a
+// long name never runs over its sides or off the screen.
+void centre_on_stone(int line, const char *text) {
+  const int length = static_cast<int>(strnlen(text, kStoneWidth));
+  mvaddnstr(line, kTombstoneCentre - (length + 1) / 2, text, length);
+}
+
+// A key typed on `win`; on the input's end ERR. An interrupt leaves the game
+// as its handler during an ending does; a termination or hang-up ends it
+// unsaved with status 1.
+int read_ending_key(WINDOW *win) {
+  for (;;) {
+    const int key = wgetch(win);
+    if (key != ERR) return key;
+    const int signal_number = pending_signal;
+    pending_signal = 0;
+    if (signal_number == SIGINT) leave_on_signal(0);
+    if (signal_number == SIGTERM || signal_number == SIGHUP) {
+      if (!isendwin()) endwin();
+      exit(1);
+    }
+    if (signal_number == 0) return ERR;  // the input is gone
+  }
+}
+
+// Logs the ending, enters it in the score list and ends the program.
+[[noreturn]] void record_and_end(uint32_t score, int32_t reason, int16_t cause) {
+  write_log_line(score, reason, cause);
+  update_top_ten(score, reason, cause);
+  if (stdscr != nullptr && !isendwin()) endwin();
+  exit(0);
+}
+
+}  // namespace
+
+const char *describe_killer(int16_t cause) {
+  static char text[100];
+  if (cause > kLastMonsterCause) return "a strange monster";
+  if (cause < 0) {
+    for (const DeathCauseRow &row : death_cause_table)
+      if (row.code == cause) return row.text;
+    return "strange death";
+  }
+  const char *name = monster_kind_table[cause].name;
+  const bool vowel = name[0] != '\0' && strchr("aeiou", name[0]) != nullptr;
+  snprintf(text, sizeof text, vowel ? "an %s" : "a %s", name);
+  return text;
+}
+
+void wait_for_space(WINDOW *win) {
+  for (;;) {
+    const int key = read_ending_key(win);
+    if (key == ' ' || key == ERR) return;
+  }
+}
+
+void read_ending_line(WINDOW *win, char *buffer, size_t size) {
+  size_t length = 0;
+  for (;;) {
+    const int key = read_ending_key(win);
+    if (key == ERR || key == '\n' || key == '\r' || key == KEY_ENTER) break;
+    if ((key == '\b' || key == KEY_BACKSPACE || key == 127) && length > 0) {
+      length--;
+      waddstr(win, "\b \b");
+    } else if (key >= ' ' && key < 127 && length + 1 < size) {
+      buffer[length++] = static_cast<char>(key);
+      waddch(win, static_cast<chtype>(key));
+    }
+    wrefresh(win);
+  }
+  buffer[length] = '\0';
+}
+
+void show_death_screen(int16_t cause) {
+  const time_t now = time(nullptr);
+  struct tm local {};
+  localtime_r(&now, &local);
+  clear();
+  move(kTombstoneTop, 0);
+  for (const char *line : tombstone_lines) {
+    addstr(line);
+    addch('\n');
+  }
+  const uint32_t score = hero.stats.exp;
+  char points[40];
+  snprintf(points, sizeof points, "%lu Points", static_cast<unsigned long>(score));
+  centre_on_stone(kNameLine, player_name);
+  centre_on_stone(kPointsLine, points);
+  centre_on_stone(kKillerLine, describe_killer(cause));
+  mvprintw(kYearLine, kYearColumn, "%4d", local.tm_year + 1900);
+  move(LINES - 1, 0);
+  refresh();
+  record_and_end(score, kReasonKilled, cause);
+}
+
+void show_victory_screen() {
+  clear();
+  standout();
+  for (const char *line : victory_banner) addstr(line);
+  standend();
+  addstr("\nYou have joined the elite ranks of those who have escaped the\n");
+  addstr("Halls of Tremmor alive.  You journey home and sell all your loot at\n");
+  addstr("a great profit and are appointed leader of a ");
+  addstr(guild_text(hero.class_index));
+  mvaddstr(LINES - 1, 0, "--Press space to continue--");
+  refresh();
+  wait_for_space(stdscr);
+  clear();
+  mvaddstr(0, 0, "   Worth  Item");
+  const int32_t gold_before = purse;
+  int line = 1;
+  char letter = 'a';
+  for (ListNode *node = hero.pack; node != nullptr; node = node->next, letter++, line++) {
+    ItemRec *item = static_cast<ItemRec *>(node->data);
+    int32_t worth = compute_item_worth(item);
+    if (item->group == 0) worth *= item->count;
+    identify_pack_item(node);
+    mvprintw(line, 0, "%c) %6d  %s", letter, worth, describe_item(item, false));
+    purse += worth;
+  }
+  mvprintw(line, 0, "   %5d  Gold Pieces          ", gold_before);
+  refresh();
+  const uint32_t score = hero.stats.exp + static_cast<uint32_t>(purse);
+  record_and_end(score, kReasonWon, 0);
+}

@@ -5,6 +5,9 @@
 
 #include <cstdio>
 
+// Placeholder: nothing is unknown yet.
+void identify_pack_item(ListNode * /*node*/) {}
+
 // Placeholder: a weapon's bonuses and name, an armour's name, else the class.
 const char *describe_item(const ItemRec *item, bool /*article*/) {
   static constexpr const char *kWeaponNames[] = {

@@ -7,3 +7,5 @@ bool launch_bolt(CreatureRec* /*shooter*/, GridPos /*start*/, GridPos /*directio
                  bool /*credit*/, int16_t /*cause*/, const char* /*name*/, int32_t /*damage*/) {
   return false;
 }
+// Placeholder: a new stick gets nothing yet.
+void prepare_new_stick(ItemRec * /*item*/) {}

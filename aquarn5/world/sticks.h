@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+// Sets a new stick's damage, weight and charges.
+void prepare_new_stick(ItemRec *item);
 // The "z" command; false when nothing was zapped.
 bool zap_command(int32_t kind, int32_t flags);
 // Flies the named bolt from the square after the start in the direction;

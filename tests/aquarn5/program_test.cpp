@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "support/terminal.h"
@@ -19,6 +21,16 @@ TerminalOptions sized(int rows, int cols) {
   options.cols = cols;
   options.env = {{"QUARNOPTS", "name=tester"}};
   return options;
+}
+
+// Answers the three prompts of an ending (the pack, the list, the exit)
+// and gives the exit status.
+int answer_ending(Terminal &t) {
+  for (int prompt = 0; prompt < 3; prompt++) {
+    t.wait_quiet();
+    t.key(Key::Enter);
+  }
+  return t.wait_exit();
 }
 
 TEST(Program, ScreensBelow24By80EndWithTheSizeMessage) {
@@ -77,7 +89,7 @@ TEST(Program, AsksTheClassGreetsWithTheQuestAndPlays) {
   t.send("Q");
   ASSERT_TRUE(t.wait_for("Really quit?"));
   t.send("y");
-  EXPECT_EQ(t.wait_exit(), 0);
+  EXPECT_EQ(answer_ending(t), 0);
 }
 
 // Answers the class menu and waits for the quest; false when either fails.
@@ -98,7 +110,12 @@ TEST(Program, FatalSignalsEndTheGame) {
     Terminal t(GAME_PROGRAM, sized(24, 80));
     ASSERT_TRUE(choose_class_and_play(t, "1"));
     kill(t.pid(), signal_number);
-    EXPECT_EQ(t.wait_exit(), 0) << signal_number;
+    if (signal_number == SIGILL) {
+      ASSERT_TRUE(t.wait_for("a bug"));  // the hero's death
+      EXPECT_EQ(answer_ending(t), 0);
+    } else {
+      EXPECT_EQ(t.wait_exit(), 0) << signal_number;
+    }
   }
 }
 
@@ -116,7 +133,7 @@ TEST(Program, TheInterruptAsksToQuit) {
   t.send(" ");
   ASSERT_TRUE(t.wait_for("Really quit?"));
   t.send("y");
-  EXPECT_EQ(t.wait_exit(), 0);
+  EXPECT_EQ(answer_ending(t), 0);
 }
 
 TEST(Program, ThePlaceholderNameAsksForARealOne) {
@@ -156,7 +173,7 @@ TEST(Program, TheRollScreenRollsAgainAndTheClassOptionSkipsTheMenu) {
   t.send("Q");
   ASSERT_TRUE(t.wait_for("Really quit?"));
   t.send("y");
-  EXPECT_EQ(t.wait_exit(), 0);
+  EXPECT_EQ(answer_ending(t), 0);
 }
 
 TEST(Program, HelpIdentifyAndTheStairsAnswer) {
@@ -186,7 +203,7 @@ TEST(Program, HelpIdentifyAndTheStairsAnswer) {
   t.send("Q");
   ASSERT_TRUE(t.wait_for("Really quit?"));
   t.send("y");
-  EXPECT_EQ(t.wait_exit(), 0);
+  EXPECT_EQ(answer_ending(t), 0);
 }
 
 TEST(Program, TheShellRunsAndTheGameWaitsForReturn) {
@@ -206,7 +223,39 @@ TEST(Program, TheShellRunsAndTheGameWaitsForReturn) {
   t.send("Q");
   ASSERT_TRUE(t.wait_for("Really quit?"));
   t.send("y");
-  EXPECT_EQ(t.wait_exit(), 0);
+  EXPECT_EQ(answer_ending(t), 0);
 }
 
 }  // namespace
+
+TEST(Program, DashSListsTheScoresAndExits) {
+  TerminalOptions options = sized(24, 80);
+  options.args = {"-s"};
+  Terminal t(GAME_PROGRAM, options);
+  EXPECT_EQ(t.wait_exit(), 0);
+  EXPECT_NE(t.output().find("Top 20 Adventurers:"), std::string::npos);
+  EXPECT_EQ(t.output().find("[Press return to exit]"), std::string::npos);
+}
+
+TEST(Program, QuittingShowsThePackTheListAndLogsTheQuit) {
+  Terminal t(GAME_PROGRAM, sized(24, 80));
+  ASSERT_TRUE(choose_class_and_play(t, "1"));
+  t.send("Q");
+  ASSERT_TRUE(t.wait_for("Really quit?"));
+  t.send("y");
+  ASSERT_TRUE(t.wait_for("[Press return to continue]"));
+  t.key(Key::Enter);
+  ASSERT_TRUE(t.wait_for("Contents of your pack when you quit:"));
+  EXPECT_EQ(t.line(1).rfind("a) ", 0), 0u);
+  ASSERT_TRUE(t.wait_for("Gold Pieces ---"));
+  t.wait_quiet();
+  t.key(Key::Enter);
+  ASSERT_TRUE(t.wait_for("[Press return to exit]"));
+  EXPECT_NE(t.screen().find("Top 20 Adventurers:"), std::string::npos);
+  t.key(Key::Enter);
+  EXPECT_EQ(t.wait_exit(), 0);
+  std::ifstream file(t.folder() + "/aquarn5.log");
+  const std::string log((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  EXPECT_NE(log.find(" tester 1 Fighter 1 1 "), std::string::npos) << log;
+  EXPECT_NE(log.find(" quit\n"), std::string::npos) << log;
+}
