@@ -33,43 +33,6 @@ constexpr DeathCauseRow death_cause_table[] = {
     {-16, "a fall"},         {-17, "an artifact's wrath"},
 };
 
-constexpr const char *tombstone_lines[] = {
-    "                       __________",
-    "                      /          \\",
-    "                     /    REST    \\",
-    "                    /      IN      \\",
-    "                   /     PEACE      \\",
-    "                  /                  \\",
-    "                  |                  |",
-    "                  |                  |",
-    "                  |    killed by     |",
-    "                  |                  |",
-    "                  |       1984       |",
-    "                 *|     *  *  *      | *",
-    "         ________)/\\\\_//(\\/(/\\)/\\//\\/|_)_______",
-};
-
-constexpr const char *victory_banner[] = {
-    "                                                               \n",
-    "  @   @               @   @           @          @@@  @     @  \n",
-    "  @   @               @@ @@           @           @   @     @  \n",
-    "  @   @  @@@  @   @   @ @ @  @@@   @@@@  @@@      @  @@@    @  \n",
-    "   @@@@ @   @ @   @   @   @     @ @   @ @   @     @   @     @  \n",
-    "      @ @   @ @   @   @   @  @@@@ @   @ @@@@@     @   @     @  \n",
-    "  @   @ @   @ @  @@   @   @ @   @ @   @ @         @   @  @     \n",
-    "   @@@   @@@   @@ @   @   @  @@@@  @@@@  @@@     @@@   @@   @  \n",
-    "                                                               \n",
-    "     Congratulations, you have made it to the light of day!    \n",
-};
-
-constexpr int kTombstoneTop = 8;
-constexpr int kTombstoneCentre = 28;
-constexpr int kNameLine = 14;
-constexpr int kPointsLine = 15;
-constexpr int kKillerLine = 17;
-constexpr int kYearLine = 18;
-constexpr int kYearColumn = 26;
-constexpr int kStoneWidth = 18;  // the inside of the stone, between its sides
 constexpr int16_t kLastMonsterCause = kMonsterKinds - 1;
 
 // The guild a victorious hero leads, by class.
@@ -86,13 +49,6 @@ const char *guild_text(int16_t class_index) {
     default:
       return "tavern.\n";
   }
-}
-
-// Prints `text` centred on the stone, clipped to the stone's inside so a
-// long name never runs over its sides or off the screen.
-void centre_on_stone(int line, const char *text) {
-  const int length = static_cast<int>(strnlen(text, kStoneWidth));
-  mvaddnstr(line, kTombstoneCentre - (length + 1) / 2, text, length);
 }
 
 // A key typed on `win`; on the input's end ERR. An interrupt leaves the game
@@ -137,9 +93,9 @@ const char *describe_killer(int16_t cause) {
   return text;
 }
 
-void wait_for_space(WINDOW *win) {
+void wait_for_space() {
   for (;;) {
-    const int key = read_ending_key(win);
+    const int key = read_ending_key(stdscr);
     if (key == ' ' || key == ERR) return;
   }
 }
@@ -165,36 +121,19 @@ void show_death_screen(int16_t cause) {
   const time_t now = time(nullptr);
   struct tm local {};
   localtime_r(&now, &local);
-  clear();
-  move(kTombstoneTop, 0);
-  for (const char *line : tombstone_lines) {
-    addstr(line);
-    addch('\n');
-  }
   const uint32_t score = hero.stats.exp;
-  char points[40];
-  snprintf(points, sizeof points, "%lu Points", static_cast<unsigned long>(score));
-  centre_on_stone(kNameLine, player_name);
-  centre_on_stone(kPointsLine, points);
-  centre_on_stone(kKillerLine, describe_killer(cause));
-  mvprintw(kYearLine, kYearColumn, "%4d", local.tm_year + 1900);
+  draw_tombstone(player_name, score, describe_killer(cause), local.tm_year + 1900);
   move(LINES - 1, 0);
   refresh();
   record_and_end(score, kReasonKilled, cause);
 }
 
 void show_victory_screen() {
-  clear();
-  standout();
-  for (const char *line : victory_banner) addstr(line);
-  standend();
-  addstr("\nYou have joined the elite ranks of those who have escaped the\n");
-  addstr("Halls of Tremmor alive.  You journey home and sell all your loot at\n");
-  addstr("a great profit and are appointed leader of a ");
+  draw_victory_banner();
   addstr(guild_text(hero.class_index));
   mvaddstr(LINES - 1, 0, "--Press space to continue--");
   refresh();
-  wait_for_space(stdscr);
+  wait_for_space();
   clear();
   mvaddstr(0, 0, "   Worth  Item");
   const int32_t gold_before = purse;

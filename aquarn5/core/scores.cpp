@@ -254,26 +254,7 @@ void write_log_line(uint32_t score, int32_t reason, int32_t cause) {
   log_file = nullptr;
 }
 
-void show_final_pack(const char *title) {
-  for (ListNode *node = hero.pack; node != nullptr; node = node->next) identify_pack_item(node);
-  clear();
-  mvprintw(0, 0, "Contents of your pack %s:\n", title);
-  int line = 1;
-  char letter = 'a';
-  for (ListNode *node = hero.pack; node != nullptr; node = node->next, letter++) {
-    const ItemRec *item = static_cast<const ItemRec *>(node->data);
-    mvprintw(line++, 0, "%c) %s\n", letter, describe_item(item, false));
-    if (line >= LINES - 2 && node->next != nullptr) {
-      mvaddstr(LINES - 1, 0, "-- More --");
-      refresh();
-      wait_for_space(stdscr);
-      clear();
-      line = 1;
-    }
-  }
-  mvprintw(line + 1, 0, "--- %d  Gold Pieces ---", purse);
-  refresh();
-}
+void show_final_pack(const char *title) { list_final_pack(title, hero.pack, purse, LINES); }
 
 void update_top_ten(uint32_t score, int32_t reason, int32_t cause) {
   memset(score_table, 0, sizeof score_table);

@@ -51,37 +51,6 @@ constexpr DeathCauseRow death_cause_table[] = {
     {-20, "reading a scroll"},
 };
 
-constexpr const char *tombstone_lines[] = {
-    "                       __________",
-    "                      /          \\",
-    "                     /    REST    \\",
-    "                    /      IN      \\",
-    "                   /     PEACE      \\",
-    "                  /                  \\",
-    "                  |                  |",
-    "                  |                  |",
-    "                  |    killed by     |",
-    "                  |                  |",
-    "                  |       1984       |",
-    "                 *|     *  *  *      | *",
-    "         ________)/\\\\_//(\\/(/\\)/\\//\\/|_)_______",
-};
-
-constexpr const char *victory_banner[] = {
-    "                                                               \n",
-    "  @   @               @   @           @          @@@  @     @  \n",
-    "  @   @               @@ @@           @           @   @     @  \n",
-    "  @   @  @@@  @   @   @ @ @  @@@   @@@@  @@@      @  @@@    @  \n",
-    "   @@@@ @   @ @   @   @   @     @ @   @ @   @     @   @     @  \n",
-    "      @ @   @ @   @   @   @  @@@@ @   @ @@@@@     @   @     @  \n",
-    "  @   @ @   @ @  @@   @   @ @   @ @   @ @         @   @  @     \n",
-    "   @@@   @@@   @@ @   @   @  @@@@  @@@@  @@@     @@@   @@   @  \n",
-    "                                                               \n",
-    "     Congratulations, you have made it to the light of day!    \n",
-};
-
-constexpr int kTombstoneTop = 8;
-constexpr int kTombstoneCentre = 28;
 constexpr int kMonsterCauseLimit = 125;
 
 // The guild a victorious hero leads, by class.
@@ -105,14 +74,6 @@ const char *guild_text(int16_t class_index) {
     default:
       return "tavern.\n";
   }
-}
-
-// Prints `text` centred on the tombstone; a text too long for its side of
-// the stone starts at column 0.
-void centre_on_stone(int line, const char *text) {
-  int column = kTombstoneCentre - (static_cast<int>(strlen(text)) + 1) / 2;
-  if (column < 0) column = 0;
-  mvaddnstr(line, column, text, COLS - column);
 }
 
 // Logs the ending, enters it in the score list and ends the program.
@@ -166,19 +127,8 @@ void show_death_screen(int16_t cause) {
   time_t now = time(nullptr);
   struct tm local {};
   localtime_r(&now, &local);
-  clear();
-  move(kTombstoneTop, 0);
-  for (const char *line : tombstone_lines) {
-    addstr(line);
-    addch('\n');
-  }
   uint32_t score = hero.stats.exp;
-  char points[40];
-  snprintf(points, sizeof points, "%lu Points", static_cast<unsigned long>(score));
-  centre_on_stone(14, player_name);
-  centre_on_stone(15, points);
-  centre_on_stone(17, describe_killer(cause));
-  mvprintw(18, 26, "%4d", local.tm_year + 1900);
+  draw_tombstone(player_name, score, describe_killer(cause), local.tm_year + 1900);
   move(screen_lines - 1, 0);
   refresh();
   record_and_end(score, kReasonKilled, cause);
@@ -186,13 +136,7 @@ void show_death_screen(int16_t cause) {
 
 void show_victory_screen() {
   begin_ending();
-  clear();
-  standout();
-  for (const char *line : victory_banner) addstr(line);
-  standend();
-  addstr("\nYou have joined the elite ranks of those who have escaped the\n");
-  addstr("Halls of Tremmor alive.  You journey home and sell all your loot at\n");
-  addstr("a great profit and are appointed leader of a ");
+  draw_victory_banner();
   addstr(guild_text(hero.class_index));
   mvaddstr(screen_lines - 1, 0, "--Press space to continue--");
   refresh();

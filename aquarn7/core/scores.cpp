@@ -275,24 +275,7 @@ void write_log_line(uint32_t score, int32_t reason, int32_t cause) {
 }
 
 void show_pack_contents(const char *text) {
-  for (ListNode *node = hero.pack; node != nullptr; node = node->next) identify_pack_item(node);
-  clear();
-  mvprintw(0, 0, "Contents of your pack %s:\n", text);
-  int line = 1;
-  char letter = 'a';
-  for (ListNode *node = hero.pack; node != nullptr; node = node->next, letter++) {
-    const ItemRec *item = static_cast<const ItemRec *>(node->data);
-    mvprintw(line++, 0, "%c) %s\n", letter, describe_item(item, false));
-    if (line >= screen_lines - 2 && node->next != nullptr) {
-      mvaddstr(screen_lines - 1, 0, "-- More --");
-      refresh();
-      wait_for_space();
-      clear();
-      line = 1;
-    }
-  }
-  mvprintw(line + 1, 0, "--- %d  Gold Pieces ---", purse);
-  refresh();
+  list_final_pack(text, hero.pack, purse, screen_lines);
 }
 
 void update_top_ten(uint32_t score, int32_t reason, int32_t cause) {

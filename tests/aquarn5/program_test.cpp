@@ -1,12 +1,14 @@
 // The real program in a terminal: the screen check, the class menu, the
 // quest and the first commands.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <fstream>
 #include <iterator>
 #include <string>
 
+#include "support/temp_folder.h"
 #include "support/terminal.h"
 
 namespace {
@@ -31,6 +33,12 @@ int answer_ending(Terminal &t) {
     t.key(Key::Enter);
   }
   return t.wait_exit();
+}
+
+// The game's log file in the terminal's folder.
+std::string read_log(const Terminal &t) {
+  std::ifstream file(t.folder() + "/aquarn5.log");
+  return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
 }
 
 TEST(Program, ScreensBelow24By80EndWithTheSizeMessage) {
@@ -254,8 +262,42 @@ TEST(Program, QuittingShowsThePackTheListAndLogsTheQuit) {
   EXPECT_NE(t.screen().find("Top 20 Adventurers:"), std::string::npos);
   t.key(Key::Enter);
   EXPECT_EQ(t.wait_exit(), 0);
-  std::ifstream file(t.folder() + "/aquarn5.log");
-  const std::string log((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  const std::string log = read_log(t);
   EXPECT_NE(log.find(" tester 1 Fighter 1 1 "), std::string::npos) << log;
   EXPECT_NE(log.find(" quit\n"), std::string::npos) << log;
+}
+
+TEST(Program, TheTombstoneClipsALongNameAndTheDeathIsLogged) {
+  const std::string name = "Bartholomew-of-the-Long-Name";
+  TerminalOptions options = sized(24, 80);
+  options.env = {{"QUARNOPTS", "name=" + name}};
+  Terminal t(GAME_PROGRAM, options);
+  ASSERT_TRUE(choose_class_and_play(t, "2"));
+  kill(t.pid(), SIGILL);
+  ASSERT_TRUE(t.wait_for("a bug"));
+  EXPECT_EQ(t.line(14), std::string(18, ' ') + "|" + name.substr(0, 18) + "|");
+  EXPECT_EQ(t.line(15).find("0 Points"), 24u);  // 28 - (8 + 1) / 2
+  EXPECT_EQ(answer_ending(t), 0);
+  const std::string log = read_log(t);
+  EXPECT_NE(log.find(" " + name + " 1 Magician 1 1 "), std::string::npos) << log;
+  EXPECT_NE(log.find(" killed by a bug\n"), std::string::npos) << log;
+}
+
+TEST(Program, AScoreFileThatCannotBeOpenedIsReportedAfterTheScreenEnds) {
+  testsupport::TempFolder folder;
+  ASSERT_EQ(mkdir(folder.file("aquarn5.scr").c_str(), 0700), 0);
+  TerminalOptions options = sized(24, 80);
+  options.folder = folder.path();
+  Terminal t(GAME_PROGRAM, options);
+  ASSERT_TRUE(choose_class_and_play(t, "1"));
+  t.send("Q");
+  ASSERT_TRUE(t.wait_for("Really quit?"));
+  t.send("y");
+  ASSERT_TRUE(t.wait_for("[Press return to continue]"));
+  t.key(Key::Enter);
+  EXPECT_EQ(t.wait_exit(), 0);
+  const std::string out = t.output();
+  const size_t report = out.find("Cannot open score_file.");
+  ASSERT_NE(report, std::string::npos);
+  EXPECT_GT(report, out.rfind("Contents of your pack when you quit:"));
 }
