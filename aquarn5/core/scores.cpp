@@ -52,46 +52,18 @@ void print_clean(const char *text, size_t limit) {
   fputs(clean, stdout);
 }
 
-// Takes the numbers of an entry's text piece into 32-bit values first; false
-// when it does not parse or a number lies outside its field or its table.
-bool parse_entry_text(const char *text, ScoreEntry *e) {
-  unsigned long score = 0;
-  long reason = 0, level = 0, class_index = 0, killer = 0, quest = 0;
-  // Only digits may follow the leading blanks: "-1" would wrap to a score.
-  const char *first = text + strspn(text, " \t\n");
-  if (!isdigit(static_cast<unsigned char>(*first))) return false;
-  if (sscanf(text, " %lu %ld %ld %ld %ld %ld", &score, &reason, &level, &class_index, &killer,
-             &quest) != 6)
-    return false;
-  if (score > UINT32_MAX || reason < 0 || reason >= kFinishReasonCount || level < INT16_MIN ||
-      level > INT16_MAX || class_index < 0 || class_index >= kClassWordCount ||
-      killer < INT16_MIN || killer > INT16_MAX || quest < 0 || quest >= kRelicKinds)
-    return false;
-  e->score = static_cast<uint32_t>(score);
-  e->reason = static_cast<int16_t>(reason);
-  e->level = static_cast<int16_t>(level);
-  e->class_index = static_cast<int16_t>(class_index);
-  e->killer = static_cast<int16_t>(killer);
-  e->quest = static_cast<int16_t>(quest);
-  return true;
-}
-
-// Reads one piece of `size` bytes; false when the file had fewer.
-bool read_piece(int fd, char *piece, size_t size) {
-  return read_scrambled_bytes(piece, size, fd) == static_cast<int>(size);
-}
-
 // Reads one entry's four pieces into `e`; false for a short or damaged one.
 bool read_entry(int fd, ScoreEntry *e) {
   char login[kScoreLoginSize];
   char text[kScoreTextSize + 1] = {};
-  if (!read_piece(fd, e->name, sizeof e->name) || !read_piece(fd, e->host, sizeof e->host) ||
-      !read_piece(fd, login, sizeof login) || !read_piece(fd, text, kScoreTextSize))
+  if (!read_score_piece(fd, e->name, sizeof e->name) ||
+      !read_score_piece(fd, e->host, sizeof e->host) ||
+      !read_score_piece(fd, login, sizeof login) || !read_score_piece(fd, text, kScoreTextSize))
     return false;
   memcpy(e->user, login, sizeof e->user);
   if (memchr(e->name, '\0', sizeof e->name) == nullptr) return false;
   if (memchr(text, '\0', kScoreTextSize) == nullptr) return false;
-  return parse_entry_text(text, e);
+  return parse_score_text(text, e, kClassWordCount, kRelicKinds, INT16_MIN);
 }
 
 // Appends one scrambled piece of `size` bytes to `out`.

@@ -56,6 +56,14 @@ bool write_score_file(int fd, const ScoreEntry *table);
 int insert_score_entry(ScoreEntry *table, int entries, const char *name, uint32_t score,
                        int16_t quest, int16_t reason, int16_t level, int16_t killer,
                        int16_t class_index, const char *host, const char *user);
+// Shared: reads one piece of `size` bytes, unscrambled; false when the file
+// had fewer.
+bool read_score_piece(int fd, char *piece, size_t size);
+// Shared: takes the numbers of an entry's text piece into 32-bit values
+// first; false when it does not parse or a number lies outside its field,
+// the reasons, the `classes` or `relics` rows, or below `lowest_killer`.
+bool parse_score_text(const char *text, ScoreEntry *e, long classes, long relics,
+                      long lowest_killer);
 // Prints the shown list on standard output (entries of score 0 left out).
 void print_score_list(const ScoreEntry *table, bool with_names);
 

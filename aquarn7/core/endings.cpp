@@ -23,35 +23,8 @@ bool ending_begun = false;
 
 namespace {
 
-struct DeathCauseRow {
-  int32_t code;
-  const char *text;
-};
-
-constexpr DeathCauseRow death_cause_table[] = {
-    {-2, "an arrow"},
-    {-3, "a dart"},
-    {-5, "a bolt"},
-    {-4, "poison"},
-    {-7, "a cursed potion"},
-    {-1, "petrification"},
-    {-6, "suffocation"},
-    {-8, "a parasite"},
-    {-9, "drowning"},
-    {-10, "body rot"},
-    {-11, "poor health"},
-    {-12, "being too weak"},
-    {-13, "a bug"},
-    {-14, "dust of choking"},
-    {-15, "strangulation"},
-    {-16, "a fall"},
-    {-17, "an artifact's wrath"},
-    {-18, "starvation"},
-    {-19, "choking on food"},
-    {-20, "reading a scroll"},
-};
-
 constexpr int kMonsterCauseLimit = 125;
+constexpr int kDeathCauses = 20;
 
 // The guild a victorious hero leads, by class.
 const char *guild_text(int16_t class_index) {
@@ -87,17 +60,7 @@ const char *guild_text(int16_t class_index) {
 }  // namespace
 
 const char *describe_killer(int16_t cause) {
-  static char text[100];
-  if (cause > kMonsterCauseLimit) return "a strange monster";
-  if (cause < 0) {
-    for (const DeathCauseRow &row : death_cause_table)
-      if (row.code == cause) return row.text;
-    return "strange death";
-  }
-  const char *name = monster_kind_table[cause].name;
-  bool vowel = strchr("aeiou", name[0]) != nullptr && name[0] != '\0';
-  snprintf(text, sizeof text, vowel ? "an %s" : "a %s", name);
-  return text;
+  return name_killer(cause, kMonsterCauseLimit, kDeathCauses);
 }
 
 void begin_ending() { ending_begun = true; }

@@ -20,6 +20,11 @@ void end_if_terminated();
 // Waits for a space typed on the standard screen; gives up when the input
 // is gone.
 void wait_for_space();
+// Shared: the name of what killed the hero, valid until the next call: a
+// monster row 0 to `last_monster_row` with its article, "a strange monster"
+// above, below 0 one of the first `cause_rows` special causes ("strange
+// death" for a code not among them).
+const char *name_killer(int16_t cause, int16_t last_monster_row, int cause_rows);
 // Shared: clears the screen and draws the tombstone with the name, "%lu
 // Points", the killer (each clipped to the stone) and the year.
 void draw_tombstone(const char *name, uint32_t score, const char *killer, int year);

@@ -4,6 +4,7 @@
 #include <curses.h>
 #include <endings.h>
 #include <item_names.h>
+#include <monster_kinds.h>
 #include <records.h>
 
 #include <cstdio>
@@ -11,6 +12,23 @@
 #include <cstring>
 
 namespace {
+
+struct DeathCauseRow {
+  int32_t code;
+  const char *text;
+};
+
+// The special causes of death; a game with fewer takes the first rows.
+constexpr DeathCauseRow death_cause_table[] = {
+    {-2, "an arrow"},        {-3, "a dart"},           {-5, "a bolt"},
+    {-4, "poison"},          {-7, "a cursed potion"},  {-1, "petrification"},
+    {-6, "suffocation"},     {-8, "a parasite"},       {-9, "drowning"},
+    {-10, "body rot"},       {-11, "poor health"},     {-12, "being too weak"},
+    {-13, "a bug"},          {-14, "dust of choking"}, {-15, "strangulation"},
+    {-16, "a fall"},         {-17, "an artifact's wrath"}, {-18, "starvation"},
+    {-19, "choking on food"}, {-20, "reading a scroll"},
+};
+constexpr int kDeathCauseRows = sizeof death_cause_table / sizeof death_cause_table[0];
 
 constexpr const char *tombstone_lines[] = {
     "                       __________",
@@ -58,6 +76,20 @@ void centre_on_stone(int line, const char *text) {
 }
 
 }  // namespace
+
+const char *name_killer(int16_t cause, int16_t last_monster_row, int cause_rows) {
+  static char text[100];
+  if (cause > last_monster_row) return "a strange monster";
+  if (cause < 0) {
+    for (int i = 0; i < cause_rows && i < kDeathCauseRows; i++)
+      if (death_cause_table[i].code == cause) return death_cause_table[i].text;
+    return "strange death";
+  }
+  const char *name = monster_kind_table[cause].name;
+  const bool vowel = name[0] != '\0' && strchr("aeiou", name[0]) != nullptr;
+  snprintf(text, sizeof text, vowel ? "an %s" : "a %s", name);
+  return text;
+}
 
 void draw_tombstone(const char *name, uint32_t score, const char *killer, int year) {
   clear();
