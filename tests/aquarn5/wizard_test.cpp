@@ -104,6 +104,12 @@ TEST_F(Wizard, TheMonsterMenuAsksUntilTheNumberIsInRange) {
   EXPECT_EQ(GameScreen::line(2, overlay_window).rfind("[85] ", 0), 0u);
 }
 
+TEST_F(Wizard, AnAnswerLongerThanTheMonsterMenusTextIsCutNotOverrun) {
+  // 60 digits: read into the 40-character text, too large a number, asked again.
+  GameScreen::keys("  " + std::string(60, '9') + "\r5\r");
+  EXPECT_EQ(ask_monster_kind(false), 5);
+}
+
 TEST_F(Wizard, TeleportEndsHoldsAndSuffocationAndLandsInRoomZeroOfAMaze) {
   level_type = kLevelMaze;
   rooms[0] = RoomRec{10, 3, 12, 6, 0, nullptr, nullptr};
