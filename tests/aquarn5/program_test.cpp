@@ -111,6 +111,16 @@ bool choose_class_and_play(Terminal &t, const char *class_key) {
   return true;
 }
 
+// Plays a fighter, quits and waits for the ending's first prompt; false
+// when a step fails.
+bool quit_to_ending(Terminal &t) {
+  if (!choose_class_and_play(t, "1")) return false;
+  t.send("Q");
+  if (!t.wait_for("Really quit?")) return false;
+  t.send("y");
+  return t.wait_for("[Press return to continue]");
+}
+
 // Termination, a hang-up and an illegal instruction each end the game; the
 // first two at the next key read, the last at once.
 TEST(Program, FatalSignalsEndTheGame) {
@@ -247,11 +257,7 @@ TEST(Program, DashSListsTheScoresAndExits) {
 
 TEST(Program, QuittingShowsThePackTheListAndLogsTheQuit) {
   Terminal t(GAME_PROGRAM, sized(24, 80));
-  ASSERT_TRUE(choose_class_and_play(t, "1"));
-  t.send("Q");
-  ASSERT_TRUE(t.wait_for("Really quit?"));
-  t.send("y");
-  ASSERT_TRUE(t.wait_for("[Press return to continue]"));
+  ASSERT_TRUE(quit_to_ending(t));
   t.key(Key::Enter);
   ASSERT_TRUE(t.wait_for("Contents of your pack when you quit:"));
   EXPECT_EQ(t.line(1).rfind("a) ", 0), 0u);
@@ -289,15 +295,23 @@ TEST(Program, AScoreFileThatCannotBeOpenedIsReportedAfterTheScreenEnds) {
   TerminalOptions options = sized(24, 80);
   options.folder = folder.path();
   Terminal t(GAME_PROGRAM, options);
-  ASSERT_TRUE(choose_class_and_play(t, "1"));
-  t.send("Q");
-  ASSERT_TRUE(t.wait_for("Really quit?"));
-  t.send("y");
-  ASSERT_TRUE(t.wait_for("[Press return to continue]"));
+  ASSERT_TRUE(quit_to_ending(t));
   t.key(Key::Enter);
   EXPECT_EQ(t.wait_exit(), 0);
   const std::string out = t.output();
   const size_t report = out.find("Cannot open score_file.");
   ASSERT_NE(report, std::string::npos);
   EXPECT_GT(report, out.rfind("Contents of your pack when you quit:"));
+}
+
+// During an ending an interrupt leaves at once (status 0); a termination or
+// hang-up ends the program unsaved with status 1.
+TEST(Program, SignalsDuringAnEndingLeaveIt) {
+  for (auto [signal_number, status] : {std::pair{SIGINT, 0}, std::pair{SIGTERM, 1}}) {
+    Terminal t(GAME_PROGRAM, sized(24, 80));
+    ASSERT_TRUE(quit_to_ending(t));
+    kill(t.pid(), signal_number);
+    EXPECT_EQ(t.wait_exit(), status) << signal_number;
+    EXPECT_NE(read_log(t).find(" quit\n"), std::string::npos);  // logged before the list
+  }
 }
