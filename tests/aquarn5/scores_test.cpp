@@ -1,17 +1,21 @@
 // The score list of twenty: its file, insertion, the shown list, the log
-// line and the names of what killed the hero.
+// line, the names of what killed the hero and the victory.
 #include <endings.h>
 #include <fcntl.h>
 #include <files.h>
 #include <game_state.h>
 #include <gtest/gtest.h>
+#include <item_creation.h>
+#include <lists.h>
 #include <scores.h>
 #include <scrambler.h>
 #include <unistd.h>
+#include <windows.h>
 
 #include <cstring>
 #include <string>
 
+#include "support/null_curses.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -169,6 +173,35 @@ TEST(Scores, TheLogLineNamesTheEnding) {
   EXPECT_STREQ(line, "5 9 Tess^G 7 Unknown 4 9 3 0 escaped\n");
   EXPECT_FALSE(format_log_line(line, sizeof line, 5, 9, kReasonOther, 0));
   player_name[0] = '\0';
+}
+
+// The victory never returns: run in a child that ends with status 0. The
+// log line it leaves holds the score of experience and the pack's sale.
+TEST(EndingsDeathTest, AVictorySellsThePackAndScoresExperienceAndPurse) {
+  TempFolder folder;
+  const std::string log_path = folder.file("log");
+  EXPECT_EXIT(
+      {
+        testsupport::NullCurses curses;
+        view_window = newwin(24, 80, 0, 0);
+        hero = CreatureRec{};
+        hero.stats.exp = 50;
+        hero.class_index = 3;
+        purse = 100;
+        no_record = false;
+        score_fd = -1;
+        log_file = fopen(log_path.c_str(), "w");
+        ListNode *node = make_item_of_kind(':', 0, 0, 0);
+        hero.pack = node;
+        testsupport::NullCurses::push_keys(" ");
+        show_victory_screen();
+      },
+      ::testing::ExitedWithCode(0), "");
+  const std::string log = folder.read("log");
+  // 50 experience, 100 gold and 10 for the one placeholder-priced item.
+  EXPECT_NE(log.find(" 160 "), std::string::npos) << log;
+  EXPECT_NE(log.find(" Thief "), std::string::npos) << log;
+  EXPECT_NE(log.find(" escaped\n"), std::string::npos) << log;
 }
 
 }  // namespace
