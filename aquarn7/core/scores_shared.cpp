@@ -1,8 +1,14 @@
-// Entering a score into a table of best games, the same in every game that
-// keeps one, whatever its table's size.
+// Entering a score into a table of best games and reading an entry's
+// pieces, the same in every game that keeps one, whatever its table's size.
 #include <scores.h>
+#include <scrambler.h>
 
+#include <cctype>
+#include <climits>
+#include <cstdio>
 #include <cstring>
+
+constexpr long kFinishReasonCount = 4;  // killed, quit, won, somehow left
 
 // Copies at most `size` bytes of `source` into a field, zero-padded; the
 // field is not terminated when the text fills it.
@@ -31,4 +37,31 @@ int insert_score_entry(ScoreEntry *table, int entries, const char *name, uint32_
   copy_field(e.host, sizeof e.host, host);
   copy_field(e.user, sizeof e.user, user);
   return 1;
+}
+
+bool read_score_piece(int fd, char *piece, size_t size) {
+  return read_scrambled_bytes(piece, size, fd) == static_cast<int>(size);
+}
+
+bool parse_score_text(const char *text, ScoreEntry *e, long classes, long relics,
+                      long lowest_killer) {
+  // Only digits may follow the leading blanks: "-1" would wrap to a score.
+  const char *first = text + strspn(text, " \t\n");
+  if (!isdigit(static_cast<unsigned char>(*first))) return false;
+  unsigned long score = 0;
+  long reason = 0, level = 0, class_index = 0, killer = 0, quest = 0;
+  if (sscanf(text, " %lu %ld %ld %ld %ld %ld", &score, &reason, &level, &class_index, &killer,
+             &quest) != 6)
+    return false;
+  if (score > UINT32_MAX || reason < 0 || reason >= kFinishReasonCount || level < INT16_MIN ||
+      level > INT16_MAX || class_index < 0 || class_index >= classes || killer < lowest_killer ||
+      killer > INT16_MAX || quest < 0 || quest >= relics)
+    return false;
+  e->score = static_cast<uint32_t>(score);
+  e->reason = static_cast<int16_t>(reason);
+  e->level = static_cast<int16_t>(level);
+  e->class_index = static_cast<int16_t>(class_index);
+  e->killer = static_cast<int16_t>(killer);
+  e->quest = static_cast<int16_t>(quest);
+  return true;
 }
