@@ -31,8 +31,6 @@ char host_name[kHostNameSize];
 
 namespace {
 
-constexpr const char *kFinishReasons[] = {"killed", "quit", "A total winner", "somehow left"};
-constexpr int kFinishReasonCount = 4;
 constexpr const char *kLogClassWords[] = {"Fighter", "Magician", "Cleric", "Thief"};
 constexpr const char *kListClassWords[] = {"fighter", "magician", "cleric", "thief"};
 constexpr int kClassWordCount = 4;
@@ -42,14 +40,6 @@ constexpr size_t kLogLineSize = 512;
 
 const char *class_word(const char *const *words, int32_t class_index, const char *other) {
   return class_index >= 0 && class_index < kClassWordCount ? words[class_index] : other;
-}
-
-// Prints at most `limit` bytes of a text from outside, through the
-// printable rule.
-void print_clean(const char *text, size_t limit) {
-  char clean[2 * kScoreNameSize + 1];
-  copy_printable_text(clean, sizeof clean, text, strnlen(text, limit));
-  fputs(clean, stdout);
 }
 
 // Reads one entry's four pieces into `e`; false for a short or damaged one.
@@ -164,32 +154,17 @@ bool write_score_file(int fd, const ScoreEntry *table) {
          write(fd, bytes, sizeof bytes) == static_cast<ssize_t>(sizeof bytes);
 }
 
-void print_score_list(const ScoreEntry *table, bool with_names) {
-  printf("\nTop %d Adventurers:\nRank     Score\tName\n", kScoreEntries);
-  for (int i = 0; i < kScoreEntries; i++) {
-    const ScoreEntry &e = table[i];
-    if (e.score == 0) continue;
-    const int reason = e.reason >= 0 && e.reason < kFinishReasonCount ? e.reason : kReasonOther;
-    printf("%3d %10lu\t", i + 1, static_cast<unsigned long>(e.score));
-    print_clean(e.name, sizeof e.name);
-    printf(" (%s)", class_word(kListClassWords, e.class_index, "unknown"));
-    if (with_names) {
-      printf(" [in real life ");
-      print_clean(e.host, sizeof e.host);
-      putchar('!');
-      print_clean(e.user, sizeof e.user);
-      printf("]");
-    }
-    printf(":\n\t\t%s on level %d", kFinishReasons[reason], e.level);
-    if (reason == kReasonKilled) {
-      printf(" by");
-      printf(" %s", describe_killer(e.killer));
-    } else if (reason == kReasonWon) {
-      printf(" with the %s", relic_name(e.quest));
-    }
-    printf("\n");
-  }
+void print_score_text(const char *text, size_t limit) {
+  char clean[2 * kScoreNameSize + 1];
+  copy_printable_text(clean, sizeof clean, text, strnlen(text, limit));
+  fputs(clean, stdout);
 }
+
+const char *listed_class_word(int16_t class_index) {
+  return class_word(kListClassWords, class_index, "unknown");
+}
+
+const char *listed_relic_name(int16_t relic) { return relic_name(relic); }
 
 bool format_log_line(char *line, size_t size, int32_t now, uint32_t score, int32_t reason,
                      int32_t cause) {
@@ -281,7 +256,7 @@ void update_top_ten(uint32_t score, int32_t reason, int32_t cause) {
     refresh();
     endwin();
   }
-  print_score_list(score_table, with_names);
+  print_score_list(score_table, kScoreEntries, with_names);
   if (!no_record && !locked) printf("\nThe score file is busy: your score was not recorded.\n");
   if (entered && !written)
     printf("\nThe score file could not be written: your score was not recorded.\n");

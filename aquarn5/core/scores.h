@@ -1,6 +1,6 @@
 // The score list of the twenty best games, its scrambled file of 269-byte
-// entries, and the log of every ending. insert_score_entry is compiled from
-// aquarn7's scores_shared.cpp against this header.
+// entries, and the log of every ending. The routines marked shared are
+// compiled from aquarn7's scores_shared.cpp against this header.
 #pragma once
 
 #include <cstddef>
@@ -64,8 +64,15 @@ bool read_score_piece(int fd, char *piece, size_t size);
 // the reasons, the `classes` or `relics` rows, or below `lowest_killer`.
 bool parse_score_text(const char *text, ScoreEntry *e, long classes, long relics,
                       long lowest_killer);
-// Prints the shown list on standard output (entries of score 0 left out).
-void print_score_list(const ScoreEntry *table, bool with_names);
+// Shared: prints the list of `entries` on standard output, entries of score
+// 0 left out; with `with_names` each one's host and login.
+void print_score_list(const ScoreEntry *table, int entries, bool with_names);
+// What the shared list prints: at most `limit` bytes of a text from outside
+// through the printable rule, the class word of an entry ("unknown" outside
+// the four classes) and the name of its quest relic.
+void print_score_text(const char *text, size_t limit);
+const char *listed_class_word(int16_t class_index);
+const char *listed_relic_name(int16_t relic);
 
 // Formats the log line of an ending at time `now` into `line`; false (and
 // nothing formatted) for a reason that is not logged.

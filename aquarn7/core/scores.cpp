@@ -34,20 +34,9 @@ char print_buffer[kPrintBufferSize];
 
 namespace {
 
-constexpr const char *finish_reasons[] = {"killed", "quit", "A total winner", "somehow left"};
-constexpr int kFinishReasons = 4;
 constexpr int kLowestCauseCode = -20;
 constexpr char kScoreTextFormat[] = " %lu %hd %hd %hd %hd %hd \n";
 constexpr size_t kAnswerLength = 80;
-
-// Prints at most `limit` characters of a text from outside, control and
-// other unprintable characters as "?".
-void print_clean(const char *text, size_t limit) {
-  for (size_t i = 0; i < limit && text[i] != '\0'; i++) {
-    unsigned char c = static_cast<unsigned char>(text[i]);
-    putchar(isprint(c) ? c : '?');
-  }
-}
 
 // Copies a text from outside with unprintable characters as "?".
 void copy_clean(char *out, size_t size, const char *text) {
@@ -126,33 +115,6 @@ void set_host_name() {
   copy_clean(host_name, sizeof host_name, host);
 }
 
-void show_score_list(const ScoreEntry *table, bool with_names) {
-  printf("\nTop %d Adventurers:\nRank     Score\tName\n", kScoreEntries);
-  for (int i = 0; i < kScoreEntries; i++) {
-    const ScoreEntry &e = table[i];
-    if (e.score == 0) continue;
-    int reason = e.reason >= 0 && e.reason < kFinishReasons ? e.reason : kReasonOther;
-    printf("%3d %10lu\t", i + 1, static_cast<unsigned long>(e.score));
-    print_clean(e.name, sizeof e.name);
-    printf(" (%s)", class_kind_table[e.class_index].class_name);
-    if (with_names) {
-      printf(" [in real life ");
-      print_clean(e.host, sizeof e.host);
-      putchar('!');
-      print_clean(e.user, sizeof e.user);
-      printf("]");
-    }
-    printf(":\n\t\t%s on level %d", finish_reasons[reason], e.level);
-    if (reason == kReasonKilled) {
-      printf(" by");
-      printf(" %s", describe_killer(e.killer));
-    } else if (reason == kReasonWon) {
-      printf(" with the %s", relic_kind_name(e.quest));
-    }
-    printf("\n");
-  }
-}
-
 bool pack_holds_quest_relic() {
   for (ListNode *node = hero.pack; node != nullptr; node = node->next) {
     const ItemRec *item = static_cast<const ItemRec *>(node->data);
@@ -162,6 +124,20 @@ bool pack_holds_quest_relic() {
 }
 
 }  // namespace
+
+// Control and other unprintable characters print as "?".
+void print_score_text(const char *text, size_t limit) {
+  for (size_t i = 0; i < limit && text[i] != '\0'; i++) {
+    unsigned char c = static_cast<unsigned char>(text[i]);
+    putchar(isprint(c) ? c : '?');
+  }
+}
+
+const char *listed_class_word(int16_t class_index) {
+  return class_kind_table[class_index].class_name;
+}
+
+const char *listed_relic_name(int16_t relic) { return relic_kind_name(relic); }
 
 int32_t draw_score_filler() {
   score_seed = static_cast<int32_t>(static_cast<uint32_t>(score_seed) * 11109u + 13849u);
@@ -291,7 +267,7 @@ void update_top_ten(uint32_t score, int32_t reason, int32_t cause) {
     refresh();
     endwin();
   }
-  show_score_list(score_table, with_names);
+  print_score_list(score_table, kScoreEntries, with_names);
   if (!no_record && !locked) printf("\nThe score file is busy: your score was not recorded.\n");
 
   bool written = locked;

@@ -66,6 +66,16 @@ bool read_score_piece(int fd, char *piece, size_t size);
 bool parse_score_text(const char *text, ScoreEntry *e, long classes, long relics,
                       long lowest_killer);
 
+// Shared: prints the list of `entries` on standard output, entries of score
+// 0 left out; with `with_names` each one's host and login.
+void print_score_list(const ScoreEntry *table, int entries, bool with_names);
+// What the shared list prints, defined by each game: at most `limit` bytes
+// of a text from outside through its printable rule, the class word of an
+// entry and the name of its quest relic.
+void print_score_text(const char *text, size_t limit);
+const char *listed_class_word(int16_t class_index);
+const char *listed_relic_name(int16_t relic);
+
 // Formats the log line of an ending at time `now` into `line`; false (and
 // nothing formatted) for a reason that is not logged.
 bool format_log_line(char *line, size_t size, int32_t now, uint32_t score, int32_t reason,

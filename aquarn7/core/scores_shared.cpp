@@ -1,5 +1,7 @@
-// Entering a score into a table of best games and reading an entry's
-// pieces, the same in every game that keeps one, whatever its table's size.
+// Entering a score into a table of best games, reading an entry's pieces
+// and printing the list, the same in every game that keeps one, whatever
+// its table's size.
+#include <endings.h>
 #include <scores.h>
 #include <scrambler.h>
 
@@ -9,6 +11,8 @@
 #include <cstring>
 
 constexpr long kFinishReasonCount = 4;  // killed, quit, won, somehow left
+constexpr const char *kFinishReasonWords[kFinishReasonCount] = {"killed", "quit",
+                                                                "A total winner", "somehow left"};
 
 // Copies at most `size` bytes of `source` into a field, zero-padded; the
 // field is not terminated when the text fills it.
@@ -64,4 +68,29 @@ bool parse_score_text(const char *text, ScoreEntry *e, long classes, long relics
   e->killer = static_cast<int16_t>(killer);
   e->quest = static_cast<int16_t>(quest);
   return true;
+}
+
+void print_score_list(const ScoreEntry *table, int entries, bool with_names) {
+  printf("\nTop %d Adventurers:\nRank     Score\tName\n", entries);
+  for (int i = 0; i < entries; i++) {
+    const ScoreEntry &e = table[i];
+    if (e.score == 0) continue;
+    const int reason = e.reason >= 0 && e.reason < kFinishReasonCount ? e.reason : kReasonOther;
+    printf("%3d %10lu\t", i + 1, static_cast<unsigned long>(e.score));
+    print_score_text(e.name, sizeof e.name);
+    printf(" (%s)", listed_class_word(e.class_index));
+    if (with_names) {
+      printf(" [in real life ");
+      print_score_text(e.host, sizeof e.host);
+      putchar('!');
+      print_score_text(e.user, sizeof e.user);
+      printf("]");
+    }
+    printf(":\n\t\t%s on level %d", kFinishReasonWords[reason], e.level);
+    if (reason == kReasonKilled)
+      printf(" by %s", describe_killer(e.killer));
+    else if (reason == kReasonWon)
+      printf(" with the %s", listed_relic_name(e.quest));
+    printf("\n");
+  }
 }

@@ -131,7 +131,7 @@ TEST(Scores, TheListShowsKillersWinnersAndRealNames) {
   memcpy(table[1].host, "ninechars", 9);
   memcpy(table[1].user, "eightchr", 8);
   testing::internal::CaptureStdout();
-  print_score_list(table, false);
+  print_score_list(table, kScoreEntries, false);
   std::string plain = testing::internal::GetCapturedStdout();
   EXPECT_EQ(plain,
             "\nTop 20 Adventurers:\nRank     Score\tName\n"
@@ -139,7 +139,7 @@ TEST(Scores, TheListShowsKillersWinnersAndRealNames) {
             "of Zalvek\n"
             "  2        300\tDead^[[2J (thief):\n\t\tkilled on level 3 by drowning\n");
   testing::internal::CaptureStdout();
-  print_score_list(table, true);
+  print_score_list(table, kScoreEntries, true);
   std::string named = testing::internal::GetCapturedStdout();
   EXPECT_NE(named.find("Dead^[[2J (thief) [in real life ninechars!eightchr]:"), std::string::npos);
 }

@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   static FILE *sink = fopen("/dev/null", "w");
   FILE *out = stdout;
   stdout = sink;
-  print_score_list(table, true);
+  print_score_list(table, kScoreEntries, true);
   stdout = out;
   if (!write_score_file(fd, table)) abort();
   return 0;
