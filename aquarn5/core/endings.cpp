@@ -4,11 +4,9 @@
 #include <endings.h>
 #include <files.h>
 #include <game_state.h>
-#include <item_names.h>
 #include <monster_kinds.h>
 #include <scores.h>
 #include <signals.h>
-#include <trading_post.h>
 #include <windows.h>
 
 #include <csignal>
@@ -111,21 +109,7 @@ void show_victory_screen() {
   mvaddstr(LINES - 1, 0, "--Press space to continue--");
   refresh();
   wait_for_space();
-  clear();
-  mvaddstr(0, 0, "   Worth  Item");
-  const int32_t gold_before = purse;
-  int line = 1;
-  char letter = 'a';
-  for (ListNode *node = hero.pack; node != nullptr; node = node->next, letter++, line++) {
-    ItemRec *item = static_cast<ItemRec *>(node->data);
-    int32_t worth = compute_item_worth(item);
-    if (item->group == 0) worth *= item->count;
-    identify_pack_item(node);
-    mvprintw(line, 0, "%c) %6d  %s", letter, worth, describe_item(item, false));
-    purse += worth;
-  }
-  mvprintw(line, 0, "   %5d  Gold Pieces          ", gold_before);
-  refresh();
+  purse += sell_final_pack(hero.pack, purse);
   const uint32_t score = hero.stats.exp + static_cast<uint32_t>(purse);
   record_and_end(score, kReasonWon, 0);
 }

@@ -2,8 +2,6 @@
 // of what killed the hero.
 #include <curses.h>
 #include <endings.h>
-#include <item_names.h>
-#include <lists.h>
 #include <messages.h>
 #include <monster_kinds.h>
 #include <quit_ending.h>
@@ -11,7 +9,6 @@
 #include <scores.h>
 #include <signals.h>
 #include <startup.h>
-#include <trading_post.h>
 
 #include <csignal>
 #include <cstdio>
@@ -104,21 +101,7 @@ void show_victory_screen() {
   mvaddstr(screen_lines - 1, 0, "--Press space to continue--");
   refresh();
   wait_for_space();
-  clear();
-  mvaddstr(0, 0, "   Worth  Item");
-  int32_t gold_before = purse;
-  int line = 1;
-  char letter = 'a';
-  for (ListNode *node = hero.pack; node != nullptr; node = node->next, letter++, line++) {
-    ItemRec *item = static_cast<ItemRec *>(node->data);
-    int32_t worth = compute_item_worth(item);
-    if (item->group == 0) worth *= item->count;
-    identify_pack_item(node);
-    mvprintw(line, 0, "%c) %6d  %s", letter, worth, describe_item(item, false));
-    purse += worth;
-  }
-  mvprintw(line, 0, "   %5d  Gold Pieces          ", gold_before);
-  refresh();
+  purse += sell_final_pack(hero.pack, purse);
   uint32_t score = hero.stats.exp + static_cast<uint32_t>(purse);
   record_and_end(score, kReasonWon, 0);
 }

@@ -31,6 +31,10 @@ void draw_tombstone(const char *name, uint32_t score, const char *killer, int ye
 // Shared: clears the screen and draws the victory banner in standout and the
 // lines of the hero's journey home, up to the guild he comes to lead.
 void draw_victory_banner();
+// Shared: lists the pack on the cleared screen with each item's worth (times
+// its count outside a group), identified, then the gold held; the sum of the
+// worths, no more than the gold can take.
+int32_t sell_final_pack(ListNode *pack, int32_t gold);
 // Shared: identifies the pack and lists it on the cleared screen of `lines`
 // lines ("-- More --" between pages), then the gold.
 void list_final_pack(const char *title, ListNode *pack, int32_t gold, int lines);

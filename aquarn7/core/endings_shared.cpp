@@ -6,7 +6,10 @@
 #include <item_names.h>
 #include <monster_kinds.h>
 #include <records.h>
+#include <trading_post.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -114,6 +117,27 @@ void draw_victory_banner() {
   addstr("\nYou have joined the elite ranks of those who have escaped the\n");
   addstr("Halls of Tremmor alive.  You journey home and sell all your loot at\n");
   addstr("a great profit and are appointed leader of a ");
+}
+
+int32_t sell_final_pack(ListNode *pack, int32_t gold) {
+  clear();
+  mvaddstr(0, 0, "   Worth  Item");
+  // Summed wide: a pack of many dear items could pass the 32-bit range.
+  int64_t sales = 0;
+  int line = 1;
+  char letter = 'a';
+  for (ListNode *node = pack; node != nullptr; node = node->next, letter++, line++) {
+    ItemRec *item = static_cast<ItemRec *>(node->data);
+    int64_t worth = compute_item_worth(item);
+    if (item->group == 0) worth *= item->count;
+    identify_pack_item(node);
+    mvprintw(line, 0, "%c) %6lld  %s", letter, static_cast<long long>(worth),
+             describe_item(item, false));
+    sales += worth;
+  }
+  mvprintw(line, 0, "   %5d  Gold Pieces          ", gold);
+  refresh();
+  return static_cast<int32_t>(std::clamp<int64_t>(sales, 0, INT32_MAX - std::max(gold, 0)));
 }
 
 void list_final_pack(const char *title, ListNode *pack, int32_t gold, int lines) {

@@ -176,32 +176,47 @@ TEST(Scores, TheLogLineNamesTheEnding) {
 }
 
 // The victory never returns: run in a child that ends with status 0. The
-// log line it leaves holds the score of experience and the pack's sale.
+// log line it leaves holds the score of experience and the pack's sale; a
+// sale past the 32-bit range stops at its top.
 TEST(EndingsDeathTest, AVictorySellsThePackAndScoresExperienceAndPurse) {
-  TempFolder folder;
-  const std::string log_path = folder.file("log");
-  EXPECT_EXIT(
-      {
-        testsupport::NullCurses curses;
-        view_window = newwin(24, 80, 0, 0);
-        hero = CreatureRec{};
-        hero.stats.exp = 50;
-        hero.class_index = 3;
-        purse = 100;
-        no_record = false;
-        score_fd = -1;
-        log_file = fopen(log_path.c_str(), "w");
-        ListNode *node = make_item_of_kind(':', 0, 0, 0);
-        hero.pack = node;
-        testsupport::NullCurses::push_keys(" ");
-        show_victory_screen();
-      },
-      ::testing::ExitedWithCode(0), "");
-  const std::string log = folder.read("log");
-  // 50 experience, 100 gold and 2 for the ration sold.
-  EXPECT_NE(log.find(" 152 "), std::string::npos) << log;
-  EXPECT_NE(log.find(" Thief "), std::string::npos) << log;
-  EXPECT_NE(log.find(" escaped\n"), std::string::npos) << log;
+  struct Case {
+    const char *pack;  // ":" a ration, "=" five rings of a huge bonus
+    uint32_t exp;
+    int32_t purse;
+    const char *score;
+  } cases[] = {{":", 50, 100, " 152 "},  // 50 experience, 100 gold, 2 for the ration
+               {"=", 0, 0, " 2147483647 "}};
+  for (const Case &c : cases) {
+    TempFolder folder;
+    const std::string log_path = folder.file("log");
+    EXPECT_EXIT(
+        {
+          testsupport::NullCurses curses;
+          view_window = newwin(24, 80, 0, 0);
+          hero = CreatureRec{};
+          hero.stats.exp = c.exp;
+          hero.class_index = 3;
+          purse = c.purse;
+          no_record = false;
+          score_fd = -1;
+          log_file = fopen(log_path.c_str(), "w");
+          ListNode *node = make_item_of_kind(c.pack[0], 0, 0, 0);
+          if (c.pack[0] == '=') {
+            ItemRec *rings = static_cast<ItemRec *>(node->data);
+            rings->value = 100000000;  // the most an item is worth
+            rings->count = 5;
+            rings->group = 0;
+          }
+          hero.pack = node;
+          testsupport::NullCurses::push_keys(" ");
+          show_victory_screen();
+        },
+        ::testing::ExitedWithCode(0), "");
+    const std::string log = folder.read("log");
+    EXPECT_NE(log.find(c.score), std::string::npos) << c.pack << ": " << log;
+    EXPECT_NE(log.find(" Thief "), std::string::npos) << log;
+    EXPECT_NE(log.find(" escaped\n"), std::string::npos) << log;
+  }
 }
 
 }  // namespace
