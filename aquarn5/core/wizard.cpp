@@ -6,6 +6,7 @@
 #include <item_names.h>
 #include <kinds.h>
 #include <lists.h>
+#include <map_helpers.h>
 #include <messages.h>
 #include <monster_kinds.h>
 #include <monsters.h>
@@ -374,18 +375,7 @@ int32_t teleport_hero() {
   hero.prev_pos = hero.pos;
   hero_room = new_room;
 
-  if (has_flag(hero, CF_HELD)) {
-    clear_flag(hero, CF_HELD);
-    hold_count = 0;
-    for (ListNode *node = monster_list; node != nullptr; node = node->next) {
-      CreatureRec *monster = static_cast<CreatureRec *>(node->data);
-      if (has_flag(*monster, CF_HOLDING)) {
-        clear_flag(*monster, CF_HOLDING);
-        set_flag(*monster, CF_CAN_HOLD);
-      }
-      clear_flag(*monster, CF_SUFFOCATING);
-    }
-  }
+  free_from_holds(&hero, monster_list, &hold_count);
   cancel_fuse(die_of_suffocation);
   repeat_count = 0;
   running = false;
