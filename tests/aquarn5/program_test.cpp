@@ -353,7 +353,7 @@ TEST(Program, AMagicianListsHisSpells) {
   EXPECT_TRUE(answers(t, "C", "Which spell are you casting? (* for list):"));
   t.send("*");
   ASSERT_TRUE(t.wait_for("[Current spell power = "));
-  EXPECT_NE(t.screen().find("A spell of magic detection"), std::string::npos);
+  EXPECT_TRUE(t.wait_for("A spell of magic detection"));  // the list may still be drawing
   t.send("\x1b");
   t.wait_quiet();
   quit_game(t);
