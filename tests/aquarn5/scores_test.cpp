@@ -219,4 +219,56 @@ TEST(EndingsDeathTest, AVictorySellsThePackAndScoresExperienceAndPurse) {
   }
 }
 
+// The list is entered and written back by the ending itself: a winner
+// with the deepest level reached; then a game that keeps no record (one
+// restored in wizard mode) adds neither an entry nor a log line. Each ending
+// runs in a child: it installs its own interrupt handler and ends curses.
+TEST(EndingsDeathTest, TheEndingEntersAWinnerAndAnUnrecordedGameLeavesTheListAsItWas) {
+  TempFolder folder;
+  const std::string scores = folder.file("scores");
+  const std::string log_path = folder.file("log");
+  struct Case {
+    bool record;
+    int32_t reason;
+    uint32_t score;
+  } cases[] = {{true, kReasonWon, 777}, {false, kReasonKilled, 9999}};
+  for (const Case &c : cases) {
+    EXPECT_EXIT(
+        {
+          const int null_input = open("/dev/null", O_RDONLY);
+          dup2(null_input, STDIN_FILENO);  // the last prompt reads standard input
+          testsupport::NullCurses curses;
+          view_window = newwin(24, 80, 0, 0);
+          snprintf(player_name, sizeof player_name, "%s", "Vela");
+          hero = CreatureRec{};
+          hero.class_index = 2;
+          depth = 1;
+          max_depth = 26;
+          quest_relic = 4;
+          no_record = !c.record;
+          log_file = fopen(log_path.c_str(), "a");
+          score_fd = open(scores.c_str(), O_RDWR | O_CREAT, 0600);
+          write_log_line(c.score, c.reason, -9);
+          update_top_ten(c.score, c.reason, -9);
+          exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+  }
+  int fd = open(scores.c_str(), O_RDONLY);
+  ASSERT_GE(fd, 0);
+  ScoreEntry table[kScoreEntries];
+  fill_score_table(table);
+  EXPECT_EQ(read_score_file(fd, table), 1);
+  close(fd);
+  EXPECT_STREQ(table[0].name, "Vela");
+  EXPECT_EQ(table[0].score, 777u);
+  EXPECT_EQ(table[0].reason, kReasonWon);
+  EXPECT_EQ(table[0].level, 26);
+  EXPECT_EQ(table[0].class_index, 2);
+  EXPECT_EQ(table[0].quest, 4);
+  const std::string log = folder.read("log");
+  EXPECT_NE(log.find(" 777 Vela 0 Cleric 1 26 4 0 escaped\n"), std::string::npos) << log;
+  EXPECT_EQ(log.find("9999"), std::string::npos) << log;
+}
+
 }  // namespace
