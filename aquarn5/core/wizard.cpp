@@ -32,9 +32,9 @@
 
 namespace {
 
-constexpr int32_t kListLines = 13;    // kinds per column of the kind menu
-constexpr int32_t kLastKind = 120;    // the last monster row offered
-constexpr size_t kNumberSize = 40;    // the monster menu's answer
+constexpr int32_t kListLines = 13;        // kinds per column of the kind menu
+constexpr int32_t kLastKind = 120;        // the last monster row offered
+constexpr size_t kNumberSize = 40;        // the monster menu's answer
 constexpr int32_t kTeleportPicks = 1000;  // random picks before the scan
 constexpr int32_t kBookOfSkills = 21;
 
@@ -118,45 +118,10 @@ void list_class_kinds(const MenuClass &menu) {
   wrefresh(overlay_window);
 }
 
-// The value a new miscellaneous item of the kind holds for blessing m.
-int32_t misc_magic_value(int32_t kind, int32_t m) {
-  switch (kind) {
-    case 0:  // alchemy jug
-      return pick_jug_potion();
-    case 4:
-      return 2 * m + 1;
-    case 5:
-    case 6:
-    case 9:
-    case 10:
-    case 11:
-    case 15:
-      return std::abs(m) * 5 + 5;
-    case 7:
-      return 2;
-    case 8:
-      return m;
-    case kBookOfSkills:
-      return wizard && m != 0 ? next_random() % kClassCount : hero.class_index;
-    default:
-      return 0;
-  }
-}
-
-// Rings whose value is their bonus.
-bool ring_takes_bonus(int32_t kind) {
-  switch (kind) {
-    case 0:
-    case 1:
-    case 7:
-    case 8:
-    case 10:
-    case 13:
-    case 14:
-      return true;
-    default:
-      return false;
-  }
+// The book of skills serves the hero's class, or for the wizard asking a
+// blessing any of them.
+int32_t book_class(int32_t m) {
+  return wizard && m != 0 ? next_random() % kClassCount : hero.class_index;
 }
 
 // Gives a new item of the menu its class's values for blessing m.
@@ -180,7 +145,7 @@ void fill_made_item(ItemRec *item, const MenuClass &menu, int32_t m) {
       prepare_new_stick(item);
       break;
     case kMiscClass:
-      item->value = misc_magic_value(kind, m);
+      item->value = kind == kBookOfSkills ? book_class(m) : made_misc_value(kind, m);
       item->weight = class_weight(menu.class_row);
       break;
     case kRingClass:

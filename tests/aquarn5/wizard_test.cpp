@@ -1,6 +1,7 @@
 // The item-creation menu, the blessing and monster menus, and the hero's
 // teleport.
 #include <gtest/gtest.h>
+#include <item_creation.h>
 #include <kinds.h>
 #include <lists.h>
 #include <random.h>
@@ -88,6 +89,27 @@ TEST_F(Wizard, TheWizardsBlessedRingOfProtectionTakesItsBonus) {
   ASSERT_NE(first_item(), nullptr);
   EXPECT_NE(first_item()->item_flags & IF_CURSED, 0u);
   EXPECT_LE(first_item()->value, 0);
+}
+
+// What a magic item made to order holds, by kind and bonus.
+TEST_F(Wizard, MadeMagicItemsHoldTheirKindsValues) {
+  const struct {
+    int32_t kind, bonus, value;
+  } cases[] = {{4, 3, 7},    // bracers: 2m + 1
+               {5, -2, 15},  // a chime's charges: (|m| + 1) * 5
+               {15, 0, 5},   // the ointment's
+               {7, 3, 2},    // the displacement cloak's misses
+               {8, -1, -1},  // the protection cloak's bonus
+               {1, 3, 0}};
+  for (const auto &c : cases) EXPECT_EQ(made_misc_value(c.kind, c.bonus), c.value) << c.kind;
+  // The book of skills made without a blessing serves the hero's class.
+  hero.class_index = 2;
+  wizard = true;
+  GameScreen::keys(";vn");
+  create_item_interactive();
+  ASSERT_NE(first_item(), nullptr);
+  EXPECT_EQ(first_item()->kind_index, 21);
+  EXPECT_EQ(first_item()->value, 2);
 }
 
 TEST_F(Wizard, FoodNeedsNoMenu) {
