@@ -8,6 +8,10 @@
 
 #include <cstdint>
 
+// Shared: when `held` is held, frees it: the count of `holders` becomes 0,
+// every monster of `monsters` that holds it may seize again, and none
+// suffocates it any longer.
+void free_from_holds(CreatureRec *held, ListNode *monsters, int32_t *holders);
 // Shared: a diagonal step is refused when exactly one of its two corner
 // squares can be stepped onto.
 bool check_diagonal_step(GridPos from, GridPos to, const CreatureRec *creature);

@@ -154,7 +154,7 @@ void game_main(int argc, char **argv) {
   if (log_file == nullptr) log_file = fopen("aquarn5.log", "ab");
   if (argc == 2 && strcmp(argv[1], "-s") == 0) {
     no_record = true;
-    update_top_ten(0, -1, 0);
+    update_top_ten(0, kReasonListOnly, 0);
     exit(0);
   }
   if (named_game) {
@@ -215,10 +215,10 @@ void confirm_quit(int signal_number) {
     clear();
     move(LINES - 1, 0);
     refresh();
-    endwin();
-    int32_t score = static_cast<int32_t>(hero.stats.exp) + purse;
-    write_log_line(score, 1, 0);
-    update_top_ten(score, 1, 0);
+    const uint32_t score = hero.stats.exp + static_cast<uint32_t>(purse);
+    write_log_line(score, kReasonQuit, 0);
+    update_top_ten(score, kReasonQuit, 0);
+    if (!isendwin()) endwin();
     exit(0);
   }
   wmove(view_window, 0, 0);

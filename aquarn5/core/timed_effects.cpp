@@ -205,8 +205,10 @@ void refill_magic_jug(void *jug) {
   ItemRec *found = find_empty_jug(hero.pack, jug);
   if (found == nullptr) found = find_empty_jug(level_items, jug);
   if (found == nullptr) return;
-  found->value = kJugPotions[next_random() % kJugPotionCount];
+  found->value = pick_jug_potion();
 }
+
+int32_t pick_jug_potion() { return kJugPotions[next_random() % kJugPotionCount]; }
 
 void regain_lost_strength(void *) {
   if (lost_strength != 0) {

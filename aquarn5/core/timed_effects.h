@@ -31,6 +31,8 @@ void end_dancing(void *);
 void end_scratch_weakness(void *);
 void end_gas_effects(void *);
 void refill_magic_jug(void *jug);
+// A potion kind an alchemy jug fills with.
+int32_t pick_jug_potion();
 void regain_lost_strength(void *);
 void end_see_invisible(void *);        // shared
 void end_disease(void *);              // shared

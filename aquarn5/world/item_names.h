@@ -2,6 +2,7 @@
 // the player knows of it.
 #pragma once
 
+#include <item_creation.h>  // identify_pack_item, read by the shared pack listing
 #include <records.h>
 
 constexpr int kItemNameSize = 160;

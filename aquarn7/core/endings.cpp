@@ -2,8 +2,6 @@
 // of what killed the hero.
 #include <curses.h>
 #include <endings.h>
-#include <item_names.h>
-#include <lists.h>
 #include <messages.h>
 #include <monster_kinds.h>
 #include <quit_ending.h>
@@ -11,7 +9,6 @@
 #include <scores.h>
 #include <signals.h>
 #include <startup.h>
-#include <trading_post.h>
 
 #include <csignal>
 #include <cstdio>
@@ -23,66 +20,8 @@ bool ending_begun = false;
 
 namespace {
 
-struct DeathCauseRow {
-  int32_t code;
-  const char *text;
-};
-
-constexpr DeathCauseRow death_cause_table[] = {
-    {-2, "an arrow"},
-    {-3, "a dart"},
-    {-5, "a bolt"},
-    {-4, "poison"},
-    {-7, "a cursed potion"},
-    {-1, "petrification"},
-    {-6, "suffocation"},
-    {-8, "a parasite"},
-    {-9, "drowning"},
-    {-10, "body rot"},
-    {-11, "poor health"},
-    {-12, "being too weak"},
-    {-13, "a bug"},
-    {-14, "dust of choking"},
-    {-15, "strangulation"},
-    {-16, "a fall"},
-    {-17, "an artifact's wrath"},
-    {-18, "starvation"},
-    {-19, "choking on food"},
-    {-20, "reading a scroll"},
-};
-
-constexpr const char *tombstone_lines[] = {
-    "                       __________",
-    "                      /          \\",
-    "                     /    REST    \\",
-    "                    /      IN      \\",
-    "                   /     PEACE      \\",
-    "                  /                  \\",
-    "                  |                  |",
-    "                  |                  |",
-    "                  |    killed by     |",
-    "                  |                  |",
-    "                  |       1984       |",
-    "                 *|     *  *  *      | *",
-    "         ________)/\\\\_//(\\/(/\\)/\\//\\/|_)_______",
-};
-
-constexpr const char *victory_banner[] = {
-    "                                                               \n",
-    "  @   @               @   @           @          @@@  @     @  \n",
-    "  @   @               @@ @@           @           @   @     @  \n",
-    "  @   @  @@@  @   @   @ @ @  @@@   @@@@  @@@      @  @@@    @  \n",
-    "   @@@@ @   @ @   @   @   @     @ @   @ @   @     @   @     @  \n",
-    "      @ @   @ @   @   @   @  @@@@ @   @ @@@@@     @   @     @  \n",
-    "  @   @ @   @ @  @@   @   @ @   @ @   @ @         @   @  @     \n",
-    "   @@@   @@@   @@ @   @   @  @@@@  @@@@  @@@     @@@   @@   @  \n",
-    "                                                               \n",
-    "     Congratulations, you have made it to the light of day!    \n",
-};
-
-constexpr int kTombstoneTop = 8;
-constexpr int kTombstoneCentre = 28;
 constexpr int kMonsterCauseLimit = 125;
+constexpr int kDeathCauses = 20;
 
 // The guild a victorious hero leads, by class.
 const char *guild_text(int16_t class_index) {
@@ -107,14 +46,6 @@ const char *guild_text(int16_t class_index) {
   }
 }
 
-// Prints `text` centred on the tombstone; a text too long for its side of
-// the stone starts at column 0.
-void centre_on_stone(int line, const char *text) {
-  int column = kTombstoneCentre - (static_cast<int>(strlen(text)) + 1) / 2;
-  if (column < 0) column = 0;
-  mvaddnstr(line, column, text, COLS - column);
-}
-
 // Logs the ending, enters it in the score list and ends the program.
 [[noreturn]] void record_and_end(uint32_t score, int32_t reason, int16_t cause) {
   write_log_line(score, reason, cause);
@@ -126,17 +57,7 @@ void centre_on_stone(int line, const char *text) {
 }  // namespace
 
 const char *describe_killer(int16_t cause) {
-  static char text[100];
-  if (cause > kMonsterCauseLimit) return "a strange monster";
-  if (cause < 0) {
-    for (const DeathCauseRow &row : death_cause_table)
-      if (row.code == cause) return row.text;
-    return "strange death";
-  }
-  const char *name = monster_kind_table[cause].name;
-  bool vowel = strchr("aeiou", name[0]) != nullptr && name[0] != '\0';
-  snprintf(text, sizeof text, vowel ? "an %s" : "a %s", name);
-  return text;
+  return name_killer(cause, kMonsterCauseLimit, kDeathCauses);
 }
 
 void begin_ending() { ending_begun = true; }
@@ -166,19 +87,8 @@ void show_death_screen(int16_t cause) {
   time_t now = time(nullptr);
   struct tm local {};
   localtime_r(&now, &local);
-  clear();
-  move(kTombstoneTop, 0);
-  for (const char *line : tombstone_lines) {
-    addstr(line);
-    addch('\n');
-  }
   uint32_t score = hero.stats.exp;
-  char points[40];
-  snprintf(points, sizeof points, "%lu Points", static_cast<unsigned long>(score));
-  centre_on_stone(14, player_name);
-  centre_on_stone(15, points);
-  centre_on_stone(17, describe_killer(cause));
-  mvprintw(18, 26, "%4d", local.tm_year + 1900);
+  draw_tombstone(player_name, score, describe_killer(cause), local.tm_year + 1900);
   move(screen_lines - 1, 0);
   refresh();
   record_and_end(score, kReasonKilled, cause);
@@ -186,32 +96,12 @@ void show_death_screen(int16_t cause) {
 
 void show_victory_screen() {
   begin_ending();
-  clear();
-  standout();
-  for (const char *line : victory_banner) addstr(line);
-  standend();
-  addstr("\nYou have joined the elite ranks of those who have escaped the\n");
-  addstr("Halls of Tremmor alive.  You journey home and sell all your loot at\n");
-  addstr("a great profit and are appointed leader of a ");
+  draw_victory_banner();
   addstr(guild_text(hero.class_index));
   mvaddstr(screen_lines - 1, 0, "--Press space to continue--");
   refresh();
   wait_for_space();
-  clear();
-  mvaddstr(0, 0, "   Worth  Item");
-  int32_t gold_before = purse;
-  int line = 1;
-  char letter = 'a';
-  for (ListNode *node = hero.pack; node != nullptr; node = node->next, letter++, line++) {
-    ItemRec *item = static_cast<ItemRec *>(node->data);
-    int32_t worth = compute_item_worth(item);
-    if (item->group == 0) worth *= item->count;
-    identify_pack_item(node);
-    mvprintw(line, 0, "%c) %6d  %s", letter, worth, describe_item(item, false));
-    purse += worth;
-  }
-  mvprintw(line, 0, "   %5d  Gold Pieces          ", gold_before);
-  refresh();
+  purse += sell_final_pack(hero.pack, purse);
   uint32_t score = hero.stats.exp + static_cast<uint32_t>(purse);
   record_and_end(score, kReasonWon, 0);
 }

@@ -344,18 +344,7 @@ void teleport_hero() {
   else
     clear_flag(hero, CF_IN_WALL);
 
-  if (has_flag(hero, CF_HELD)) {
-    clear_flag(hero, CF_HELD);
-    hold_count = 0;
-    for (ListNode *node = monster_list; node != nullptr; node = node->next) {
-      CreatureRec *monster = static_cast<CreatureRec *>(node->data);
-      if (has_flag(*monster, CF_HOLDING)) {
-        clear_flag(*monster, CF_HOLDING);
-        set_flag(*monster, CF_CAN_HOLD);
-      }
-      clear_flag(*monster, CF_SUFFOCATING);
-    }
-  }
+  free_from_holds(&hero, monster_list, &hold_count);
   cancel_fuse(die_of_suffocation);
   repeat_count = 0;
   running = false;

@@ -19,6 +19,10 @@ extern const GridPos step_offsets[9];
 void rouse_all_monsters(bool include_unique, bool include_peaceful);
 // Sets the sleeping mean monsters of a room on the hero.
 void rouse_room_monsters(const RoomRec *room);
+// Shared: when `held` is held, frees it: the count of `holders` becomes 0,
+// every monster of `monsters` that holds it may seize again, and none
+// suffocates it any longer.
+void free_from_holds(CreatureRec *held, ListNode *monsters, int32_t *holders);
 // Shared: a diagonal step is refused when exactly one of its two corner
 // squares can be stepped onto.
 bool check_diagonal_step(GridPos from, GridPos to, const CreatureRec *creature);

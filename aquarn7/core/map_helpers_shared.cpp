@@ -35,3 +35,17 @@ bool is_trap_char(int ch) {
       return false;
   }
 }
+
+void free_from_holds(CreatureRec *held, ListNode *monsters, int32_t *holders) {
+  if (!has_flag(*held, CF_HELD)) return;
+  clear_flag(*held, CF_HELD);
+  *holders = 0;
+  for (ListNode *node = monsters; node != nullptr; node = node->next) {
+    CreatureRec *monster = static_cast<CreatureRec *>(node->data);
+    if (has_flag(*monster, CF_HOLDING)) {
+      clear_flag(*monster, CF_HOLDING);
+      set_flag(*monster, CF_CAN_HOLD);
+    }
+    clear_flag(*monster, CF_SUFFOCATING);
+  }
+}

@@ -34,20 +34,9 @@ char print_buffer[kPrintBufferSize];
 
 namespace {
 
-constexpr const char *finish_reasons[] = {"killed", "quit", "A total winner", "somehow left"};
-constexpr int kFinishReasons = 4;
 constexpr int kLowestCauseCode = -20;
 constexpr char kScoreTextFormat[] = " %lu %hd %hd %hd %hd %hd \n";
 constexpr size_t kAnswerLength = 80;
-
-// Prints at most `limit` characters of a text from outside, control and
-// other unprintable characters as "?".
-void print_clean(const char *text, size_t limit) {
-  for (size_t i = 0; i < limit && text[i] != '\0'; i++) {
-    unsigned char c = static_cast<unsigned char>(text[i]);
-    putchar(isprint(c) ? c : '?');
-  }
-}
 
 // Copies a text from outside with unprintable characters as "?".
 void copy_clean(char *out, size_t size, const char *text) {
@@ -59,44 +48,16 @@ void copy_clean(char *out, size_t size, const char *text) {
   out[i] = '\0';
 }
 
-// Takes the numbers of an entry's text piece; false when it does not parse
-// or a number is out of the range its field and its tables allow.
-bool parse_entry_text(const char *text, ScoreEntry *e) {
-  unsigned long score = 0;
-  long reason = 0, level = 0, class_index = 0, killer = 0, quest = 0;
-  if (sscanf(text, " %lu %ld %ld %ld %ld %ld", &score, &reason, &level, &class_index, &killer,
-             &quest) != 6)
-    return false;
-  // Only digits may follow the leading blanks: "-1" would wrap to a score.
-  const char *first = text + strspn(text, " \t\n");
-  if (!isdigit(static_cast<unsigned char>(*first))) return false;
-  if (score > UINT32_MAX || reason < 0 || reason >= kFinishReasons || level < INT16_MIN ||
-      level > INT16_MAX || class_index < 0 || class_index > kHeroClasses ||
-      killer < kLowestCauseCode || killer > INT16_MAX || quest < 0 || quest >= kRelicKinds)
-    return false;
-  e->score = static_cast<uint32_t>(score);
-  e->reason = static_cast<int16_t>(reason);
-  e->level = static_cast<int16_t>(level);
-  e->class_index = static_cast<int16_t>(class_index);
-  e->killer = static_cast<int16_t>(killer);
-  e->quest = static_cast<int16_t>(quest);
-  return true;
-}
-
-// Reads one piece of `size` bytes; false when the file had fewer.
-bool read_piece(int fd, char *piece, size_t size) {
-  return read_scrambled_bytes(piece, size, fd) == static_cast<int>(size);
-}
-
 // Reads one entry's four pieces; false for an entry that is short or
 // damaged.
 bool read_entry(int fd, ScoreEntry *e) {
   char text[kScoreTextSize + 1] = {};
-  if (!read_piece(fd, e->name, sizeof e->name) || !read_piece(fd, e->host, sizeof e->host) ||
-      !read_piece(fd, e->user, sizeof e->user) || !read_piece(fd, text, kScoreTextSize))
+  if (!read_score_piece(fd, e->name, sizeof e->name) ||
+      !read_score_piece(fd, e->host, sizeof e->host) ||
+      !read_score_piece(fd, e->user, sizeof e->user) || !read_score_piece(fd, text, kScoreTextSize))
     return false;
   if (memchr(e->name, '\0', sizeof e->name) == nullptr) return false;
-  return parse_entry_text(text, e);
+  return parse_score_text(text, e, kHeroClasses + 1, kRelicKinds, kLowestCauseCode);
 }
 
 // Reads a line typed on the screen into `buffer`, echoing it, until return.
@@ -154,33 +115,6 @@ void set_host_name() {
   copy_clean(host_name, sizeof host_name, host);
 }
 
-void show_score_list(const ScoreEntry *table, bool with_names) {
-  printf("\nTop %d Adventurers:\nRank     Score\tName\n", kScoreEntries);
-  for (int i = 0; i < kScoreEntries; i++) {
-    const ScoreEntry &e = table[i];
-    if (e.score == 0) continue;
-    int reason = e.reason >= 0 && e.reason < kFinishReasons ? e.reason : kReasonOther;
-    printf("%3d %10lu\t", i + 1, static_cast<unsigned long>(e.score));
-    print_clean(e.name, sizeof e.name);
-    printf(" (%s)", class_kind_table[e.class_index].class_name);
-    if (with_names) {
-      printf(" [in real life ");
-      print_clean(e.host, sizeof e.host);
-      putchar('!');
-      print_clean(e.user, sizeof e.user);
-      printf("]");
-    }
-    printf(":\n\t\t%s on level %d", finish_reasons[reason], e.level);
-    if (reason == kReasonKilled) {
-      printf(" by");
-      printf(" %s", describe_killer(e.killer));
-    } else if (reason == kReasonWon) {
-      printf(" with the %s", relic_kind_name(e.quest));
-    }
-    printf("\n");
-  }
-}
-
 bool pack_holds_quest_relic() {
   for (ListNode *node = hero.pack; node != nullptr; node = node->next) {
     const ItemRec *item = static_cast<const ItemRec *>(node->data);
@@ -190,6 +124,20 @@ bool pack_holds_quest_relic() {
 }
 
 }  // namespace
+
+// Control and other unprintable characters print as "?".
+void print_score_text(const char *text, size_t limit) {
+  for (size_t i = 0; i < limit && text[i] != '\0'; i++) {
+    unsigned char c = static_cast<unsigned char>(text[i]);
+    putchar(isprint(c) ? c : '?');
+  }
+}
+
+const char *listed_class_word(int16_t class_index) {
+  return class_kind_table[class_index].class_name;
+}
+
+const char *listed_relic_name(int16_t relic) { return relic_kind_name(relic); }
 
 int32_t draw_score_filler() {
   score_seed = static_cast<int32_t>(static_cast<uint32_t>(score_seed) * 11109u + 13849u);
@@ -275,24 +223,7 @@ void write_log_line(uint32_t score, int32_t reason, int32_t cause) {
 }
 
 void show_pack_contents(const char *text) {
-  for (ListNode *node = hero.pack; node != nullptr; node = node->next) identify_pack_item(node);
-  clear();
-  mvprintw(0, 0, "Contents of your pack %s:\n", text);
-  int line = 1;
-  char letter = 'a';
-  for (ListNode *node = hero.pack; node != nullptr; node = node->next, letter++) {
-    const ItemRec *item = static_cast<const ItemRec *>(node->data);
-    mvprintw(line++, 0, "%c) %s\n", letter, describe_item(item, false));
-    if (line >= screen_lines - 2 && node->next != nullptr) {
-      mvaddstr(screen_lines - 1, 0, "-- More --");
-      refresh();
-      wait_for_space();
-      clear();
-      line = 1;
-    }
-  }
-  mvprintw(line + 1, 0, "--- %d  Gold Pieces ---", purse);
-  refresh();
+  list_final_pack(text, hero.pack, purse, screen_lines);
 }
 
 void update_top_ten(uint32_t score, int32_t reason, int32_t cause) {
@@ -336,7 +267,7 @@ void update_top_ten(uint32_t score, int32_t reason, int32_t cause) {
     refresh();
     endwin();
   }
-  show_score_list(score_table, with_names);
+  print_score_list(score_table, kScoreEntries, with_names);
   if (!no_record && !locked) printf("\nThe score file is busy: your score was not recorded.\n");
 
   bool written = locked;

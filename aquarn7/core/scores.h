@@ -57,6 +57,25 @@ int insert_score_entry(ScoreEntry *table, int entries, const char *name, uint32_
                        int16_t quest, int16_t reason, int16_t level, int16_t killer,
                        int16_t class_index, const char *host, const char *user);
 
+// Shared: reads one piece of `size` bytes, unscrambled; false when the file
+// had fewer.
+bool read_score_piece(int fd, char *piece, size_t size);
+// Shared: takes the numbers of an entry's text piece into 32-bit values
+// first; false when it does not parse or a number lies outside its field,
+// the reasons, the `classes` or `relics` rows, or below `lowest_killer`.
+bool parse_score_text(const char *text, ScoreEntry *e, long classes, long relics,
+                      long lowest_killer);
+
+// Shared: prints the list of `entries` on standard output, entries of score
+// 0 left out; with `with_names` each one's host and login.
+void print_score_list(const ScoreEntry *table, int entries, bool with_names);
+// What the shared list prints, defined by each game: at most `limit` bytes
+// of a text from outside through its printable rule, the class word of an
+// entry and the name of its quest relic.
+void print_score_text(const char *text, size_t limit);
+const char *listed_class_word(int16_t class_index);
+const char *listed_relic_name(int16_t relic);
+
 // Formats the log line of an ending at time `now` into `line`; false (and
 // nothing formatted) for a reason that is not logged.
 bool format_log_line(char *line, size_t size, int32_t now, uint32_t score, int32_t reason,

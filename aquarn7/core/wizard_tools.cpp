@@ -34,6 +34,7 @@ constexpr int32_t kCloakOfYavel = 1;
 constexpr int32_t kQuillOfTilvex = 13;
 constexpr int32_t kQuillCharges = 160;
 constexpr int32_t kBookSkills = 9;  // the classes a book of skills may serve
+constexpr int32_t kBookOfSkills = 21;
 
 // A class of the item menu: its key, its row of item_class_table, its kind
 // table (null for weapons and armour, which list every row of their own
@@ -141,49 +142,10 @@ int32_t list_class_kinds(const MenuClass &menu, int32_t *listed) {
   return n;
 }
 
-// The value a new miscellaneous item of the kind holds for blessing b: the
-// jug's potion, the bracers' and the cloak of protection's bonus, the
-// charges of the chimes, drums, dusts and ointment, the displacement
-// cloak's two misses, the book's class.
-int32_t misc_magic_value(int32_t kind, int32_t b) {
-  switch (kind) {
-    case 0:  // alchemy jug
-      return pick_jug_potion();
-    case 4:  // bracers of defense
-      return 2 * b + 1;
-    case 5:
-    case 6:
-    case 9:
-    case 10:
-    case 11:
-    case 15:
-      return (std::abs(b) + 1) * 5;
-    case 7:  // cloak of displacement
-      return 2;
-    case 8:  // cloak of protection
-      return b;
-    case 21:  // book of skills
-      return wizard && b != 0 ? next_random() % kBookSkills : hero.class_index;
-    default:
-      return 0;
-  }
-}
-
-// Rings whose value is their bonus: protection, strength, dexterity,
-// damage, slow digestion, intelligence and wisdom.
-bool ring_takes_bonus(int32_t kind) {
-  switch (kind) {
-    case 0:
-    case 1:
-    case 7:
-    case 8:
-    case 10:
-    case 13:
-    case 14:
-      return true;
-    default:
-      return false;
-  }
+// The book of skills serves the hero's class, or for the wizard asking a
+// blessing any of them.
+int32_t book_class(int32_t b) {
+  return wizard && b != 0 ? next_random() % kBookSkills : hero.class_index;
 }
 
 // Gives a new item of the menu its class's values for blessing b.
@@ -206,7 +168,7 @@ void fill_made_item(ItemRec *item, const MenuClass &menu, int32_t b) {
       prepare_new_stick(item);
       break;
     case MISC_MAGIC:
-      item->value = misc_magic_value(kind, b);
+      item->value = kind == kBookOfSkills ? book_class(b) : made_misc_value(kind, b);
       item->weight = class_weight(menu);
       break;
     case WEAPON:

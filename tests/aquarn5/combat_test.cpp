@@ -8,11 +8,13 @@
 #include <monster_turns.h>
 #include <world_state.h>
 
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <string>
 
 #include "monster_fixture.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -33,6 +35,7 @@ class Combat : public MonsterFixture {
   static constexpr int32_t kTough = 100000;
   static constexpr int kCloakSlot = 2;
   static constexpr size_t kMoreAnswers = 4000;
+  static constexpr int kEndingAnswers = 60;
 };
 
 // The smallest bonus with which the roll never fails, over many tries: one
@@ -177,15 +180,27 @@ TEST_F(Combat, AVampireLeavesOneHitPointOfTwo) {
             std::string::npos);
 }
 
+// The death never returns: it runs in a child, which ends with status 0 once
+// the tombstone's prompts are answered; its log line names the vampire.
 TEST_F(Combat, AVampireKillsAHeroAtOneHitPoint) {
+  testsupport::TempFolder folder;
+  const std::string log_path = folder.file("log");
   EXPECT_EXIT(
       {
         CreatureRec *vampire = harmless_vampire();
         hero.stats.hp = 1;
+        log_file = fopen(log_path.c_str(), "w");
+        // Each pair answers a "-- More --" or ends a line of the ending.
+        flushinp();
+        std::string answers;
+        for (int i = 0; i < kEndingAnswers; ++i) answers += " \n";
+        screen.keys(answers);
         for (int i = 0; i < 200; ++i) attack_hero(vampire, nullptr, false);
         exit(3);  // still alive: wrong
       },
       ::testing::ExitedWithCode(0), "");
+  EXPECT_NE(folder.read("log").find(" killed by a vampire\n"), std::string::npos)
+      << folder.read("log");
 }
 
 TEST_F(Combat, ASplittingMonsterMultipliesInsteadOfBleeding) {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "ending_answers.h"
 #include "support/terminal.h"
 
 namespace {
@@ -34,7 +35,7 @@ TEST(EquipmentPlay, TakingTheArmourOffAndWearingItAgain) {
   if (t.screen().find("-- More --") != std::string::npos) t.send(" ");
   ASSERT_TRUE(t.wait_for("Really quit?"));
   t.send("y");
-  EXPECT_EQ(t.wait_exit(), 0);
+  EXPECT_EQ(answer_ending(t), 0);
 }
 
 }  // namespace

@@ -1,14 +1,19 @@
 // The real program in a terminal: the screen check, the class menu, the
 // quest and the first commands.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cctype>
 #include <csignal>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <tuple>
 #include <utility>
 
+#include "ending_answers.h"
+#include "support/temp_folder.h"
 #include "support/terminal.h"
 
 namespace {
@@ -23,6 +28,12 @@ TerminalOptions sized(int rows, int cols) {
   options.cols = cols;
   options.env = {{"QUARNOPTS", "name=tester"}};
   return options;
+}
+
+// The game's log file in the terminal's folder.
+std::string read_log(const Terminal &t) {
+  std::ifstream file(t.folder() + "/aquarn5.log");
+  return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
 }
 
 TEST(Program, ScreensBelow24By80EndWithTheSizeMessage) {
@@ -82,7 +93,7 @@ TEST(Program, AsksTheClassGreetsWithTheQuestAndPlays) {
   t.send("Q");
   ASSERT_TRUE(t.wait_for("Really quit?"));
   t.send("y");
-  EXPECT_EQ(t.wait_exit(), 0);
+  EXPECT_EQ(answer_ending(t), 0);
 }
 
 // Answers the class menu and waits for the quest; false when either fails.
@@ -96,6 +107,16 @@ bool choose_class_and_play(Terminal &t, const char *class_key) {
   return true;
 }
 
+// Plays a fighter, quits and waits for the ending's first prompt; false
+// when a step fails.
+bool quit_to_ending(Terminal &t) {
+  if (!choose_class_and_play(t, "1")) return false;
+  t.send("Q");
+  if (!t.wait_for("Really quit?")) return false;
+  t.send("y");
+  return t.wait_for("[Press return to continue]");
+}
+
 // Termination, a hang-up and an illegal instruction each end the game; the
 // first two at the next key read, the last at once.
 TEST(Program, FatalSignalsEndTheGame) {
@@ -103,7 +124,12 @@ TEST(Program, FatalSignalsEndTheGame) {
     Terminal t(GAME_PROGRAM, sized(24, 80));
     ASSERT_TRUE(choose_class_and_play(t, "1"));
     kill(t.pid(), signal_number);
-    EXPECT_EQ(t.wait_exit(), 0) << signal_number;
+    if (signal_number == SIGILL) {
+      ASSERT_TRUE(t.wait_for("a bug"));  // the hero's death
+      EXPECT_EQ(answer_ending(t), 0);
+    } else {
+      EXPECT_EQ(t.wait_exit(), 0) << signal_number;
+    }
   }
 }
 
@@ -121,7 +147,7 @@ TEST(Program, TheInterruptAsksToQuit) {
   t.send(" ");
   ASSERT_TRUE(t.wait_for("Really quit?"));
   t.send("y");
-  EXPECT_EQ(t.wait_exit(), 0);
+  EXPECT_EQ(answer_ending(t), 0);
 }
 
 TEST(Program, ThePlaceholderNameAsksForARealOne) {
@@ -210,7 +236,7 @@ TEST(Program, ANewGameShowsTheHeroInALitRoomWhereHeWalksWithLettersAndCursorKeys
     t.wait_quiet();
     if (t.screen().find("Really quit?") == std::string::npos) continue;  // held: the game is left
     t.send("y");
-    EXPECT_EQ(t.wait_exit(), 0);
+    EXPECT_EQ(answer_ending(t), 0);
   }
   EXPECT_TRUE(walked[0]) << "the letter keys never moved the hero";
   EXPECT_TRUE(walked[1]) << "the cursor keys never moved the hero";
@@ -243,7 +269,7 @@ TEST(Program, TheRollScreenRollsAgainAndTheClassOptionSkipsTheMenu) {
   t.send("Q");
   ASSERT_TRUE(t.wait_for("Really quit?"));
   t.send("y");
-  EXPECT_EQ(t.wait_exit(), 0);
+  EXPECT_EQ(answer_ending(t), 0);
 }
 
 TEST(Program, HelpIdentifyAndTheStairsAnswer) {
@@ -273,7 +299,7 @@ TEST(Program, HelpIdentifyAndTheStairsAnswer) {
   t.send("Q");
   ASSERT_TRUE(t.wait_for("Really quit?"));
   t.send("y");
-  EXPECT_EQ(t.wait_exit(), 0);
+  EXPECT_EQ(answer_ending(t), 0);
 }
 
 TEST(Program, TheShellRunsAndTheGameWaitsForReturn) {
@@ -293,7 +319,7 @@ TEST(Program, TheShellRunsAndTheGameWaitsForReturn) {
   t.send("Q");
   ASSERT_TRUE(t.wait_for("Really quit?"));
   t.send("y");
-  EXPECT_EQ(t.wait_exit(), 0);
+  EXPECT_EQ(answer_ending(t), 0);
 }
 
 // Sends the command and waits for its text, first passing a "-- More --"
@@ -309,7 +335,7 @@ void quit_game(Terminal &t) {
   t.send("Q");
   ASSERT_TRUE(t.wait_for("Really quit?"));
   t.send("y");
-  EXPECT_EQ(t.wait_exit(), 0);
+  EXPECT_EQ(answer_ending(t), 0);
 }
 
 TEST(Program, AFighterHasNoSpellsPrayersOrGoldSense) {
@@ -327,7 +353,7 @@ TEST(Program, AMagicianListsHisSpells) {
   EXPECT_TRUE(answers(t, "C", "Which spell are you casting? (* for list):"));
   t.send("*");
   ASSERT_TRUE(t.wait_for("[Current spell power = "));
-  EXPECT_NE(t.screen().find("A spell of magic detection"), std::string::npos);
+  EXPECT_TRUE(t.wait_for("A spell of magic detection"));  // the list may still be drawing
   t.send("\x1b");
   t.wait_quiet();
   quit_game(t);
@@ -373,7 +399,77 @@ TEST(Program, TheInventoryListsTheKitAndTheHeroEatsHisRationAndHasNothingToReadO
   t.send("Q");
   ASSERT_TRUE(t.wait_for("Really quit?"));
   t.send("y");
-  EXPECT_EQ(t.wait_exit(), 0);
+  EXPECT_EQ(answer_ending(t), 0);
 }
 
 }  // namespace
+
+TEST(Program, DashSListsTheScoresAndExits) {
+  TerminalOptions options = sized(24, 80);
+  options.args = {"-s"};
+  Terminal t(GAME_PROGRAM, options);
+  EXPECT_EQ(t.wait_exit(), 0);
+  EXPECT_NE(t.output().find("Top 20 Adventurers:"), std::string::npos);
+  EXPECT_EQ(t.output().find("[Press return to exit]"), std::string::npos);
+}
+
+TEST(Program, QuittingShowsThePackTheListAndLogsTheQuit) {
+  Terminal t(GAME_PROGRAM, sized(24, 80));
+  ASSERT_TRUE(quit_to_ending(t));
+  t.key(Key::Enter);
+  ASSERT_TRUE(t.wait_for("Contents of your pack when you quit:"));
+  EXPECT_EQ(t.line(1).rfind("a) ", 0), 0u);
+  ASSERT_TRUE(t.wait_for("Gold Pieces ---"));
+  t.wait_quiet();
+  t.key(Key::Enter);
+  ASSERT_TRUE(t.wait_for("[Press return to exit]"));
+  EXPECT_NE(t.screen().find("Top 20 Adventurers:"), std::string::npos);
+  t.key(Key::Enter);
+  EXPECT_EQ(t.wait_exit(), 0);
+  const std::string log = read_log(t);
+  EXPECT_NE(log.find(" tester 1 Fighter 1 1 "), std::string::npos) << log;
+  EXPECT_NE(log.find(" quit\n"), std::string::npos) << log;
+}
+
+TEST(Program, TheTombstoneClipsALongNameAndTheDeathIsLogged) {
+  const std::string name = "Bartholomew-of-the-Long-Name";
+  TerminalOptions options = sized(24, 80);
+  options.env = {{"QUARNOPTS", "name=" + name}};
+  Terminal t(GAME_PROGRAM, options);
+  ASSERT_TRUE(choose_class_and_play(t, "2"));
+  kill(t.pid(), SIGILL);
+  ASSERT_TRUE(t.wait_for("a bug"));
+  EXPECT_EQ(t.line(14), std::string(18, ' ') + "|" + name.substr(0, 18) + "|");
+  EXPECT_EQ(t.line(15).find("0 Points"), 24u);  // 28 - (8 + 1) / 2
+  EXPECT_EQ(answer_ending(t), 0);
+  const std::string log = read_log(t);
+  EXPECT_NE(log.find(" " + name + " 1 Magician 1 1 "), std::string::npos) << log;
+  EXPECT_NE(log.find(" killed by a bug\n"), std::string::npos) << log;
+}
+
+TEST(Program, AScoreFileThatCannotBeOpenedIsReportedAfterTheScreenEnds) {
+  testsupport::TempFolder folder;
+  ASSERT_EQ(mkdir(folder.file("aquarn5.scr").c_str(), 0700), 0);
+  TerminalOptions options = sized(24, 80);
+  options.folder = folder.path();
+  Terminal t(GAME_PROGRAM, options);
+  ASSERT_TRUE(quit_to_ending(t));
+  t.key(Key::Enter);
+  EXPECT_EQ(t.wait_exit(), 0);
+  const std::string out = t.output();
+  const size_t report = out.find("Cannot open score_file.");
+  ASSERT_NE(report, std::string::npos);
+  EXPECT_GT(report, out.rfind("Contents of your pack when you quit:"));
+}
+
+// During an ending an interrupt leaves at once (status 0); a termination or
+// hang-up ends the program unsaved with status 1.
+TEST(Program, SignalsDuringAnEndingLeaveIt) {
+  for (auto [signal_number, status] : {std::pair{SIGINT, 0}, std::pair{SIGTERM, 1}}) {
+    Terminal t(GAME_PROGRAM, sized(24, 80));
+    ASSERT_TRUE(quit_to_ending(t));
+    kill(t.pid(), signal_number);
+    EXPECT_EQ(t.wait_exit(), status) << signal_number;
+    EXPECT_NE(read_log(t).find(" quit\n"), std::string::npos);  // logged before the list
+  }
+}

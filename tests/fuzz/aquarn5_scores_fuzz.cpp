@@ -1,0 +1,32 @@
+// Feeds any bytes to the aquarn5 score-file reader as the score file, from
+// memory, and checks every entry it keeps can be shown and written back.
+#include <scores.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
+  static int fd = memfd_create("scores", 0);
+  if (fd < 0 || ftruncate(fd, 0) != 0 || pwrite(fd, data, size, 0) != static_cast<ssize_t>(size) ||
+      lseek(fd, 0, SEEK_SET) != 0)
+    abort();
+  static ScoreEntry table[kScoreEntries];
+  fill_score_table(table);
+  const int kept = read_score_file(fd, table);
+  for (int i = 0; i < kept; i++)
+    if (memchr(table[i].name, '\0', sizeof table[i].name) == nullptr || table[i].reason < 0 ||
+        table[i].reason > 3 || table[i].class_index < 0 || table[i].class_index > 3 ||
+        table[i].quest < 0 || table[i].quest > 10)
+      abort();
+  static FILE *sink = fopen("/dev/null", "w");
+  FILE *out = stdout;
+  stdout = sink;
+  print_score_list(table, kScoreEntries, true);
+  stdout = out;
+  if (!write_score_file(fd, table)) abort();
+  return 0;
+}
