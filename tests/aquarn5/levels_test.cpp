@@ -20,12 +20,14 @@
 #include <vector>
 
 #include "game_screen.h"
+#include "safe_hero.h"
 
 namespace {
 
 int map_at(int y, int x) { return static_cast<int>(mvinch(y, x) & A_CHARTEXT); }
 
-// Empties the level and the tables a build reads, as a new game has them.
+// Empties the level and the tables a build reads, as a new game has them,
+// with a hero no monster of the new level can harm.
 void fresh_level_state() {
   while (followers != nullptr) {
     ListNode *node = followers;
@@ -41,6 +43,7 @@ void fresh_level_state() {
   trap_moved_hero = false;
   last_message[0] = '\0';
   reset_monster_kinds();
+  keep_hero_from_harm();
   erase();
   werase(monster_window);
 }
@@ -180,6 +183,7 @@ TEST_F(Level, LevelsOtherThanOrdinaryGetNoTraps) {
 
 TEST_F(Level, AFreshLevelFreesEverythingOfTheOldOne) {
   GameScreen screen;
+  keep_hero_from_harm();
   const int32_t before = alloc_count;
   seed_random(3);
   build_quietly(kLevelRooms);
