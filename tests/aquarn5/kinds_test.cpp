@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "game_screen.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -189,18 +190,15 @@ TEST(Kinds, SampleRowsCarryTheirFigures) {
 }
 
 // Runs the check of a table on standard input `input`; gives what it printed.
+// The input lies in a folder of the test's own: tests run side by side.
 std::string report_of(const ItemKind *rows, int count, const char *input, bool *summed) {
-  const char *path = "/tmp/aquarn5_kinds_test_input";
-  FILE *f = fopen(path, "w");
-  fputs(input, f);
-  fclose(f);
-  EXPECT_NE(freopen(path, "r", stdin), nullptr);
+  const testsupport::TempFolder folder;
+  folder.write("input", input);
+  EXPECT_NE(freopen(folder.file("input").c_str(), "r", stdin), nullptr);
   int32_t totals[kPotionKinds] = {};
   testing::internal::CaptureStdout();
   *summed = accumulate_kind_chances(rows, totals, count, "potions");
-  std::string out = testing::internal::GetCapturedStdout();
-  remove(path);
-  return out;
+  return testing::internal::GetCapturedStdout();
 }
 
 TEST(Kinds, ATableOf999IsReportedWithItsRunningTotalsAndWaits) {
