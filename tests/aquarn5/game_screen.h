@@ -27,6 +27,7 @@ class GameScreen {
     last_message[0] = '\0';
     for (TimerSlot &slot : daemon_table) slot = TimerSlot{};
     for (TimerSlot &slot : fuse_table) slot = TimerSlot{};
+    daemon_count = fuse_count = 0;
     hero = CreatureRec{};
     hero.turn_toggle = 1;
     hero.stats.level = 1;

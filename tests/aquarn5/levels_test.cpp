@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "game_screen.h"
+#include "kind_tables.h"
 #include "safe_hero.h"
 
 namespace {
@@ -38,11 +39,14 @@ void fresh_level_state() {
   for (RoomRec &room : rooms) room = RoomRec{};
   trap_count = 0;
   stocked_depth = 0;
+  max_depth = kStartDepth;
+  levels_without_food = food_this_level = 0;
   bottom_level = -1;
   hero_room = nullptr;
   trap_moved_hero = false;
   last_message[0] = '\0';
   reset_monster_kinds();
+  set_up_kind_tables();
   keep_hero_from_harm();
   erase();
   werase(monster_window);
@@ -264,8 +268,8 @@ TEST_F(Level, FixedSeedsGiveTheSameLayouts) {
     uint32_t hash;
   };
   const Golden golden[] = {
-      {kLevelRooms, 7, 2920669392u},   {kLevelRooms, 1234, 2444928655u},
-      {kLevelMaze, 7, 1204869014u},    {kLevelMaze, 99, 2737068309u},
+      {kLevelRooms, 7, 812956476u},    {kLevelRooms, 1234, 1757873734u},
+      {kLevelMaze, 7, 370480782u},     {kLevelMaze, 99, 198536580u},
       {kLevelOutdoor, 7, 1209315703u}, {kLevelOutdoor, 99, 3046889899u},
   };
   GameScreen screen;

@@ -131,7 +131,8 @@ TEST(SaveAndRestore, ALargerScreenRestoresASmallerOneDoesNot) {
     Terminal t(GAME_PROGRAM, in_folder(folder, {"-r"}, c.rows, c.cols));
     if (c.text == nullptr) {
       EXPECT_TRUE(t.wait_for("Level: 1"));
-      EXPECT_EQ(t.line(29).substr(0, 8), "Level: 1");
+      t.wait_quiet();  // the text may stand before the whole screen is drawn
+      EXPECT_EQ(t.line(29).substr(0, 8), "Level: 1") << t.screen();
       continue;
     }
     EXPECT_EQ(t.wait_exit(), 1) << c.text;
