@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "calm_game.h"
 #include "ending_answers.h"
 #include "support/terminal.h"
 
@@ -15,24 +16,20 @@ using testsupport::TerminalOptions;
 TEST(EquipmentPlay, TakingTheArmourOffAndWearingItAgain) {
   TerminalOptions options;
   options.env = {{"QUARNOPTS", "name=tester"}};
-  Terminal t(GAME_PROGRAM, options);
-  ASSERT_TRUE(t.wait_for("What character class do you desire?"));
-  t.send("1");
-  ASSERT_TRUE(t.wait_for("Would you like to re-roll the character?"));
-  t.send("n");
-  ASSERT_TRUE(t.wait_for("You have been quested"));
-  t.wait_quiet();
+  std::unique_ptr<Terminal> game = calm::start_calm_game(options, "1");
+  ASSERT_NE(game, nullptr);
+  Terminal &t = *game;
   t.send("T");
   ASSERT_TRUE(t.wait_for("take off what"));
   t.send("b");  // the starting armour, after the weapon
-  ASSERT_TRUE(t.wait_for("Was wearing b) "));
+  ASSERT_TRUE(calm::wait_past_more(t, "Was wearing b) "));
+  calm::pass_more(t);
   t.send("W");
   ASSERT_TRUE(t.wait_for("wear what"));
   t.send("b");
-  ASSERT_TRUE(t.wait_for("You are now wearing "));
-  t.wait_quiet();
+  ASSERT_TRUE(calm::wait_past_more(t, "You are now wearing "));
+  calm::pass_more(t);
   t.send("Q");
-  if (t.screen().find("-- More --") != std::string::npos) t.send(" ");
   ASSERT_TRUE(t.wait_for("Really quit?"));
   t.send("y");
   EXPECT_EQ(answer_ending(t), 0);

@@ -4,6 +4,7 @@
 
 #include <game_state.h>
 #include <lists.h>
+#include <monster_kinds.h>
 #include <options.h>
 #include <timers.h>
 #include <turn_state.h>
@@ -26,6 +27,7 @@ class GameScreen {
     last_message[0] = '\0';
     for (TimerSlot &slot : daemon_table) slot = TimerSlot{};
     for (TimerSlot &slot : fuse_table) slot = TimerSlot{};
+    daemon_count = fuse_count = 0;
     hero = CreatureRec{};
     hero.turn_toggle = 1;
     hero.stats.level = 1;
@@ -42,6 +44,7 @@ class GameScreen {
     last_command = last_fight_dir = 0;
     opt_jump = false;
     opt_pickup = true;
+    reset_monster_kinds();  // as a new game has them: levels made in a test need monsters
   }
   ~GameScreen() {
     for (WINDOW *w : {view_window, monster_window, overlay_window, message_window}) delwin(w);

@@ -417,11 +417,15 @@ TEST_F(Items, IdentifyingMakesTheKindKnownAndForgetsTheGuess) {
 }
 
 // Potions drunk by a fixed hero.
+// A fighter's third experience level starts at this many points.
+constexpr uint32_t kThirdLevelFighterExp = 180;
+
 class Potions : public Items {
  public:
   void SetUp() override {
     Items::SetUp();
     hero.stats.level = 3;
+    hero.stats.exp = kThirdLevelFighterExp;  // the level is worked out again from these points
     hero.stats.hp = hero.max_stats.hp = 20;
     hero.stats.con = hero.max_stats.con = 14;
     msg_col = 0;
@@ -456,9 +460,11 @@ TEST_F(Potions, ABlessedHasteWhileSlowedEndsTheSlownessAndHastesBriefly) {
 }
 
 TEST_F(Potions, RaiseLevelNamesItselfEvenFromASpell) {
+  GameScreen::keys(" ");  // the feeling waits at "-- More --" for the welcome
   drink(6, 0, false);
   EXPECT_TRUE(potion_known[6]);
   EXPECT_EQ(hero.stats.level, 4);
+  EXPECT_NE(message().find("to level 4"), std::string::npos) << message();
 }
 
 struct RepeatCase {

@@ -17,17 +17,10 @@
 #include <vector>
 
 #include "game_screen.h"
+#include "kind_tables.h"
+#include "support/temp_folder.h"
 
 namespace {
-
-void set_up_tables() {
-  prepare_item_class_table();
-  shuffle_potion_colours();
-  shuffle_ring_stones();
-  assign_stick_materials();
-  make_scroll_titles();
-  prepare_misc_magic_table();
-}
 
 // Whether `word` is 1 to 3 syllables of the list, one after another.
 bool is_syllable_word(const std::string &word, int parts_left = 3) {
@@ -86,7 +79,7 @@ TEST(Kinds, NoTwoKindsOfAClassLookAlike) {
   GameScreen screen(24, 80);
   for (uint32_t seed = 1; seed <= 30; seed++) {
     seed_random(seed);
-    set_up_tables();
+    set_up_kind_tables();
     EXPECT_EQ(std::set<std::string>(potion_colours, potion_colours + kPotionKinds).size(),
               static_cast<size_t>(kPotionKinds));
     EXPECT_EQ(std::set<std::string>(ring_stones, ring_stones + kRingKinds).size(),
@@ -102,7 +95,7 @@ TEST(Kinds, NoTwoKindsOfAClassLookAlike) {
 
 TEST(Kinds, EveryChanceColumnRunsUpTo1000) {
   GameScreen screen(24, 80);
-  set_up_tables();
+  set_up_kind_tables();
   struct Column {
     const int32_t *totals;
     int rows;
@@ -189,18 +182,15 @@ TEST(Kinds, SampleRowsCarryTheirFigures) {
 }
 
 // Runs the check of a table on standard input `input`; gives what it printed.
+// The input lies in a folder of the test's own: tests run side by side.
 std::string report_of(const ItemKind *rows, int count, const char *input, bool *summed) {
-  const char *path = "/tmp/aquarn5_kinds_test_input";
-  FILE *f = fopen(path, "w");
-  fputs(input, f);
-  fclose(f);
-  EXPECT_NE(freopen(path, "r", stdin), nullptr);
+  const testsupport::TempFolder folder;
+  folder.write("input", input);
+  EXPECT_NE(freopen(folder.file("input").c_str(), "r", stdin), nullptr);
   int32_t totals[kPotionKinds] = {};
   testing::internal::CaptureStdout();
   *summed = accumulate_kind_chances(rows, totals, count, "potions");
-  std::string out = testing::internal::GetCapturedStdout();
-  remove(path);
-  return out;
+  return testing::internal::GetCapturedStdout();
 }
 
 TEST(Kinds, ATableOf999IsReportedWithItsRunningTotalsAndWaits) {

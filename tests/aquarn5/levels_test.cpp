@@ -20,12 +20,15 @@
 #include <vector>
 
 #include "game_screen.h"
+#include "kind_tables.h"
+#include "safe_hero.h"
 
 namespace {
 
 int map_at(int y, int x) { return static_cast<int>(mvinch(y, x) & A_CHARTEXT); }
 
-// Empties the level and the tables a build reads, as a new game has them.
+// Empties the level and the tables a build reads, as a new game has them,
+// with a hero no monster of the new level can harm.
 void fresh_level_state() {
   while (followers != nullptr) {
     ListNode *node = followers;
@@ -36,11 +39,15 @@ void fresh_level_state() {
   for (RoomRec &room : rooms) room = RoomRec{};
   trap_count = 0;
   stocked_depth = 0;
+  max_depth = kStartDepth;
+  levels_without_food = food_this_level = 0;
   bottom_level = -1;
   hero_room = nullptr;
   trap_moved_hero = false;
   last_message[0] = '\0';
   reset_monster_kinds();
+  set_up_kind_tables();
+  keep_hero_from_harm();
   erase();
   werase(monster_window);
 }
@@ -180,6 +187,7 @@ TEST_F(Level, LevelsOtherThanOrdinaryGetNoTraps) {
 
 TEST_F(Level, AFreshLevelFreesEverythingOfTheOldOne) {
   GameScreen screen;
+  keep_hero_from_harm();
   const int32_t before = alloc_count;
   seed_random(3);
   build_quietly(kLevelRooms);
@@ -260,8 +268,8 @@ TEST_F(Level, FixedSeedsGiveTheSameLayouts) {
     uint32_t hash;
   };
   const Golden golden[] = {
-      {kLevelRooms, 7, 2920669392u},   {kLevelRooms, 1234, 2444928655u},
-      {kLevelMaze, 7, 1204869014u},    {kLevelMaze, 99, 2737068309u},
+      {kLevelRooms, 7, 812956476u},    {kLevelRooms, 1234, 1757873734u},
+      {kLevelMaze, 7, 370480782u},     {kLevelMaze, 99, 198536580u},
       {kLevelOutdoor, 7, 1209315703u}, {kLevelOutdoor, 99, 3046889899u},
   };
   GameScreen screen;

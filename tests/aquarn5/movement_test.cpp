@@ -11,6 +11,7 @@
 #include <string>
 
 #include "game_screen.h"
+#include "safe_hero.h"
 #include "small_map.h"
 
 namespace {
@@ -113,6 +114,7 @@ TEST_F(Moves, ARunStopsWhereThePassageForks) {
 }
 
 TEST_F(Moves, WalkingOntoTheTopBorderGrowsTheNextSectorFromTheStripLeft) {
+  keep_hero_from_harm();
   seed_random(5);
   depth = -1;
   build_level(kLevelOutdoor);

@@ -12,6 +12,7 @@
 #include <tuple>
 #include <utility>
 
+#include "calm_game.h"
 #include "ending_answers.h"
 #include "support/temp_folder.h"
 #include "support/terminal.h"
@@ -365,8 +366,9 @@ namespace {
 
 // The starting kit in the inventory, a quaff with no potion and a meal.
 TEST(Program, TheInventoryListsTheKitAndTheHeroEatsHisRationAndHasNothingToReadOrZap) {
-  Terminal t(GAME_PROGRAM, sized(24, 80));
-  ASSERT_TRUE(choose_class_and_play(t, "1"));
+  std::unique_ptr<Terminal> game = calm::start_calm_game(sized(24, 80), "1");
+  ASSERT_NE(game, nullptr);
+  Terminal &t = *game;
   t.send("i");
   ASSERT_TRUE(t.wait_for("--Press space to continue--"));
   EXPECT_EQ(t.line(0), "a) Some food.");
@@ -384,11 +386,7 @@ TEST(Program, TheInventoryListsTheKitAndTheHeroEatsHisRationAndHasNothingToReadO
   EXPECT_TRUE(meal.find("Yum, that tasted good") != std::string::npos ||
               meal.find("Yuk, this food tastes awful") != std::string::npos)
       << meal;
-  // A monster's move in that turn may hold the meal's message at "-- More --".
-  if (t.line(0).find("-- More --") != std::string::npos) {
-    t.send(" ");
-    t.wait_quiet();
-  }
+  calm::pass_more(t);  // a monster that came in that turn
   t.send("e");
   ASSERT_TRUE(t.wait_for("Nothing to eat"));
   // The kit holds no scroll and no stick.

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "game_screen.h"
+#include "safe_hero.h"
 
 namespace {
 
@@ -161,6 +162,7 @@ TEST_F(Commands, TheStairsCommandsRefuseWhereTheyCannotGo) {
 TEST_F(Commands, ClimbingUpFreesTheFollowersWithTheirPacks) {
   mvaddch(hero.pos.y, hero.pos.x, '%');
   depth = 3;
+  keep_hero_from_harm();
   const int32_t blocks = alloc_count;
   for (int i = 0; i < 2; i++) {
     ListNode *monster = new_list_node(sizeof(CreatureRec));
@@ -241,11 +243,19 @@ TEST_F(Commands, MarkingNeedsOnlyTheItemUnknownAndCallingAKindUnknown) {
   name_or_mark_item(false);
   EXPECT_EQ(std::string(last_message), "That has already been identified.");
   potion_known[2] = false;
-  msg_col = 0;
+  // A weapon has no kind to call: alone in the pack nothing is offered, and
+  // beside the potion it is refused and the question asked again.
+  empty_pack();
   carry(')', 1);
-  screen.keys("a");
+  msg_col = 0;
   name_or_mark_item(false);
-  EXPECT_EQ(std::string(last_message), "You can't call that anything.");
+  EXPECT_EQ(std::string(last_message), "Nothing to call");
+  potion = carry('!', 2);
+  msg_col = 0;
+  screen.keys("b \x1b");  // the weapon, the space for "-- More --", then escape
+  name_or_mark_item(false);
+  EXPECT_EQ(std::string(last_message), "call what (* for the item)? ");
+  EXPECT_EQ(potion_guess[2], nullptr);
   empty_pack();
 }
 

@@ -223,6 +223,9 @@ TEST_F(Timers, AWandererStopsItsDaemonUntilTheClockStartsItAgain) {
   seed_random(8);
   hero.class_index = 0;
   wander_counter = 0;
+  // A level of no rooms: the wanderer finds no square, and none is left behind.
+  level_type = kLevelRooms;
+  for (RoomRec &room : rooms) room.flags = ROOM_ABSENT;
   start_wanderer_daemon(nullptr);
   ASSERT_TRUE(daemon_runs(try_spawn_wanderer));
   for (int i = 0; i < 3; i++) try_spawn_wanderer(nullptr);
@@ -239,6 +242,8 @@ TEST_F(Timers, AWandererStopsItsDaemonUntilTheClockStartsItAgain) {
   EXPECT_EQ(clock->phase, kPhaseBefore);
   for (int turn = 0; turn < 35 && !daemon_runs(try_spawn_wanderer); turn++) run_fuses(kPhaseBefore);
   EXPECT_TRUE(daemon_runs(try_spawn_wanderer));
+  EXPECT_EQ(monster_list, nullptr);
+  for (RoomRec &room : rooms) room = RoomRec{};
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "game_screen.h"
+#include "safe_hero.h"
 #include "small_map.h"
 
 namespace {
@@ -114,6 +115,7 @@ TEST_F(Traps, TrapsThatTakeTheHeroDown) {
                         {'\'', kLevelMaze, "You are surrounded by twisty passages!"}};
   for (const Case &c : cases) {
     SmallMap fresh;
+    keep_hero_from_harm();
     SmallMap::add_trap(on, c.kind);
     hero.pos = on;
     seed_random(11);
@@ -171,6 +173,7 @@ TEST_F(Traps, AUsedPoolSendsTheHeroDownOrUp) {
                         {30, 45, 6, "You here a faint groan from below."}};
   for (const Case &c : cases) {
     SmallMap fresh;
+    keep_hero_from_harm();
     TrapRec &pool = SmallMap::add_trap(on, '"');
     pool.flags |= TRAP_USED;
     hero.pos = on;
@@ -265,6 +268,7 @@ TEST_F(Traps, AMonsterThatFellArrivesOnTheNextLevel) {
   fresh_message_line();
   spring_trap(monster, on);
   ASSERT_TRUE(SmallMap::listed(followers, monster));
+  keep_hero_from_harm();
   seed_random(8);
   depth = 2;
   build_level(kLevelRooms);

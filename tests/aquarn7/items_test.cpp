@@ -23,8 +23,10 @@
 #include <trading_post.h>
 #include <turns.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -34,6 +36,31 @@
 namespace {
 
 using testsupport::NullCurses;
+
+// The looks dealt to the kinds. Tests here name kinds by looks of their own;
+// the dealt ones are given back, since a save made by a later test in the
+// program must find each look in its list.
+struct KindLooks {
+  const char *potions[kPotionKinds];
+  const char *rings[kRingKinds];
+  const char *stick_looks[kStickKinds];
+  const char *stick_kinds[kStickKinds];
+
+  static KindLooks of_the_game() {
+    KindLooks looks{};
+    std::copy(std::begin(potion_colours), std::end(potion_colours), looks.potions);
+    std::copy(std::begin(ring_stones), std::end(ring_stones), looks.rings);
+    std::copy(std::begin(stick_materials), std::end(stick_materials), looks.stick_looks);
+    std::copy(std::begin(stick_types), std::end(stick_types), looks.stick_kinds);
+    return looks;
+  }
+  void give_back() const {
+    std::copy(std::begin(potions), std::end(potions), potion_colours);
+    std::copy(std::begin(rings), std::end(rings), ring_stones);
+    std::copy(std::begin(stick_looks), std::end(stick_looks), stick_materials);
+    std::copy(std::begin(stick_kinds), std::end(stick_kinds), stick_types);
+  }
+};
 
 class Items : public ::testing::Test {
  protected:
@@ -47,6 +74,7 @@ class Items : public ::testing::Test {
     overlay_window = newwin(24, 85, 0, 0);
     message_window = newwin(4, 85, 0, 0);
     prepare_item_kinds();
+    looks_ = KindLooks::of_the_game();
     msg_col = msg_len = 0;
     hero = CreatureRec{};
     hero.class_index = kFighter;
@@ -67,6 +95,7 @@ class Items : public ::testing::Test {
   }
 
   void TearDown() override {
+    looks_.give_back();
     worn_armour = wielded_weapon = nullptr;
     for (ItemRec *&slot : worn_rings) slot = nullptr;
     for (ItemRec *&slot : worn_misc) slot = nullptr;
@@ -117,6 +146,9 @@ class Items : public ::testing::Test {
     }
     return text;
   }
+
+ private:
+  KindLooks looks_{};
 };
 
 TEST_F(Items, NamesFollowClassAndKnowledge) {

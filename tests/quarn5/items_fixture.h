@@ -26,11 +26,59 @@ inline void free_item_list(EntityRec *list) {
   }
 }
 
+// The kind tables as a test found them, put back when it ends: what a test
+// learns, names or changes of a kind stays with that test.
+class KindTables {
+ public:
+  void keep() {
+    keep(classes_, class_kinds);
+    keep(potions_, potion_kinds);
+    keep(scrolls_, scroll_kinds);
+    keep(rings_, ring_kinds);
+    keep(sticks_, stick_kinds);
+    keep(weapons_, weapon_kinds);
+    keep(armour_, armour_kinds);
+  }
+  void put_back() const {
+    put_back(classes_, class_kinds);
+    put_back(potions_, potion_kinds);
+    put_back(scrolls_, scroll_kinds);
+    put_back(rings_, ring_kinds);
+    put_back(sticks_, stick_kinds);
+    put_back(weapons_, weapon_kinds);
+    put_back(armour_, armour_kinds);
+  }
+
+ private:
+  template <int N>
+  struct Table {
+    ItemKind rows[N];
+  };
+  Table<kClassKinds> classes_;
+  Table<kPotionKinds> potions_;
+  Table<kScrollKinds> scrolls_;
+  Table<kRingKinds> rings_;
+  Table<kStickKinds> sticks_;
+  Table<kWeaponRows> weapons_;
+  Table<kArmourKinds> armour_;
+
+  template <int N>
+  static void keep(Table<N> &copy, ItemKind *table) {
+    memcpy(copy.rows, table, sizeof copy.rows);
+  }
+  template <int N>
+  static void put_back(const Table<N> &copy, ItemKind *table) {
+    for (int i = 0; i < N; i++)
+      if (table[i].called != copy.rows[i].called) free(table[i].called);
+    memcpy(table, copy.rows, sizeof copy.rows);
+  }
+};
+
 class ItemGame : public Game {
  public:
   void SetUp() override {
     Game::SetUp();
-    save_tables();
+    tables_.keep();
     for (int &used : pack_used) used = 0;
     pack_count = listed_count = 0;
     levels_without_food = 0;
@@ -69,7 +117,7 @@ class ItemGame : public Game {
       free(title);
       title = nullptr;
     }
-    restore_tables();
+    tables_.put_back();
     Game::TearDown();
   }
 
@@ -106,46 +154,7 @@ class ItemGame : public Game {
   }
 
  private:
-  template <int N>
-  struct Table {
-    ItemKind rows[N];
-  };
-  Table<kClassKinds> classes_;
-  Table<kPotionKinds> potions_;
-  Table<kScrollKinds> scrolls_;
-  Table<kRingKinds> rings_;
-  Table<kStickKinds> sticks_;
-  Table<kWeaponRows> weapons_;
-  Table<kArmourKinds> armour_;
-
-  template <int N>
-  static void keep(Table<N> &copy, ItemKind *table) {
-    memcpy(copy.rows, table, sizeof copy.rows);
-  }
-  template <int N>
-  static void put_back(const Table<N> &copy, ItemKind *table) {
-    for (int i = 0; i < N; i++)
-      if (table[i].called != copy.rows[i].called) free(table[i].called);
-    memcpy(table, copy.rows, sizeof copy.rows);
-  }
-  void save_tables() {
-    keep(classes_, class_kinds);
-    keep(potions_, potion_kinds);
-    keep(scrolls_, scroll_kinds);
-    keep(rings_, ring_kinds);
-    keep(sticks_, stick_kinds);
-    keep(weapons_, weapon_kinds);
-    keep(armour_, armour_kinds);
-  }
-  void restore_tables() {
-    put_back(classes_, class_kinds);
-    put_back(potions_, potion_kinds);
-    put_back(scrolls_, scroll_kinds);
-    put_back(rings_, ring_kinds);
-    put_back(sticks_, stick_kinds);
-    put_back(weapons_, weapon_kinds);
-    put_back(armour_, armour_kinds);
-  }
+  KindTables tables_;
 };
 
 }  // namespace q5test

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "items_fixture.h"
 #include "save_fixture.h"
 #include "support/temp_folder.h"
 
@@ -384,7 +385,21 @@ TEST(Killers, DeathTestCausesCoverTheCodes) {
     EXPECT_NE(seen.find(c), std::string::npos) << c;
 }
 
-class VictoryWorth : public q5test::Game {};
+// Valuing a pack makes its kinds known: the tables are put back afterwards.
+class VictoryWorth : public q5test::Game {
+ protected:
+  void SetUp() override {
+    Game::SetUp();
+    tables_.keep();
+  }
+  void TearDown() override {
+    tables_.put_back();
+    Game::TearDown();
+  }
+
+ private:
+  q5test::KindTables tables_;
+};
 
 TEST_F(VictoryWorth, EachClassIsValued) {
   int stone_worth = ring_kinds[kRingProtection].worth;

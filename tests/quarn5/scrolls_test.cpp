@@ -261,6 +261,7 @@ TEST_F(Scrolls, TeleportationIsLearntOnlyInAnotherRoom) {
     hero.c.pos = old_position = GridPos{20, 10};
     hero.c.room = &room_table[0];
     scroll_kinds[12].known = 0;
+    name_all(scroll_kinds, kScrollKinds);  // learning the kind dropped its name: no offer to call it
     clear_message();
     seed = s * 2654435761u;
     read_scroll(12);

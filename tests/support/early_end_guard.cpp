@@ -34,9 +34,6 @@ class EarlyEndGuard : public ::testing::EmptyTestEventListener {
 
 struct Installer {
   Installer() {
-    // Opt-in until every test runs to its end.
-    const char* on = std::getenv("QUARN_STRICT_EXIT");
-    if (on == nullptr || on[0] != '1') return;
     std::atexit(on_exit_check);
     ::testing::UnitTest::GetInstance()->listeners().Append(new EarlyEndGuard);
   }
