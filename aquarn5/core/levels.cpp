@@ -316,6 +316,12 @@ void build_level(int32_t type) {
   werase(view_window);
   werase(monster_window);
   if (!change.continuation) erase();
+  // The monsters coming along hold their squares, so that none of the new
+  // sector's monsters is placed on one of them.
+  for (const ListNode *node = change.kept_monsters; node != nullptr; node = node->next) {
+    const CreatureRec *monster = static_cast<const CreatureRec *>(node->data);
+    mvwaddch(monster_window, monster->pos.y, monster->pos.x, static_cast<chtype>(monster->letter));
+  }
 
   release_level();
   level_type = type;

@@ -4,6 +4,7 @@
 #include <exits.h>
 #include <game_state.h>
 #include <item_creation.h>
+#include <levels.h>
 #include <lists.h>
 #include <messages.h>
 #include <monster_kinds.h>
@@ -256,9 +257,11 @@ int32_t scatter_monsters(int32_t count, bool forced) {
     GridPos square{};
     for (int32_t tries = 0; tries < kSquareTries && !found; ++tries) {
       pick_room_square(&rooms[0], &square);
-      found = (mvinch(square.y, square.x) & A_CHARTEXT) == '.';
+      // Floor without a monster already on it: two on one square would lose
+      // each other's letter from the monster window.
+      found = char_at(square.y, square.x) == '.';
     }
-    if (!found) continue;  // a room 0 with no floor left gets no more monsters
+    if (!found) continue;  // a room 0 with no free floor left gets no more monsters
     const int32_t kind = choose_monster_kind(false, false);
     ListNode *node = new_list_node(sizeof(CreatureRec));
     fill_monster_record(node, kind, square, false);
