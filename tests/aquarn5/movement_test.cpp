@@ -149,6 +149,21 @@ TEST_F(Moves, WalkingOntoTheTopBorderGrowsTheNextSectorFromTheStripLeft) {
   }
 }
 
+// Through a corner the hero crosses the top border and arrives inside the
+// next sector's borders, on a square no new monster took.
+TEST_F(Moves, CrossingAtACornerArrivesInsideTheBorders) {
+  seed_random(5);
+  depth = -1;
+  GameScreen::keys(std::string(100, ' '));  // for the monsters that notice him
+  build_level(kLevelOutdoor);
+  hero.pos = hero.prev_pos = GridPos{1, 2};
+  move_hero(-1, -1);
+  flushinp();
+  EXPECT_EQ(hero.pos, (GridPos{1, screen_lines - 6}));
+  for (const ListNode *node = monster_list; node != nullptr; node = node->next)
+    EXPECT_FALSE(static_cast<const CreatureRec *>(node->data)->pos == hero.pos);
+}
+
 int view_at(int y, int x) { return static_cast<int>(mvwinch(view_window, y, x) & A_CHARTEXT); }
 
 TEST_F(Moves, WhatASquareShowsTheHero) {
