@@ -93,18 +93,22 @@ void remove_room_light(RoomRec *room, const CreatureRec *monster, bool seen) {
   }
 }
 
-// A floor square of the level: random picks, then the first one a scan of
-// the rooms finds; false when the level has none.
+// Free floor for a teleported monster: no monster there, and not the hero's
+// square (the hero is drawn on the view alone, so the map shows floor there).
+bool is_free_floor(GridPos p) { return char_at(p.y, p.x) == '.' && !(p == hero.pos); }
+
+// A free floor square of the level: random picks, then the first one a scan
+// of the rooms finds; false when the level has none.
 bool pick_teleport_square(GridPos *spot) {
   for (int tries = 0; tries < kTeleportPicks; ++tries) {
     pick_room_square(&rooms[pick_random_room()], spot);
-    if (char_at(spot->y, spot->x) == '.') return true;
+    if (is_free_floor(*spot)) return true;
   }
   for (const RoomRec &room : rooms) {
     if (room_is_absent(room)) continue;
     for (int32_t y = room.y + 1; y < room.y + room.height - 1; ++y)
       for (int32_t x = room.x + 1; x < room.x + room.width - 1; ++x)
-        if (char_at(y, x) == '.') {
+        if (is_free_floor(GridPos{x, y})) {
           *spot = GridPos{x, y};
           return true;
         }
