@@ -34,17 +34,11 @@ int32_t monster_depth() {
   return by_turns > depth ? by_turns : depth;
 }
 
-bool wears_ring_kind(int32_t kind) {
-  for (const ItemRec *ring : worn_rings)
-    if (ring != nullptr && ring->kind_index == kind) return true;
-  return false;
-}
-
 bool can_see_monster(const CreatureRec &monster) {
   bool seen = has_flag(hero, CF_SEES_INVISIBLE);
   if (!seen && !has_flag(monster, CF_INVISIBLE))
     seen = !has_flag(monster, CF_SHADOWY) || next_random() % 100 >= 90;
-  if (seen && has_flag(monster, CF_AMBUSHER)) seen = wears_ring_kind(kRingOfAlertness);
+  if (seen && has_flag(monster, CF_AMBUSHER)) seen = hero_wears_ring(kRingOfAlertness);
   return seen;
 }
 
@@ -209,7 +203,7 @@ void fill_monster_record(ListNode *node, int32_t kind, GridPos position, bool ma
   monster->max_stats = monster->stats;
   if (has_flag(*monster, CF_ARMED) && (maximal || next_random() % 100 < d + 22))
     arm_monster(monster);
-  if (wears_ring_kind(kRingOfAggravation)) send_at_hero(monster);
+  if (hero_wears_ring(kRingOfAggravation)) send_at_hero(monster);
   if (has_flag(*monster, CF_DISGUISED)) monster->disguise_char = pick_disguise(monster);
 }
 
