@@ -207,6 +207,17 @@ SectorChange change_outdoor_sector() {
                    [](ListNode *node) { return &static_cast<CreatureRec *>(node->data)->pos; });
   keep_strip_nodes(change, level_items, change.kept_items,
                    [](ListNode *node) { return &static_cast<ItemRec *>(node->data)->pos; });
+  // A wall walker in the rock beside a diagonal step onto the border would
+  // come out on the hero's square: it stays behind with the old sector.
+  const GridPos arrival = sector_arrival(change);
+  for (ListNode *node = change.kept_monsters; node != nullptr;) {
+    ListNode *next = node->next;
+    if (static_cast<CreatureRec *>(node->data)->pos == arrival) {
+      unlink_node(change.kept_monsters, node);
+      link_node_front(monster_list, node);
+    }
+    node = next;
+  }
   return change;
 }
 
