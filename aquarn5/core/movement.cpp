@@ -123,14 +123,6 @@ int seen_in_maze(int32_t y, int32_t x) {
   return before ? 2 : 0;
 }
 
-CreatureRec *monster_standing_at(int32_t y, int32_t x) {
-  for (ListNode *node = monster_list; node != nullptr; node = node->next) {
-    CreatureRec *monster = static_cast<CreatureRec *>(node->data);
-    if (monster->pos == GridPos{x, y}) return monster;
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 static int show_visible(int32_t y, int32_t x, int ch);
@@ -270,7 +262,7 @@ static int show_visible(int32_t y, int32_t x, int ch) {
     return (trap->flags & TRAP_FOUND) != 0 ? ch : trap->shown;
   }
   if (!is_monster_letter(ch)) return ch;
-  const CreatureRec *monster = monster_standing_at(y, x);
+  const CreatureRec *monster = find_monster_at(y, x);
   if (monster == nullptr) {
     show_message("Can't find monster in show");
     return map_char(y, x);

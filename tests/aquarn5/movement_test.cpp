@@ -149,6 +149,43 @@ TEST_F(Moves, WalkingOntoTheTopBorderGrowsTheNextSectorFromTheStripLeft) {
   }
 }
 
+// The first outdoor sector of a fixed seed, the hero just out of level 1.
+void build_first_sector() {
+  seed_random(5);
+  depth = -1;
+  GameScreen::keys(std::string(100, ' '));  // for the monsters that notice him
+  build_level(kLevelOutdoor);
+}
+
+// Through a corner the hero crosses the top border and arrives inside the
+// next sector's borders, on a square no new monster took.
+TEST_F(Moves, CrossingAtACornerArrivesInsideTheBorders) {
+  build_first_sector();
+  hero.pos = hero.prev_pos = GridPos{1, 2};
+  move_hero(-1, -1);
+  flushinp();
+  EXPECT_EQ(hero.pos, (GridPos{1, screen_lines - 6}));
+  for (const ListNode *node = monster_list; node != nullptr; node = node->next)
+    EXPECT_FALSE(static_cast<const CreatureRec *>(node->data)->pos == hero.pos);
+}
+
+// Past rock beside him the hero may step diagonally onto the border; a wall
+// walker standing in that rock would come out on his square, so it stays
+// behind.
+TEST_F(Moves, AWallWalkerBesideADiagonalCrossingStaysBehind) {
+  build_first_sector();
+  hero.pos = hero.prev_pos = GridPos{10, 2};
+  mvaddch(2, 9, ' ');
+  CreatureRec *walker = SmallMap::add_monster(GridPos{9, 2}, 'X', 5);
+  set_flag(*walker, CF_PASSES_WALLS);
+  move_hero(-1, -1);
+  flushinp();
+  EXPECT_EQ(hero.pos, (GridPos{9, screen_lines - 6}));
+  EXPECT_FALSE(SmallMap::listed(monster_list, walker));
+  for (const ListNode *node = monster_list; node != nullptr; node = node->next)
+    EXPECT_FALSE(static_cast<const CreatureRec *>(node->data)->pos == hero.pos);
+}
+
 int view_at(int y, int x) { return static_cast<int>(mvwinch(view_window, y, x) & A_CHARTEXT); }
 
 TEST_F(Moves, WhatASquareShowsTheHero) {
