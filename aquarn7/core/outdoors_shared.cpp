@@ -66,9 +66,8 @@ int32_t draw_below(int32_t n) {
   }
 }
 
-}  // namespace
-
-int choose_terrain_char(int c1, int c2, int c3, int c4) {
+// choose_terrain_char, inlined into the growing of a sector.
+inline int grow_terrain(int c1, int c2, int c3, int c4) {
   // Counted without a branch per neighbour: the terrain around is random.
   uint32_t counts = 0;
   for (int c : {c1, c2, c3, c4}) counts += c >= 0 && c < kCharacters ? kTerrainCount[c] : 0;
@@ -89,23 +88,24 @@ int choose_terrain_char(int c1, int c2, int c3, int c4) {
   return kRock;
 }
 
+}  // namespace
+
+int choose_terrain_char(int c1, int c2, int c3, int c4) { return grow_terrain(c1, c2, c3, c4); }
+
 void make_outdoor_level(int32_t line, int32_t col, int32_t line_step, int32_t col_step,
                         bool first_line) {
   const int32_t w = screen_cols;
   const int32_t l = screen_lines;
-  for (int32_t y = 1; y <= l - 3; ++y) {
-    mvaddch(y, 0, '|');
-    mvaddch(y, w - 1, '|');
-  }
-  for (int32_t x = 0; x < w; ++x) {
-    mvaddch(1, x, '-');
-    mvaddch(l - 3, x, '-');
-  }
+  // The sides first: the top and bottom lines are drawn over their ends.
+  mvvline(1, 0, '|', l - 3);
+  mvvline(1, w - 1, '|', l - 3);
+  mvhline(1, 0, '-', w);
+  mvhline(l - 3, 0, '-', w);
   int32_t a = line;
   if (first_line) {
     int k = screen_char(a, col);
     for (int32_t g = col + col_step; g > 0 && g < w - 1; g += col_step) {
-      k = choose_terrain_char(k, kNoTerrain, kNoTerrain, kNoTerrain);
+      k = grow_terrain(k, kNoTerrain, kNoTerrain, kNoTerrain);
       mvaddch(a, g, static_cast<chtype>(k));
     }
     a += 1;
@@ -123,8 +123,8 @@ void make_outdoor_level(int32_t line, int32_t col, int32_t line_step, int32_t co
     int before = screen_char(a, col - col_step);
     int32_t first = col, last = col;
     for (int32_t g = col; g > 0 && g < w - 1; g += col_step) {
-      before = choose_terrain_char(before, above_char(g - col_step), above_char(g),
-                                   above_char(g + col_step));
+      before =
+          grow_terrain(before, above_char(g - col_step), above_char(g), above_char(g + col_step));
       grown[static_cast<size_t>(g)] = static_cast<chtype>(before);
       if (g < first) first = g;
       if (g > last) last = g;
