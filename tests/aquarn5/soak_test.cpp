@@ -31,7 +31,7 @@ constexpr int kPlayedToTheEnd = 0;
 constexpr int kLeftThroughAnEnding = 3;  // a death screen, a quit or a save
 constexpr int kChecksFailed = 4;
 constexpr unsigned kHangSeconds = 60;
-constexpr int kTurnsPerGame = 300;
+constexpr int kTurnsPerGame = 400;
 constexpr int16_t kLevelsToDrain = 10;
 
 // Every monster stands on the map, once on the monster window, and no two
@@ -91,6 +91,11 @@ struct Start {
   int32_t depth;
 };
 
+std::string describe(const Start &start, uint32_t seed) {
+  return "type " + std::to_string(start.type) + " depth " + std::to_string(start.depth) + " seed " +
+         std::to_string(seed);
+}
+
 // One game of random commands from a new level; checked after every turn.
 void play_random_game(const Start &start, uint32_t seed) {
   const std::string commands = "hjklyubnhjklyubnHJKLYUBN.s><D^";
@@ -106,8 +111,7 @@ void play_random_game(const Start &start, uint32_t seed) {
   seed_random(seed * 7919 + static_cast<uint32_t>(start.depth));
   depth = start.depth;
   build_level(start.type);
-  const std::string where = "type " + std::to_string(start.type) + " depth " +
-                            std::to_string(start.depth) + " seed " + std::to_string(seed);
+  const std::string where = describe(start, seed);
   for (int turn = 0; turn < kTurnsPerGame; ++turn) {
     // The blows of monsters and traps are not what is tried here.
     hero.stats.hp = hero.max_stats.hp = 500;
@@ -172,10 +176,9 @@ TEST(Soak, RandomCommandsOnEveryLevelTypeNeitherCrashNorHang) {
                           {kLevelOutdoor, -1}, {kLevelTradingPost, 3}};
   int games = 0, whole = 0;
   for (const Start &start : starts) {
-    for (const uint32_t seed : {1u, 2u, 3u, 64u}) {
+    for (const uint32_t seed : {1u, 2u, 3u, 5u, 8u, 13u, 21u, 64u}) {
       const int status = play_in_child(start, seed);
-      const std::string where = "type " + std::to_string(start.type) + " depth " +
-                                std::to_string(start.depth) + " seed " + std::to_string(seed);
+      const std::string where = describe(start, seed);
       ASSERT_TRUE(WIFEXITED(status))
           << where << ": ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0)
           << (WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM ? " (hung)" : "");
