@@ -418,11 +418,21 @@ void reveal_room_at(GridPos position) {
   // Outside mazes every square of the room is drawn: a line at a time.
   chtype line[kMaxRoomWidth];
   TrapCharMemo is_trap;
-  const bool by_line = !maze && room->x >= 0 && room->width > 0 && room->width <= kMaxRoomWidth &&
-                       monster_window != nullptr;
+  const bool by_line = !maze && room->x >= 0 && room->width > 0 && room->width <= kMaxRoomWidth;
+  // Lines are read whole where the room lies inside every window read.
+  bool quick = by_line && monster_window != nullptr && room->y >= 0;
+  for (WINDOW *win : {monster_window, stdscr, view_window}) {
+    if (!quick) break;
+    quick = room->x + room->width <= getmaxx(win) && look.bottom < getmaxy(win);
+  }
   for (int32_t y = room->y; y <= look.bottom; ++y) {
-    if (by_line) {
+    if (quick) {
       reveal_room_line(look, y, is_trap, line);
+    } else if (by_line) {
+      for (int32_t x = room->x; x < room->x + room->width; ++x)
+        line[x - room->x] = static_cast<chtype>(reveal_square(look, y, x, 1));
+    }
+    if (by_line) {
       mvwaddchnstr(view_window, y, room->x, line, room->width);
       continue;
     }

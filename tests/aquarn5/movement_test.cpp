@@ -220,6 +220,22 @@ TEST_F(Moves, WhatASquareShowsTheHero) {
   EXPECT_EQ(show(2, 0), '|');
 }
 
+// A lit room is drawn a line at a time: the monsters and the traps on a line
+// show as they do square by square, and the floor after them as floor.
+TEST_F(Moves, ALitRoomShowsItsMonstersAndTrapsAmongItsFloor) {
+  SmallMap::add_trap(GridPos{2, 2}, '}');  // not found: shown as floor
+  SmallMap::add_trap(GridPos{5, 2}, '~').flags |= TRAP_FOUND;
+  SmallMap::add_monster(GridPos{3, 2}, 'K', 5);
+  SmallMap::add_monster(GridPos{6, 4}, 'G', 5);
+  hero.pos = hero.prev_pos = GridPos{1, 3};
+  GameScreen::keys(std::string(20, ' '));  // for a monster that notices him
+  reveal_room_at(hero.pos);
+  flushinp();
+  const char *const drawn[] = {"--------", "|..K.~.|", "|......+", "|.....G|", "--------"};
+  for (int y = 1; y <= 5; ++y)
+    EXPECT_EQ(GameScreen::line(y, view_window).substr(0, 8), drawn[y - 1]) << y;
+}
+
 TEST_F(Moves, ADarkRoomShowsItsWallsAndDoorsAndForgetsItsFloorBehindTheHero) {
   rooms[0].flags |= ROOM_DARK;
   hero.pos = hero.prev_pos = GridPos{6, 3};
