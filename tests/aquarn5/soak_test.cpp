@@ -30,6 +30,7 @@ namespace {
 constexpr int kPlayedToTheEnd = 0;
 constexpr int kLeftThroughAnEnding = 3;  // a death screen, a quit or a save
 constexpr int kChecksFailed = 4;
+constexpr int kNoChild = -1;  // fork failed
 constexpr unsigned kHangSeconds = 60;
 constexpr int kTurnsPerGame = 400;
 constexpr int16_t kLevelsToDrain = 10;
@@ -151,12 +152,12 @@ void leave_through_an_ending() {
 
 // Plays one game in a child process, so that an ending the game reaches on
 // its own ends only that game; a crash, a sanitizer's report or a hang shows
-// in the child's status. Returns that status.
+// in the child's status. Returns that status, or kNoChild.
 int play_in_child(const Start &start, uint32_t seed) {
   fflush(stdout);
   fflush(stderr);
   const pid_t child = fork();
-  if (child < 0) return -1;
+  if (child < 0) return kNoChild;
   if (child == 0) {
     alarm(kHangSeconds);
     std::atexit(leave_through_an_ending);
@@ -179,6 +180,7 @@ TEST(Soak, RandomCommandsOnEveryLevelTypeNeitherCrashNorHang) {
     for (const uint32_t seed : {1u, 2u, 3u, 5u, 8u, 13u, 21u, 64u}) {
       const int status = play_in_child(start, seed);
       const std::string where = describe(start, seed);
+      ASSERT_NE(status, kNoChild) << where << ": no child process";
       ASSERT_TRUE(WIFEXITED(status))
           << where << ": ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0)
           << (WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM ? " (hung)" : "");
