@@ -9,6 +9,7 @@
 #include <map_helpers.h>
 #include <mazes.h>
 #include <messages.h>
+#include <monsters.h>
 #include <movement.h>
 #include <options.h>
 #include <random.h>
@@ -43,11 +44,8 @@ static int monster_char(int32_t y, int32_t x) {
 static bool on_map(int32_t y, int32_t x) { return x >= 0 && x < COLS && y >= 1 && y <= LINES - 3; }
 
 CreatureRec *find_monster_at(int32_t y, int32_t x) {
-  for (ListNode *node = monster_list; node != nullptr; node = node->next) {
-    CreatureRec *monster = static_cast<CreatureRec *>(node->data);
-    if (monster->pos == GridPos{x, y}) return monster;
-  }
-  return nullptr;
+  ListNode *node = find_monster_node_at(y, x);
+  return node != nullptr ? static_cast<CreatureRec *>(node->data) : nullptr;
 }
 
 static ItemRec *find_scroll_at(int32_t y, int32_t x) {

@@ -184,6 +184,16 @@ void keep_strip_nodes(const SectorChange &change, ListNode *&head, ListNode *&ke
 
 // Keeps the border strip being crossed: its terrain is copied to the far side
 // and the monsters and items in it come along to the next sector.
+// The hero's square in the next sector, inside its borders even when he
+// crossed at a corner.
+GridPos sector_arrival(const SectorChange &change) {
+  GridPos arrival = hero.pos;
+  enter_next_sector(change, &arrival);
+  arrival.x = std::clamp(arrival.x, 1, screen_cols - 2);
+  arrival.y = std::clamp(arrival.y, 2, screen_lines - 4);
+  return arrival;
+}
+
 SectorChange change_outdoor_sector() {
   SectorChange change;
   if (depth == -1) {
@@ -197,6 +207,17 @@ SectorChange change_outdoor_sector() {
                    [](ListNode *node) { return &static_cast<CreatureRec *>(node->data)->pos; });
   keep_strip_nodes(change, level_items, change.kept_items,
                    [](ListNode *node) { return &static_cast<ItemRec *>(node->data)->pos; });
+  // A wall walker in the rock beside a diagonal step onto the border would
+  // come out on the hero's square: it stays behind with the old sector.
+  const GridPos arrival = sector_arrival(change);
+  for (ListNode *node = change.kept_monsters; node != nullptr;) {
+    ListNode *next = node->next;
+    if (static_cast<CreatureRec *>(node->data)->pos == arrival) {
+      unlink_node(change.kept_monsters, node);
+      link_node_front(monster_list, node);
+    }
+    node = next;
+  }
   return change;
 }
 
@@ -235,7 +256,7 @@ void place_traps(GridPos *special) {
 
 void place_hero(const SectorChange &change, const GridPos &special) {
   if (change.continuation) {
-    enter_next_sector(change, &hero.pos);
+    hero.pos = sector_arrival(change);
     hero_room = &rooms[0];
     return;
   }
@@ -316,6 +337,15 @@ void build_level(int32_t type) {
   werase(view_window);
   werase(monster_window);
   if (!change.continuation) erase();
+  // The monsters coming along and the hero hold their squares of the next
+  // sector, so that none of its monsters, followers or items is put there.
+  const GridPos arrival = change.continuation ? sector_arrival(change) : hero.pos;
+  if (change.continuation)
+    mvwaddch(monster_window, arrival.y, arrival.x, static_cast<chtype>(hero_glyph));
+  for (const ListNode *node = change.kept_monsters; node != nullptr; node = node->next) {
+    const CreatureRec *monster = static_cast<const CreatureRec *>(node->data);
+    mvwaddch(monster_window, monster->pos.y, monster->pos.x, static_cast<chtype>(monster->letter));
+  }
 
   release_level();
   level_type = type;
@@ -383,6 +413,7 @@ void build_level(int32_t type) {
     }
   }
   place_traps(&special);
+  if (change.continuation) mvwaddch(monster_window, arrival.y, arrival.x, ' ');
   place_hero(change, special);
   hero.prev_pos = hero.pos;
 

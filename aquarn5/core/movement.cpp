@@ -21,6 +21,7 @@
 #include <windows.h>
 #include <world_state.h>
 
+#include <array>
 #include <cstdlib>
 #include <cstring>
 
@@ -37,6 +38,8 @@ constexpr int16_t kFighterClass = 0;
 constexpr char kKeySquare[] = "ykuh.lbjn";
 // The widest room drawn a line at a time; wider screens draw square by square.
 constexpr int32_t kMaxRoomWidth = 512;
+// The codes a map character may have (A_CHARTEXT).
+constexpr int kCharacterCodes = 256;
 
 // The square a step aims at.
 GridPos step_target;
@@ -121,14 +124,6 @@ int seen_in_maze(int32_t y, int32_t x) {
   const bool before = can_see_in_maze(y, x);
   hero.pos = here;
   return before ? 2 : 0;
-}
-
-CreatureRec *monster_standing_at(int32_t y, int32_t x) {
-  for (ListNode *node = monster_list; node != nullptr; node = node->next) {
-    CreatureRec *monster = static_cast<CreatureRec *>(node->data);
-    if (monster->pos == GridPos{x, y}) return monster;
-  }
-  return nullptr;
 }
 
 }  // namespace
@@ -270,7 +265,7 @@ static int show_visible(int32_t y, int32_t x, int ch) {
     return (trap->flags & TRAP_FOUND) != 0 ? ch : trap->shown;
   }
   if (!is_monster_letter(ch)) return ch;
-  const CreatureRec *monster = monster_standing_at(y, x);
+  const CreatureRec *monster = find_monster_at(y, x);
   if (monster == nullptr) {
     show_message("Can't find monster in show");
     return map_char(y, x);
@@ -285,6 +280,126 @@ static int show_visible(int32_t y, int32_t x, int ch) {
   return ch;
 }
 
+namespace {
+
+// What a look over a room needs of it.
+struct RoomLook {
+  const RoomRec *room;
+  int32_t bottom;
+  bool room_lit;
+  bool drawn_dark;
+};
+
+// What the view keeps of a square out of sight, from what it showed and the
+// map under it: stairs and gold seen stay, a monster gives way to the map,
+// floor and what is not a remembered feature are forgotten.
+int remembered_char(int seen_before, int under) {
+  if (seen_before == '$' || seen_before == '<' || seen_before == '>') return seen_before;
+  if (!is_remembered_feature(under)) return ' ';
+  if (is_monster_letter(seen_before)) return under;
+  if (seen_before == '.') return ' ';
+  return seen_before;
+}
+
+bool drawn_out_of_sight(const RoomLook &look, int seen) {
+  return !look.room_lit || look.drawn_dark || seen == 2;
+}
+
+int wall_for_door_gap(const RoomLook &look, int32_t y, int ch) {
+  if (ch != '&') return ch;
+  return (y == look.room->y || y == look.bottom) ? '-' : '|';
+}
+
+// The character the look draws at a square, `seen` as seen_in_maze gives it;
+// a monster there wakes and learns what it stands on.
+int reveal_square(const RoomLook &look, int32_t y, int32_t x, int seen) {
+  const int visible = char_at(y, x);
+  const int lit_char = wall_for_door_gap(look, y, show_visible(y, x, visible));
+  if (is_monster_letter(visible)) {
+    ListNode *node = wake(y, x);
+    if (node != nullptr) {
+      CreatureRec *monster = static_cast<CreatureRec *>(node->data);
+      const bool visible = is_spot_visible(y, x);
+      if (monster->under_char == ' ' && visible)
+        monster->under_char = static_cast<char>(map_char(y, x));
+      const GridPos square{x, y};
+      if (!visible && find_room_at(&square) != nullptr &&
+          strchr("&+-|", monster->under_char) == nullptr)
+        monster->under_char = ' ';
+    }
+  }
+  if (!drawn_out_of_sight(look, seen)) return lit_char;
+  const int seen_before = view_char(y, x);
+  return remembered_char(seen_before, map_char(y, x));
+}
+
+// is_trap_char asked once a look for each character met: the look asks it of
+// every square of a room, and its answer holds while the look lasts.
+class TrapCharMemo {
+ public:
+  bool operator()(int ch) {
+    if (ch < 0 || ch >= kCharacterCodes) return is_trap_char(ch);
+    int8_t &known = answers_[static_cast<size_t>(ch)];
+    if (known < 0) known = is_trap_char(ch) ? 1 : 0;
+    return known != 0;
+  }
+
+ private:
+  std::array<int8_t, kCharacterCodes> answers_ = [] {
+    std::array<int8_t, kCharacterCodes> unknown{};
+    unknown.fill(-1);
+    return unknown;
+  }();
+};
+
+// One line of a room outside mazes. The monster window, the map and the view
+// are read a line at a time; a square with a monster or a trap character, or
+// one beside a wake, takes reveal_square's way. The cursors end where reading
+// square by square would leave them.
+void reveal_room_line(const RoomLook &look, int32_t y, TrapCharMemo &is_trap, chtype *drawn) {
+  const int32_t left = look.room->x;
+  const int32_t width = look.room->width;
+  const bool out_of_sight = drawn_out_of_sight(look, 1);
+  chtype monsters[kMaxRoomWidth + 1], map[kMaxRoomWidth + 1], view[kMaxRoomWidth + 1];
+  WINDOW *const windows[] = {monster_window, stdscr, view_window};
+  // Reads the line from x on without moving a cursor.
+  const auto read_from = [&](int32_t x) {
+    int cursor_y[3], cursor_x[3];
+    for (int i = 0; i < 3; ++i) getyx(windows[i], cursor_y[i], cursor_x[i]);
+    mvwinchnstr(monster_window, y, x, monsters + (x - left), width - (x - left));
+    mvwinchnstr(stdscr, y, x, map + (x - left), width - (x - left));
+    if (out_of_sight) mvwinchnstr(view_window, y, x, view + (x - left), width - (x - left));
+    for (int i = 0; i < 3; ++i) wmove(windows[i], cursor_y[i], cursor_x[i]);
+  };
+  // The cursors a square read on its own leaves at the last quick square.
+  int32_t quick_x = -1;
+  const auto leave_cursors = [&]() {
+    if (quick_x < 0) return;
+    wmove(monster_window, y, quick_x);
+    wmove(stdscr, y, quick_x);
+    if (out_of_sight) wmove(view_window, y, quick_x);
+    quick_x = -1;
+  };
+  read_from(left);
+  for (int32_t x = left; x < left + width; ++x) {
+    const int32_t i = x - left;
+    const int under = static_cast<int>(map[i] & A_CHARTEXT);
+    if ((monsters[i] & A_CHARTEXT) != ' ' || is_trap(under) || is_monster_letter(under)) {
+      leave_cursors();
+      drawn[i] = static_cast<chtype>(reveal_square(look, y, x, 1));
+      if (x + 1 < left + width) read_from(x + 1);
+      continue;
+    }
+    const int lit_char = wall_for_door_gap(look, y, under);
+    drawn[i] = static_cast<chtype>(
+        out_of_sight ? remembered_char(static_cast<int>(view[i] & A_CHARTEXT), under) : lit_char);
+    quick_x = x;
+  }
+  leave_cursors();
+}
+
+}  // namespace
+
 void reveal_room_at(GridPos position) {
   RoomRec *room = find_room_at(&position);
   if (room == nullptr) return;
@@ -296,14 +411,31 @@ void reveal_room_at(GridPos position) {
       (is_rock_or_wall(char_at(hero.pos.y, hero.pos.x)) ||
        is_rock_or_wall(char_at(hero.prev_pos.y, hero.prev_pos.x))))
     reach = 2;
-  const bool room_lit = level_type == kLevelOutdoor ? in_daylight : is_room_lit(room);
-  const bool drawn_dark = has_flag(hero, CF_BLIND) || (room->flags & ROOM_FADING) != 0;
-  const int32_t bottom = room->y + room->height - 1;
+  const RoomLook look{room, room->y + room->height - 1,
+                      level_type == kLevelOutdoor ? in_daylight : is_room_lit(room),
+                      has_flag(hero, CF_BLIND) || (room->flags & ROOM_FADING) != 0};
 
   // Outside mazes every square of the room is drawn: a line at a time.
   chtype line[kMaxRoomWidth];
+  TrapCharMemo is_trap;
   const bool by_line = !maze && room->x >= 0 && room->width > 0 && room->width <= kMaxRoomWidth;
-  for (int32_t y = room->y; y <= bottom; ++y) {
+  // Lines are read whole where the room lies inside every window read.
+  bool quick = by_line && monster_window != nullptr && room->y >= 0;
+  for (WINDOW *win : {monster_window, stdscr, view_window}) {
+    if (!quick) break;
+    quick = room->x + room->width <= getmaxx(win) && look.bottom < getmaxy(win);
+  }
+  for (int32_t y = room->y; y <= look.bottom; ++y) {
+    if (quick) {
+      reveal_room_line(look, y, is_trap, line);
+    } else if (by_line) {
+      for (int32_t x = room->x; x < room->x + room->width; ++x)
+        line[x - room->x] = static_cast<chtype>(reveal_square(look, y, x, 1));
+    }
+    if (by_line) {
+      mvwaddchnstr(view_window, y, room->x, line, room->width);
+      continue;
+    }
     for (int32_t x = room->x; x < room->x + room->width; ++x) {
       int seen = 1;
       if (maze) {
@@ -311,42 +443,8 @@ void reveal_room_at(GridPos position) {
         seen = seen_in_maze(y, x);
         if (seen == 0) continue;
       }
-      const int visible = char_at(y, x);
-      int lit_char = show_visible(y, x, visible);
-      if (lit_char == '&') lit_char = (y == room->y || y == bottom) ? '-' : '|';
-      if (is_monster_letter(visible)) {
-        ListNode *node = wake(y, x);
-        if (node != nullptr) {
-          CreatureRec *monster = static_cast<CreatureRec *>(node->data);
-          const bool visible = is_spot_visible(y, x);
-          if (monster->under_char == ' ' && visible)
-            monster->under_char = static_cast<char>(map_char(y, x));
-          const GridPos square{x, y};
-          if (!visible && find_room_at(&square) != nullptr &&
-              strchr("&+-|", monster->under_char) == nullptr)
-            monster->under_char = ' ';
-        }
-      }
-      int drawn = lit_char;
-      if (!room_lit || drawn_dark || seen == 2) {
-        const int seen_before = view_char(y, x);
-        const int under = map_char(y, x);
-        if (seen_before == '$' || seen_before == '<' || seen_before == '>')
-          drawn = seen_before;
-        else if (!is_remembered_feature(under))
-          drawn = ' ';
-        else if (is_monster_letter(seen_before))
-          drawn = under;
-        else if (seen_before == '.')
-          drawn = ' ';
-        else
-          drawn = seen_before;
-      }
-      if (by_line)
-        line[x - room->x] = static_cast<chtype>(drawn);
-      else
-        mvwaddch(view_window, y, x, static_cast<chtype>(drawn));
+      const int drawn = reveal_square(look, y, x, seen);  // before the cursor moves there
+      mvwaddch(view_window, y, x, static_cast<chtype>(drawn));
     }
-    if (by_line) mvwaddchnstr(view_window, y, room->x, line, room->width);
   }
 }

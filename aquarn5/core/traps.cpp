@@ -57,18 +57,7 @@ bool is_item_known_kind(int32_t kind, int32_t count) { return kind >= 0 && kind 
 
 // Whether the hero sees a monster where it stands.
 bool hero_sees_monster(const CreatureRec *monster) {
-  if (!is_spot_visible(monster->pos.y, monster->pos.x)) return false;
-  if ((has_flag(*monster, CF_INVISIBLE) ||
-       (has_flag(*monster, CF_SHADOWY) && next_random() % 100 < 90)) &&
-      !has_flag(hero, CF_SEES_INVISIBLE))
-    return false;
-  return !has_flag(*monster, CF_AMBUSHER) || hero_wears_ring(kRingAlertness);
-}
-
-ListNode *monster_node_at(GridPos p) {
-  for (ListNode *node = monster_list; node != nullptr; node = node->next)
-    if (static_cast<CreatureRec *>(node->data)->pos == p) return node;
-  return nullptr;
+  return is_spot_visible(monster->pos.y, monster->pos.x) && can_see_monster(*monster);
 }
 
 // Takes a monster's letter off the view and the monster window.
@@ -93,18 +82,22 @@ void remove_room_light(RoomRec *room, const CreatureRec *monster, bool seen) {
   }
 }
 
-// A floor square of the level: random picks, then the first one a scan of
-// the rooms finds; false when the level has none.
+// Free floor for a teleported monster: no monster there, and not the hero's
+// square (the hero is drawn on the view alone, so the map shows floor there).
+bool is_free_floor(GridPos p) { return char_at(p.y, p.x) == '.' && !(p == hero.pos); }
+
+// A free floor square of the level: random picks, then the first one a scan
+// of the rooms finds; false when the level has none.
 bool pick_teleport_square(GridPos *spot) {
   for (int tries = 0; tries < kTeleportPicks; ++tries) {
     pick_room_square(&rooms[pick_random_room()], spot);
-    if (char_at(spot->y, spot->x) == '.') return true;
+    if (is_free_floor(*spot)) return true;
   }
   for (const RoomRec &room : rooms) {
     if (room_is_absent(room)) continue;
     for (int32_t y = room.y + 1; y < room.y + room.height - 1; ++y)
       for (int32_t x = room.x + 1; x < room.x + room.width - 1; ++x)
-        if (char_at(y, x) == '.') {
+        if (is_free_floor(GridPos{x, y})) {
           *spot = GridPos{x, y};
           return true;
         }
@@ -449,7 +442,7 @@ int spring_trap(CreatureRec *creature, GridPos position) {
     repeat_count = 0;
     spring_on_hero(trap);
   } else {
-    ListNode *node = monster_node_at(creature->pos);
+    ListNode *node = find_monster_node_at(creature->pos.y, creature->pos.x);
     if (node != nullptr) spring_on_monster(trap, node, hero_sees_monster(creature));
   }
   wmove(view_window, hero.pos.y, hero.pos.x);

@@ -319,7 +319,7 @@ bool roll_attack(CreatureRec *attacker, CreatureRec *defender, ItemRec *weapon, 
             hit_any = false;
           } else {
             hit_any = true;
-            if (attacker == &hero && !thrown && wears_ring_kind(kRingOfVampiricRegeneration) &&
+            if (attacker == &hero && !thrown && hero_wears_ring(kRingOfVampiricRegeneration) &&
                 done > 0) {
               const int32_t real = hp_before - (defender->stats.hp < 0 ? 0 : defender->stats.hp);
               const int32_t dealt = done < real ? done : real;
@@ -425,7 +425,7 @@ bool attack_monster_at(GridPos position, ItemRec *weapon, bool thrown) {
       return false;
     }
   }
-  if (has_flag(*monster, CF_AMBUSHER) && !blind && !wears_ring_kind(kRingOfAlertness)) {
+  if (has_flag(*monster, CF_AMBUSHER) && !blind && !hero_wears_ring(kRingOfAlertness)) {
     show_message("Wait! There's a %s!", kind_name);
     clear_flag(*monster, CF_AMBUSHER);
     if (!thrown) {
@@ -454,7 +454,7 @@ bool attack_monster_at(GridPos position, ItemRec *weapon, bool thrown) {
 namespace {
 
 bool fails(int32_t type, int32_t modifier = 0) { return !roll_saving_throw(type, &hero, modifier); }
-bool wears(int32_t ring) { return wears_ring_kind(ring); }
+bool wears(int32_t ring) { return hero_wears_ring(ring); }
 
 // Weakens the worn armour by one point while it is no worse than none.
 void worsen_armour(const char *terse, const char *full) {

@@ -2,6 +2,7 @@
 #include <combat.h>
 #include <curses.h>
 #include <death.h>
+#include <equipment.h>
 #include <game_state.h>
 #include <helpers.h>
 #include <hero_condition.h>
@@ -218,7 +219,7 @@ static bool hero_plainly_sees(const CreatureRec &monster) {
   if ((has_flag(monster, CF_SHADOWY) || has_flag(monster, CF_INVISIBLE)) &&
       !has_flag(hero, CF_SEES_INVISIBLE))
     return false;
-  return !has_flag(monster, CF_AMBUSHER) || wears_ring_kind(kRingOfAlertness);
+  return !has_flag(monster, CF_AMBUSHER) || hero_wears_ring(kRingOfAlertness);
 }
 
 // Moves a light carrier's entry from the room it left to the room it entered.
@@ -565,7 +566,7 @@ static bool use_relic(CreatureRec *monster, const ItemRec &relic, GridPos from, 
     }
     case kMandolinOfOswik:
       if (!at_hero || d >= 9 || no_command != 0 || next_random() % 100 >= 33) return false;
-      if (!roll_saving_throw(4, &hero, -4) && !wears_ring_kind(kRingOfAlertness)) {
+      if (!roll_saving_throw(4, &hero, -4) && !hero_wears_ring(kRingOfAlertness)) {
         show_message("Some beautiful music enthralls you.");
         no_command += 6;
       } else {
@@ -576,7 +577,7 @@ static bool use_relic(CreatureRec *monster, const ItemRec &relic, GridPos from, 
       if (!at_hero || d >= 9 || (has_flag(hero, CF_FLEEING) && hero.destination == &monster->pos) ||
           next_random() % 100 >= 33)
         return false;
-      if (wears_ring_kind(kRingOfHeroism) || roll_saving_throw(4, &hero, -4)) {
+      if (hero_wears_ring(kRingOfHeroism) || roll_saving_throw(4, &hero, -4)) {
         show_message("A shrill blast sends chills up your spine.");
       } else {
         set_flag(hero, CF_FLEEING);

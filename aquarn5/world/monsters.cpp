@@ -1,9 +1,11 @@
 // Making monsters and what they leave behind when they go.
 #include <curses.h>
+#include <equipment.h>
 #include <exits.h>
 #include <game_state.h>
 #include <hero_condition.h>
 #include <item_creation.h>
+#include <levels.h>
 #include <lists.h>
 #include <messages.h>
 #include <monster_kinds.h>
@@ -33,17 +35,11 @@ int32_t monster_depth() {
   return by_turns > depth ? by_turns : depth;
 }
 
-bool wears_ring_kind(int32_t kind) {
-  for (const ItemRec *ring : worn_rings)
-    if (ring != nullptr && ring->kind_index == kind) return true;
-  return false;
-}
-
 bool can_see_monster(const CreatureRec &monster) {
   bool seen = has_flag(hero, CF_SEES_INVISIBLE);
   if (!seen && !has_flag(monster, CF_INVISIBLE))
     seen = !has_flag(monster, CF_SHADOWY) || next_random() % 100 >= 90;
-  if (seen && has_flag(monster, CF_AMBUSHER)) seen = wears_ring_kind(kRingOfAlertness);
+  if (seen && has_flag(monster, CF_AMBUSHER)) seen = hero_wears_ring(kRingOfAlertness);
   return seen;
 }
 
@@ -208,7 +204,7 @@ void fill_monster_record(ListNode *node, int32_t kind, GridPos position, bool ma
   monster->max_stats = monster->stats;
   if (has_flag(*monster, CF_ARMED) && (maximal || next_random() % 100 < d + 22))
     arm_monster(monster);
-  if (wears_ring_kind(kRingOfAggravation)) send_at_hero(monster);
+  if (hero_wears_ring(kRingOfAggravation)) send_at_hero(monster);
   if (has_flag(*monster, CF_DISGUISED)) monster->disguise_char = pick_disguise(monster);
 }
 
@@ -256,9 +252,11 @@ int32_t scatter_monsters(int32_t count, bool forced) {
     GridPos square{};
     for (int32_t tries = 0; tries < kSquareTries && !found; ++tries) {
       pick_room_square(&rooms[0], &square);
-      found = (mvinch(square.y, square.x) & A_CHARTEXT) == '.';
+      // Floor without a monster already on it: two on one square would lose
+      // each other's letter from the monster window.
+      found = char_at(square.y, square.x) == '.';
     }
-    if (!found) continue;  // a room 0 with no floor left gets no more monsters
+    if (!found) continue;  // a room 0 with no free floor left gets no more monsters
     const int32_t kind = choose_monster_kind(false, false);
     ListNode *node = new_list_node(sizeof(CreatureRec));
     fill_monster_record(node, kind, square, false);

@@ -15,8 +15,6 @@ constexpr int32_t kRingOfHeroism = 20;
 
 // The larger of turns played / 600 + 1 and the dungeon depth.
 int32_t monster_depth();
-// Whether the hero wears a ring of the kind on any of his eight ring slots.
-bool wears_ring_kind(int32_t kind);
 // Whether the hero sees the monster: not invisible (shadowy ones show when a
 // roll of 100 comes out 90 or more) unless he sees invisible; an ambusher
 // only with a ring of alertness.

@@ -460,7 +460,7 @@ void steal_command() {
   if (!has_flag(hero, CF_SEES_INVISIBLE))
     unseen = has_flag(*monster, CF_INVISIBLE) ||
              (has_flag(*monster, CF_SHADOWY) && random_below(100) < 90);
-  if (has_flag(*monster, CF_AMBUSHER) && !wears_ring_kind(kRingOfAlertness)) unseen = true;
+  if (has_flag(*monster, CF_AMBUSHER) && !hero_wears_ring(kRingOfAlertness)) unseen = true;
   const char *name = unseen ? "creature" : monster_kind_name(monster->kind_index);
   const int32_t g = theft_skill(*monster, unseen);
   const int32_t dex = get_effective_dexterity();

@@ -155,7 +155,7 @@ void hold_monsters(bool cursed, bool blessed) {
 
 void put_to_sleep(bool cursed) {
   if (cursed) {
-    if (wears_ring_kind(kRingOfAlertness)) {
+    if (hero_wears_ring(kRingOfAlertness)) {
       show_message("You feel drowsy for a moment.");
       return;
     }

@@ -454,7 +454,7 @@ void cure(bool cursed, bool blessed) {
       hero.stats.hp /= 2;
       if (hero.stats.hp <= 0) show_death_screen(kCausePoison);
     }
-    if (saves(2, hero) || wears_ring_kind(kRingSustainHealthKind)) {
+    if (saves(2, hero) || hero_wears_ring(kRingSustainHealthKind)) {
       show_message("You fell momentarily sick");
       return;
     }
@@ -603,10 +603,10 @@ bool monster_resists(const CreatureRec &monster, const char *name) {
 bool hero_resists(const char *name) {
   if (relic_in_use[kAmuletRelic] != 0) return true;
   if (strcmp(name, "chlorine gas") == 0) return has_flag(hero, CF_RESISTS_CHLORINE);
-  if (strcmp(name, "sleeping gas") == 0) return wears_ring_kind(kRingOfAlertness);
+  if (strcmp(name, "sleeping gas") == 0) return hero_wears_ring(kRingOfAlertness);
   if (strcmp(name, "flame") == 0) return has_flag(hero, CF_RESISTS_FIRE);
   if (strcmp(name, "ice") == 0) return has_flag(hero, CF_RESISTS_COLD);
-  if (strcmp(name, "fear gas") == 0) return wears_ring_kind(kRingOfHeroism);
+  if (strcmp(name, "fear gas") == 0) return hero_wears_ring(kRingOfHeroism);
   return false;
 }
 

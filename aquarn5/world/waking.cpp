@@ -2,6 +2,7 @@
 #include <curses.h>
 #include <death.h>
 #include <files.h>
+#include <equipment.h>
 #include <game_state.h>
 #include <helpers.h>
 #include <hero_condition.h>
@@ -46,7 +47,7 @@ static bool notices_hero(const CreatureRec &monster) {
       has_flag(monster, CF_AWAKE) || next_random() % 100 < 34)
     return false;
   if (has_flag(hero, CF_INVISIBLE) && !has_flag(monster, CF_SEES_INVISIBLE)) return false;
-  if (next_random() % 25 >= hero.stats.dex && !wears_ring_kind(kRingOfStealth)) return true;
+  if (next_random() % 25 >= hero.stats.dex && !hero_wears_ring(kRingOfStealth)) return true;
   return has_flag(monster, CF_UNIQUE) && next_random() % 100 >= 96;
 }
 
@@ -56,7 +57,7 @@ static bool sees_summoner(const CreatureRec &monster) {
   if ((has_flag(monster, CF_INVISIBLE) || has_flag(monster, CF_SHADOWY)) &&
       !has_flag(hero, CF_SEES_INVISIBLE))
     return false;
-  return !has_flag(monster, CF_AMBUSHER) || wears_ring_kind(kRingOfAlertness);
+  return !has_flag(monster, CF_AMBUSHER) || hero_wears_ring(kRingOfAlertness);
 }
 
 static int32_t find_kind_by_name(const char *name) {
@@ -99,7 +100,7 @@ static bool hero_sees_gaze(const CreatureRec &monster) {
   const bool sees_invisible = has_flag(hero, CF_SEES_INVISIBLE);
   if (has_flag(monster, CF_INVISIBLE) && !sees_invisible) return false;
   if (has_flag(monster, CF_SHADOWY) && !sees_invisible && next_random() % 100 < 90) return false;
-  return !has_flag(monster, CF_AMBUSHER) || wears_ring_kind(kRingOfAlertness);
+  return !has_flag(monster, CF_AMBUSHER) || hero_wears_ring(kRingOfAlertness);
 }
 
 static void confusing_gaze(CreatureRec *monster, const char *name) {
@@ -124,7 +125,7 @@ static void confusing_gaze(CreatureRec *monster, const char *name) {
 
 static void sleep_gaze(CreatureRec *monster, const char *name) {
   if (no_command != 0 || roll_saving_throw(0, &hero, 0)) return;
-  if (wears_ring_kind(kRingOfAlertness)) {
+  if (hero_wears_ring(kRingOfAlertness)) {
     show_message("You feel slightly drowsy for a moment.");
     return;
   }
@@ -135,7 +136,7 @@ static void sleep_gaze(CreatureRec *monster, const char *name) {
 
 static void fear_gaze(CreatureRec *monster, const char *name) {
   clear_flag(*monster, CF_FEAR_GAZE);
-  if (wears_ring_kind(kRingOfHeroism) || roll_saving_throw(2, &hero, 0) ||
+  if (hero_wears_ring(kRingOfHeroism) || roll_saving_throw(2, &hero, 0) ||
       (has_flag(hero, CF_FLEEING) && hero.destination == &monster->pos))
     return;
   set_flag(hero, CF_FLEEING);

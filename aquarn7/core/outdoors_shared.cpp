@@ -8,6 +8,7 @@
 #include <random.h>
 #include <startup.h>
 
+#include <array>
 #include <initializer_list>
 #include <vector>
 
@@ -28,28 +29,58 @@ void copy_square(int32_t from_y, int32_t from_x, int32_t to_y, int32_t to_x) {
   mvaddch(to_y, to_x, static_cast<chtype>(ch));
 }
 
-}  // namespace
+// What a neighbouring character adds to the counts of the four terrains,
+// which take a byte each of one word: rock, lake, meadow, forest from the low
+// byte up; anything else adds nothing.
+constexpr int kCharacters = 256;
+constexpr int kCountBits = 8;
+constexpr uint32_t kCountMask = 0xff;
+constexpr std::array<uint32_t, kCharacters> kTerrainCount = [] {
+  std::array<uint32_t, kCharacters> counts{};
+  int kind = 0;
+  for (int terrain : {kRock, kLake, kMeadow, kForest})
+    counts[terrain] = 1u << (kCountBits * kind++);
+  return counts;
+}();
 
-int choose_terrain_char(int c1, int c2, int c3, int c4) {
-  int32_t terrain = 0, rock = 0, lake = 0, meadow = 0, forest = 0;
-  for (int c : {c1, c2, c3, c4}) {
-    if (c == kRock)
-      ++rock;
-    else if (c == kLake)
-      ++lake;
-    else if (c == kMeadow)
-      ++meadow;
-    else if (c == kForest)
-      ++forest;
-    else
-      continue;
-    ++terrain;
+// A draw's remainder by n, 1 to 6 in the terrain weights. Each divisor is a
+// constant in its own case, which compiles to a multiplication; a division by
+// a variable took most of the time of growing a sector.
+int32_t draw_below(int32_t n) {
+  const uint32_t r = static_cast<uint32_t>(next_random());
+  switch (n) {
+    case 1:
+      return 0;
+    case 2:
+      return static_cast<int32_t>(r % 2);
+    case 3:
+      return static_cast<int32_t>(r % 3);
+    case 4:
+      return static_cast<int32_t>(r % 4);
+    case 5:
+      return static_cast<int32_t>(r % 5);
+    case 6:
+      return static_cast<int32_t>(r % 6);
+    default:
+      return static_cast<int32_t>(r % static_cast<uint32_t>(n));
   }
+}
+
+// choose_terrain_char, inlined into the growing of a sector.
+inline int grow_terrain(int c1, int c2, int c3, int c4) {
+  // Counted without a branch per neighbour: the terrain around is random.
+  uint32_t counts = 0;
+  for (int c : {c1, c2, c3, c4}) counts += c >= 0 && c < kCharacters ? kTerrainCount[c] : 0;
+  const auto count = [counts](int kind) {
+    return static_cast<int32_t>((counts >> (kCountBits * kind)) & kCountMask);
+  };
+  const int32_t rock = count(0), lake = count(1), meadow = count(2), forest = count(3);
+  const int32_t terrain = rock + lake + meadow + forest;
   const int32_t n = terrain + 1;
-  if (next_random() % n < rock) return kRock;
-  if (next_random() % n < lake) return kLake;
-  if (next_random() % n < meadow) return kMeadow;
-  if (next_random() % (terrain + 2) < forest) return kForest;
+  if (draw_below(n) < rock) return kRock;
+  if (draw_below(n) < lake) return kLake;
+  if (draw_below(n) < meadow) return kMeadow;
+  if (draw_below(terrain + 2) < forest) return kForest;
   const int32_t r = next_random() % 100;
   if (r < 60) return kForest;
   if (r < 90) return kMeadow;
@@ -57,40 +88,43 @@ int choose_terrain_char(int c1, int c2, int c3, int c4) {
   return kRock;
 }
 
+}  // namespace
+
+int choose_terrain_char(int c1, int c2, int c3, int c4) { return grow_terrain(c1, c2, c3, c4); }
+
 void make_outdoor_level(int32_t line, int32_t col, int32_t line_step, int32_t col_step,
                         bool first_line) {
   const int32_t w = screen_cols;
   const int32_t l = screen_lines;
-  for (int32_t y = 1; y <= l - 3; ++y) {
-    mvaddch(y, 0, '|');
-    mvaddch(y, w - 1, '|');
-  }
-  for (int32_t x = 0; x < w; ++x) {
-    mvaddch(1, x, '-');
-    mvaddch(l - 3, x, '-');
-  }
+  // The sides first: the top and bottom lines are drawn over their ends.
+  mvvline(1, 0, '|', l - 3);
+  mvvline(1, w - 1, '|', l - 3);
+  mvhline(1, 0, '-', w);
+  mvhline(l - 3, 0, '-', w);
   int32_t a = line;
   if (first_line) {
     int k = screen_char(a, col);
     for (int32_t g = col + col_step; g > 0 && g < w - 1; g += col_step) {
-      k = choose_terrain_char(k, kNoTerrain, kNoTerrain, kNoTerrain);
+      k = grow_terrain(k, kNoTerrain, kNoTerrain, kNoTerrain);
       mvaddch(a, g, static_cast<chtype>(k));
     }
     a += 1;
   }
   // Each square grows from the square drawn just before it on its line and
-  // from three squares of the line drawn before; that line is read once.
-  // The squares grown on a line are gathered and written in one call.
-  std::vector<int> above(static_cast<size_t>(w));
+  // from three squares of the line drawn before; that line is read in one
+  // call, and the squares grown on a line are written in one.
+  std::vector<chtype> above(static_cast<size_t>(w) + 1);  // and the terminator
   std::vector<chtype> grown(static_cast<size_t>(w));
+  const auto above_char = [&above](int32_t x) {
+    return static_cast<int>(above[static_cast<size_t>(x)] & A_CHARTEXT);
+  };
   for (; a > 1 && a < l - 3; a += line_step) {
-    for (int32_t x = 0; x < w; ++x) above[static_cast<size_t>(x)] = screen_char(a - line_step, x);
+    mvinchnstr(a - line_step, 0, above.data(), w);
     int before = screen_char(a, col - col_step);
     int32_t first = col, last = col;
     for (int32_t g = col; g > 0 && g < w - 1; g += col_step) {
-      before = choose_terrain_char(before, above[static_cast<size_t>(g - col_step)],
-                                   above[static_cast<size_t>(g)],
-                                   above[static_cast<size_t>(g + col_step)]);
+      before =
+          grow_terrain(before, above_char(g - col_step), above_char(g), above_char(g + col_step));
       grown[static_cast<size_t>(g)] = static_cast<chtype>(before);
       if (g < first) first = g;
       if (g > last) last = g;

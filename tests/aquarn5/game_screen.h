@@ -14,7 +14,9 @@
 
 class GameScreen {
  public:
-  explicit GameScreen(int lines = 24, int cols = 80) : curses_(lines, cols) {
+  // Keys come from `input` when given, else only from those pushed.
+  explicit GameScreen(int lines = 24, int cols = 80, FILE *input = nullptr)
+      : curses_(lines, cols, input) {
     screen_lines = lines;
     screen_cols = cols;
     view_window = newwin(lines, cols, 0, 0);

@@ -62,6 +62,7 @@ void build_quietly(int32_t type) {
 }
 
 struct Level : ::testing::Test {
+  void SetUp() override { reset_monster_kinds(); }
   void TearDown() override { fresh_level_state(); }
 };
 

@@ -174,6 +174,18 @@ TEST_F(MonsterCreation, ScatteringStopsWhenRoomZeroHasNoFloor) {
   EXPECT_EQ(scatter_monsters(3, true), 0);
 }
 
+TEST_F(MonsterCreation, ScatteredMonstersNeverShareASquare) {
+  level_type = kLevelMaze;
+  // Three floor squares for nine monsters.
+  for (int y = 2; y <= 7; ++y) mvhline(y, 1, '#', 28);
+  for (int x = 3; x <= 5; ++x) mvaddch(5, x, '.');
+  EXPECT_EQ(scatter_monsters(8, true), 3);
+  for (ListNode *node = monster_list; node != nullptr; node = node->next)
+    for (ListNode *other = node->next; other != nullptr; other = other->next)
+      EXPECT_FALSE(static_cast<CreatureRec *>(node->data)->pos ==
+                   static_cast<CreatureRec *>(other->data)->pos);
+}
+
 TEST_F(MonsterCreation, AMonsterLeavingPlayTakesEveryGoalOnItWithIt) {
   CreatureRec *target = add_monster("kobold", 5, 3);
   CreatureRec *hunter = add_monster("giant rat", 8, 3);

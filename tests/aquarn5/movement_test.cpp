@@ -151,6 +151,43 @@ TEST_F(Moves, WalkingOntoTheTopBorderGrowsTheNextSectorFromTheStripLeft) {
   }
 }
 
+// The first outdoor sector of a fixed seed, the hero just out of level 1.
+void build_first_sector() {
+  seed_random(5);
+  depth = -1;
+  GameScreen::keys(std::string(100, ' '));  // for the monsters that notice him
+  build_level(kLevelOutdoor);
+}
+
+// Through a corner the hero crosses the top border and arrives inside the
+// next sector's borders, on a square no new monster took.
+TEST_F(Moves, CrossingAtACornerArrivesInsideTheBorders) {
+  build_first_sector();
+  hero.pos = hero.prev_pos = GridPos{1, 2};
+  move_hero(-1, -1);
+  flushinp();
+  EXPECT_EQ(hero.pos, (GridPos{1, screen_lines - 6}));
+  for (const ListNode *node = monster_list; node != nullptr; node = node->next)
+    EXPECT_FALSE(static_cast<const CreatureRec *>(node->data)->pos == hero.pos);
+}
+
+// Past rock beside him the hero may step diagonally onto the border; a wall
+// walker standing in that rock would come out on his square, so it stays
+// behind.
+TEST_F(Moves, AWallWalkerBesideADiagonalCrossingStaysBehind) {
+  build_first_sector();
+  hero.pos = hero.prev_pos = GridPos{10, 2};
+  mvaddch(2, 9, ' ');
+  CreatureRec *walker = SmallMap::add_monster(GridPos{9, 2}, 'X', 5);
+  set_flag(*walker, CF_PASSES_WALLS);
+  move_hero(-1, -1);
+  flushinp();
+  EXPECT_EQ(hero.pos, (GridPos{9, screen_lines - 6}));
+  EXPECT_FALSE(SmallMap::listed(monster_list, walker));
+  for (const ListNode *node = monster_list; node != nullptr; node = node->next)
+    EXPECT_FALSE(static_cast<const CreatureRec *>(node->data)->pos == hero.pos);
+}
+
 int view_at(int y, int x) { return static_cast<int>(mvwinch(view_window, y, x) & A_CHARTEXT); }
 
 TEST_F(Moves, WhatASquareShowsTheHero) {
@@ -183,6 +220,22 @@ TEST_F(Moves, WhatASquareShowsTheHero) {
   CreatureRec *in_wall = SmallMap::add_monster(GridPos{0, 2}, 'G', 5);
   set_flag(*in_wall, CF_PASSES_WALLS);
   EXPECT_EQ(show(2, 0), '|');
+}
+
+// A lit room is drawn a line at a time: the monsters and the traps on a line
+// show as they do square by square, and the floor after them as floor.
+TEST_F(Moves, ALitRoomShowsItsMonstersAndTrapsAmongItsFloor) {
+  SmallMap::add_trap(GridPos{2, 2}, '}');  // not found: shown as floor
+  SmallMap::add_trap(GridPos{5, 2}, '~').flags |= TRAP_FOUND;
+  SmallMap::add_monster(GridPos{3, 2}, 'K', 5);
+  SmallMap::add_monster(GridPos{6, 4}, 'G', 5);
+  hero.pos = hero.prev_pos = GridPos{1, 3};
+  GameScreen::keys(std::string(20, ' '));  // for a monster that notices him
+  reveal_room_at(hero.pos);
+  flushinp();
+  const char *const drawn[] = {"--------", "|..K.~.|", "|......+", "|.....G|", "--------"};
+  for (int y = 1; y <= 5; ++y)
+    EXPECT_EQ(GameScreen::line(y, view_window).substr(0, 8), drawn[y - 1]) << y;
 }
 
 TEST_F(Moves, ADarkRoomShowsItsWallsAndDoorsAndForgetsItsFloorBehindTheHero) {

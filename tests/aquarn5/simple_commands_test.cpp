@@ -5,6 +5,7 @@
 #include <kinds_setup.h>
 #include <levels.h>
 #include <lists.h>
+#include <monster_kinds.h>
 #include <random.h>
 #include <simple_commands.h>
 
@@ -23,6 +24,7 @@ struct Commands : ::testing::Test {
     trap_count = 0;
     bottom_level = 50;
     followers = nullptr;
+    reset_monster_kinds();  // the stairs build real levels with monsters
     for (int y = 9; y <= 11; y++) mvaddstr(y, 39, "...");
   }
   void TearDown() override {

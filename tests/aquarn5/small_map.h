@@ -6,6 +6,7 @@
 #include <game_state.h>
 #include <levels.h>
 #include <lists.h>
+#include <monster_kinds.h>
 #include <monsters.h>
 #include <records.h>
 #include <rooms.h>
@@ -28,6 +29,7 @@ class SmallMap {
  public:
   SmallMap() {
     release_level();
+    reset_monster_kinds();
     erase();
     for (int i = 0; i < 7; ++i) mvaddstr(i + 1, 0, kSmallMap[i]);
     for (RoomRec &room : rooms)

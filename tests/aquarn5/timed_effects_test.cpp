@@ -1,7 +1,9 @@
 // Fuses and the timed routines: the countdown, a full table, regeneration,
 // hunger and fainting, blindness ending, and the alchemy jug's refill.
 #include <gtest/gtest.h>
+#include <levels.h>
 #include <lists.h>
+#include <monster_kinds.h>
 #include <random.h>
 #include <timed_effects.h>
 #include <timers.h>
@@ -220,6 +222,7 @@ bool daemon_runs(TimerRoutine routine) {
 }
 
 TEST_F(Timers, AWandererStopsItsDaemonUntilTheClockStartsItAgain) {
+  reset_monster_kinds();  // the wanderer that comes is a real monster
   seed_random(8);
   hero.class_index = 0;
   wander_counter = 0;

@@ -243,6 +243,22 @@ TEST_F(Traps, EachTrapOnAMonster) {
   }
 }
 
+// The hero's square shows floor on the map: a monster that teleports never
+// lands there, and with no other floor it stays where it was.
+TEST_F(Traps, ATeleportedMonsterNeverLandsOnTheHero) {
+  for (int y = 2; y <= 4; ++y) mvhline(y, 1, '#', 6);
+  hero.pos = GridPos{2, 2};
+  mvaddch(2, 2, '.');
+  SmallMap::add_trap(on, '~');
+  CreatureRec *monster = SmallMap::add_monster(on, 'K', 10);
+  for (uint32_t seed = 1; seed <= 5; ++seed) {
+    seed_random(seed);
+    fresh_message_line();
+    spring_trap(monster, on);
+    EXPECT_EQ(monster->pos, on) << seed;
+  }
+}
+
 TEST_F(Traps, TheSleepingMistLeavesTheUndeadAndWingsCarryAMonsterOver) {
   SmallMap::add_trap(on, '$');
   hero.pos = GridPos{2, 2};

@@ -4,9 +4,9 @@
 
 namespace testsupport {
 
-NullCurses::NullCurses(int lines, int cols) {
+NullCurses::NullCurses(int lines, int cols, FILE *input) : owns_input_(input == nullptr) {
   out_ = fopen("/dev/null", "w");
-  in_ = fopen("/dev/null", "r");
+  in_ = owns_input_ ? fopen("/dev/null", "r") : input;
   if (out_ == nullptr || in_ == nullptr) throw std::runtime_error("cannot open /dev/null");
   screen_ = newterm("xterm", out_, in_);
   if (screen_ == nullptr) throw std::runtime_error("newterm failed");
@@ -21,7 +21,7 @@ NullCurses::~NullCurses() {
   endwin();
   delscreen(screen_);
   fclose(out_);
-  fclose(in_);
+  if (owns_input_) fclose(in_);
 }
 
 std::string NullCurses::line(int y, WINDOW *win) {

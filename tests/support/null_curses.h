@@ -10,7 +10,9 @@ namespace testsupport {
 
 class NullCurses {
  public:
-  explicit NullCurses(int lines = 24, int cols = 80);
+  // Keys are read from `input` when given (the caller keeps and closes it),
+  // else from /dev/null.
+  explicit NullCurses(int lines = 24, int cols = 80, FILE *input = nullptr);
   ~NullCurses();
   NullCurses(const NullCurses &) = delete;
   NullCurses &operator=(const NullCurses &) = delete;
@@ -24,6 +26,7 @@ class NullCurses {
   SCREEN *screen_ = nullptr;
   FILE *out_ = nullptr;
   FILE *in_ = nullptr;
+  bool owns_input_ = true;
 };
 
 }  // namespace testsupport
