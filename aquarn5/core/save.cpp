@@ -9,6 +9,7 @@
 #include <printable.h>
 #include <random.h>
 #include <save.h>
+#include <save_frame.h>
 #include <scrambler.h>
 #include <signals.h>
 #include <startup.h>
@@ -29,74 +30,10 @@ namespace {
 constexpr char kVersionText[] = "@(#)vers\t5.8 (Vesk Hold) 1/03/85";
 constexpr size_t kVersionSize = sizeof kVersionText;  // 33, with its zero
 constexpr size_t kSizeLineSize = sizeof line_buffer;  // 80
-constexpr mode_t kCommandSaveMode = 0666;             // less the umask
 constexpr mode_t kPrivateMode = 0600;
 constexpr int kLastIgnoredSignal = 22;
-constexpr int kNotWritten = -1;  // the save file could not be written whole
 // The largest screen a save file may claim.
 constexpr int kMostScreenSide = 1000;
-
-// Writes the game to a temporary file beside `path` and moves it there.
-// Returns 0, kNotWritten, or the errno of a file that could not be made
-// (EEXIST when `mode` keeps a file that is there).
-int write_save_file(const char *path, platform::SaveMode mode, mode_t file_mode) {
-  platform::SaveFile save;
-  if (!platform::begin_save(&save, path, file_mode)) return errno != 0 ? errno : EIO;
-  if (store_game_file(fileno(save.stream)) != 0) {
-    platform::abandon_save(&save);
-    return kNotWritten;
-  }
-  switch (platform::finish_save(&save, mode)) {
-    case platform::SaveResult::saved:
-      return 0;
-    case platform::SaveResult::exists:
-      return EEXIST;
-    case platform::SaveResult::failed:
-      break;
-  }
-  return kNotWritten;
-}
-
-void end_curses() {
-  if (stdscr != nullptr && !isendwin()) endwin();
-}
-
-// Ends a failed restore: the terminal back, then the one message.
-bool fail_restore(int fd, const char *text) {
-  if (fd >= 0) close(fd);
-  end_curses();
-  fputs(text, stdout);
-  fflush(stdout);
-  return false;
-}
-
-// Asks for a file name on the message line; false when the player cancels.
-bool ask_file_name() {
-  show_message("File name: ");
-  msg_col = 0;
-  char line[kNameSize] = {};
-  if (edit_text_line(line, message_window) == kEditCancel) {
-    show_message("");
-    return false;
-  }
-  show_message("");
-  snprintf(save_path, sizeof save_path, "%s", line);
-  return true;
-}
-
-// The answer to "Save file (%s)? ": 'y', 'n', or escape.
-int ask_save_question() {
-  if (named_game)
-    show_message("Save game? ");
-  else
-    show_message("Save file (%s)? ", save_path);
-  for (;;) {
-    int key = read_command_key(view_window);  // control-C asks to quit
-    if (key == 'y' || key == 'Y') return 'y';
-    if (key == 'n' || key == 'N') return 'n';
-    if (key == kEscape) return kEscape;
-  }
-}
 
 // Closes and deletes a restored save file, trying twice.
 bool delete_save_file(int fd, const char *path) {
@@ -122,57 +59,29 @@ void show_file_line(const char *path, time_t written) {
 
 }  // namespace
 
-int store_game_file(int fd) {
-  wmove(view_window, LINES - 1, 0);
-  wrefresh(view_window);
-  if (lseek(fd, 0, SEEK_SET) != 0) return 1;
-  // Each header part is one call, so each starts at key byte 0.
-  if (write_scrambled_bytes(kVersionText, kVersionSize, fd) != static_cast<int>(kVersionSize))
-    return 1;
-  snprintf(line_buffer, sizeof line_buffer, "%d x %d\n", LINES, COLS);
-  if (write_scrambled_bytes(line_buffer, kSizeLineSize, fd) != static_cast<int>(kSizeLineSize))
-    return 1;
+bool ask_save_file_name() {
+  show_message("File name: ");
+  msg_col = 0;
+  char line[kNameSize] = {};
+  const bool cancelled = edit_text_line(line, message_window) == kEditCancel;
   show_message("");
-  return store_game_state(fd);
+  if (cancelled) return false;
+  snprintf(save_path, sizeof save_path, "%s", line);
+  return true;
 }
 
-bool save_command() {
-  msg_col = 0;
-  // Only the save file the player said yes to may be replaced; a typed
-  // name never replaces a file that is there.
-  platform::SaveMode mode = platform::SaveMode::keep_existing;
-  bool ask_name = save_path[0] == '\0';
-  if (!ask_name) {
-    int answer = ask_save_question();
-    if (answer == kEscape) return false;
-    msg_col = 0;
-    if (answer == 'y') {
-      show_message("File name: %s", save_path);
-      mode = platform::SaveMode::replace;
-    } else {
-      if (named_game) {
-        show_message("");
-        return false;
-      }
-      ask_name = true;
-    }
-  }
-  for (;;) {
-    if (ask_name) {
-      if (!ask_file_name()) return false;
-      mode = platform::SaveMode::keep_existing;
-    }
-    int result = write_save_file(save_path, mode, kCommandSaveMode);
-    if (result == 0) return true;
-    msg_col = 0;  // the line holds the question and its answer
-    if (result == kNotWritten) {
-      show_message("Cannot create save file.");
-      return false;
-    }
-    show_message("%s", strerror(result));
-    if (named_game) return false;
-    ask_name = true;
-  }
+bool store_game_file(int fd) {
+  wmove(view_window, LINES - 1, 0);
+  wrefresh(view_window);
+  if (lseek(fd, 0, SEEK_SET) != 0) return false;
+  // Each header part is one call, so each starts at key byte 0.
+  if (write_scrambled_bytes(kVersionText, kVersionSize, fd) != static_cast<int>(kVersionSize))
+    return false;
+  snprintf(line_buffer, sizeof line_buffer, "%d x %d\n", LINES, COLS);
+  if (write_scrambled_bytes(line_buffer, kSizeLineSize, fd) != static_cast<int>(kSizeLineSize))
+    return false;
+  show_message("");
+  return store_game_state(fd) == 0;
 }
 
 void save_on_fatal_signal(int) {

@@ -10,8 +10,8 @@ bool save_command();
 // terminal restored. Runs at the next key read after a termination or
 // hang-up signal.
 [[noreturn]] void save_on_fatal_signal(int signal_number);
-// Writes the header and the whole state to `fd`; 0 when all went out.
-int store_game_file(int fd);
+// Writes the header and the whole state to `fd`; true when all went out.
+bool store_game_file(int fd);
 // Reads and checks the version text and the screen-size line of a save file
 // at the start of `fd`, giving the saved line and column counts.
 SaveHeader read_save_header(int fd, int *lines, int *cols);

@@ -251,7 +251,7 @@ class SavedState : public ::testing::Test {
     const std::string path = folder.file("game.sav");
     int fd = open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC, 0600);
     EXPECT_GE(fd, 0);
-    EXPECT_EQ(store_game_file(fd), 0);
+    EXPECT_TRUE(store_game_file(fd));
     close(fd);
     return folder.read("game.sav");
   }
