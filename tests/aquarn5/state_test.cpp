@@ -290,6 +290,23 @@ TEST_F(SavedState, AMidGameStateComesBackWhole) {
   EXPECT_EQ(again.size(), file.size());
 }
 
+// Every level type over a few seeds is saved and taken back: the checks of a
+// restore refuse nothing a game makes.
+TEST_F(SavedState, EveryLevelTypeComesBack) {
+  for (int32_t type : {kLevelRooms, kLevelTradingPost, kLevelMaze, kLevelOutdoor})
+    for (uint32_t seed : {1u, 2u, 3u}) {
+      SCOPED_TRACE(std::to_string(type) + " seed " + std::to_string(seed));
+      seed_random(seed);
+      GameScreen::keys(std::string(100, ' '));
+      depth = type == kLevelTradingPost ? depth : depth + 1;
+      build_level(type);
+      flushinp();
+      const std::string before = describe_game();
+      ASSERT_EQ(load_file(save_file()), 0);
+      EXPECT_EQ(describe_game(), before);
+    }
+}
+
 TEST_F(SavedState, TheJugArgumentIsItsPackOrLevelPosition) {
   struct Case {
     const char *where;
