@@ -111,4 +111,30 @@ TEST(SavePlay, AnotherNameIsAskedWhenTheAnswerIsNo) {
   EXPECT_FALSE(folder.exists("aquarn58.sav"));
 }
 
+// A named game saves to its own file without asking a name, and the same
+// name brings it back; with no file the name starts a new game.
+TEST(SavePlay, ANamedGameComesBackByItsName) {
+  TempFolder folder;
+  {
+    Terminal t(GAME_PROGRAM, in_folder(folder, {"-n", "Ann/Bo"}));
+    ASSERT_TRUE(start_game(t));
+    t.send("S");
+    ASSERT_TRUE(t.wait_for("Save game?"));
+    t.send("y");
+    EXPECT_EQ(t.wait_exit(), 0);
+  }
+  ASSERT_TRUE(folder.exists("42-Ann_Bo.aq5sav"));
+  Terminal t(GAME_PROGRAM, in_folder(folder, {"-n", "Ann/Bo"}));
+  ASSERT_TRUE(t.wait_for("Lvl:"));
+  EXPECT_FALSE(folder.exists("42-Ann_Bo.aq5sav"));
+  // "n" in a named game gives up the save.
+  t.wait_quiet();
+  t.send("S");
+  ASSERT_TRUE(t.wait_for("Save game?"));
+  t.send("n");
+  t.wait_quiet();
+  EXPECT_TRUE(t.running());
+  EXPECT_FALSE(folder.exists("42-Ann_Bo.aq5sav"));
+}
+
 }  // namespace
