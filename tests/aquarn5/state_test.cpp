@@ -456,7 +456,6 @@ void expect_refused(const TempFolder &folder, const std::string &name, const std
 }
 
 TEST_F(SavedState, TheProgramRefusesDamagedCopiesOfAGoodSave) {
-  // A monster first in the list: the one whose kind is damaged below.
   const std::string good = save_file();
   const size_t sticks = marker_at(good, SAVE_STICKS);
   // The first miscellaneous guess follows the 20 stick rows of 17 bytes.
@@ -470,10 +469,13 @@ TEST_F(SavedState, TheProgramRefusesDamagedCopiesOfAGoodSave) {
     put_int(bytes, at, value);
     return bytes;
   };
-  // A creature's kind is the short 15 bytes after its marker; creature 0 is
-  // the hero, creature 1 the first monster.
+  // A creature's kind is the short 15 bytes after its marker and its line
+  // the int 41 bytes after it; creature 0 is the hero, creature 1 the first
+  // monster.
   std::string monster_kind = good;
   const size_t kind_at = marker_at(good, SAVE_CREATURE, 1) + 15;
+  ASSERT_EQ(int_at(good, marker_at(good, SAVE_CREATURE) + 41), hero.pos.y);
+  ASSERT_EQ(static_cast<unsigned char>(good[kind_at] ^ scramble_key[0]), monster(0)->kind_index);
   monster_kind[kind_at] = static_cast<char>(121 ^ scramble_key[0]);
   monster_kind[kind_at + 1] = static_cast<char>(0 ^ scramble_key[1]);
   const std::pair<const char *, std::string> cases[] = {
@@ -490,6 +492,7 @@ TEST_F(SavedState, TheProgramRefusesDamagedCopiesOfAGoodSave) {
       {"11 daemon slots", patched(marker_at(good, SAVE_TIMERS) + kIntSize, 11)},
       {"a stick look of -1", patched(sticks + 2 * kIntSize, -1)},
       {"a monster of kind 121", monster_kind},
+      {"the hero below the saved screen", patched(marker_at(good, SAVE_CREATURE) + 41, 30)},
   };
   for (const auto &[what, bytes] : cases) {
     SCOPED_TRACE(what);
