@@ -27,6 +27,7 @@
 #include <unistd.h>
 #include <world_state.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstring>
 #include <functional>
@@ -287,7 +288,16 @@ TEST_F(SavedState, AMidGameStateComesBackWhole) {
   // Written again, the restored game gives the same bytes but for the
   // count of live blocks, which the restore itself changed.
   const std::string again = save_file();
-  EXPECT_EQ(again.size(), file.size());
+  ASSERT_EQ(again.size(), file.size());
+  size_t first = file.size(), last = 0;
+  for (size_t i = 0; i < file.size(); i++)
+    if (file[i] != again[i]) {
+      first = std::min(first, i);
+      last = i;
+    }
+  if (first < file.size()) {
+    EXPECT_LT(last - first, kIntSize) << first << ".." << last;
+  }
 }
 
 // Every level type over a few seeds is saved and taken back: the checks of a
