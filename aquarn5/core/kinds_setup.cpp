@@ -63,5 +63,6 @@ void make_scroll_titles() {
 
 const char *armour_kind_name(int32_t kind) { return armour_kind_table[kind].name; }
 int32_t armour_kind_base_ac(int32_t kind) { return armour_kind_table[kind].base_ac; }
-// Placeholder until the weapon table is built.
-const char *weapon_kind_name(int32_t /*kind*/) { return "weapon"; }
+const char *weapon_kind_name(int32_t kind) {
+  return kind >= 0 && kind < kWeaponKinds ? weapon_kind_table[kind].name : "weapon";
+}

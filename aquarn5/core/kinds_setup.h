@@ -27,7 +27,7 @@ const char *relic_name(int32_t index);
 // The name and the base armour class of an armour kind (0 to 9).
 const char *armour_kind_name(int32_t kind);
 int32_t armour_kind_base_ac(int32_t kind);
-// The name of a weapon kind; placeholder until the weapon table is built.
+// The name of a weapon kind ("weapon" for a kind outside the table).
 const char *weapon_kind_name(int32_t kind);
 
 // Shared: turns the per-mille chances of `rows` into running totals in

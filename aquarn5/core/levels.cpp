@@ -77,19 +77,6 @@ RoomRec *pick_level_square(int picks, bool skip_treasure, GridPos *spot, Accept 
 
 bool visible_floor(const GridPos &p) { return char_at(p.y, p.x) == '.'; }
 
-// Frees a creature taken out of play: its pack, its record and its node.
-void free_creature_node(ListNode *node) {
-  CreatureRec *creature = static_cast<CreatureRec *>(node->data);
-  while (creature->pack != nullptr) {
-    ListNode *item = creature->pack;
-    unlink_node(creature->pack, item);
-    free_item_node(item);
-  }
-  alloc_count -= 2;
-  free(creature);
-  free(node);
-}
-
 // A monster that comes onto a new level forgets the doors and goals of the
 // old one, which are freed: it heads for the hero.
 void forget_old_level(CreatureRec *monster) {
@@ -270,6 +257,19 @@ bool hero_draws_monsters() {
 }
 
 }  // namespace
+
+// Frees a creature taken out of play: its pack, its record and its node.
+void free_creature_node(ListNode *node) {
+  CreatureRec *creature = static_cast<CreatureRec *>(node->data);
+  while (creature->pack != nullptr) {
+    ListNode *item = creature->pack;
+    unlink_node(creature->pack, item);
+    free_item_node(item);
+  }
+  alloc_count -= 2;
+  free(creature);
+  free(node);
+}
 
 int map_char(int32_t y, int32_t x) { return static_cast<int>(mvinch(y, x) & A_CHARTEXT); }
 

@@ -27,3 +27,5 @@ int map_char(int32_t y, int32_t x);
 // Frees the old level: its monsters with their packs, its items, the rooms'
 // exits and light lists.
 void release_level();
+// Frees an unlinked creature node, its record and its pack.
+void free_creature_node(ListNode *node);

@@ -1,17 +1,180 @@
-// Save and restore.
-// Placeholders until this part of the game is built.
-#include <save.h>
-
-bool save_command() { return false; }
-bool restore_saved_game(const char * /*path*/) { return true; }
-
+// Saving and restoring: the "S" command, the save after a termination or
+// hang-up, the save file's header, and the restore at start-up.
 #include <curses.h>
+#include <files.h>
+#include <game_state.h>
+#include <messages.h>
+#include <options.h>
+#include <platform/files.h>
+#include <printable.h>
+#include <random.h>
+#include <save.h>
+#include <save_frame.h>
+#include <scrambler.h>
+#include <signals.h>
+#include <startup.h>
+#include <state.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <windows.h>
 
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <ctime>
 
-// Placeholder: ends curses and the program without a save until saving is
-// built.
+namespace {
+
+constexpr char kVersionText[] = "@(#)vers\t5.8 (Vesk Hold) 1/03/85";
+constexpr size_t kVersionSize = sizeof kVersionText;  // 33, with its zero
+constexpr size_t kSizeLineSize = sizeof line_buffer;  // 80
+constexpr mode_t kPrivateMode = 0600;
+constexpr int kLastIgnoredSignal = 22;
+// The largest screen a save file may claim.
+constexpr int kMostScreenSide = 1000;
+
+// Closes and deletes a restored save file, trying twice.
+bool delete_save_file(int fd, const char *path) {
+  chmod(path, kPrivateMode);
+  bool gone = unlink(path) == 0;
+  close(fd);
+  if (!gone) {
+    chmod(path, kPrivateMode);
+    gone = unlink(path) == 0;
+  }
+  return gone;
+}
+
+// Shows the file's name and when it was written while the state is read.
+void show_file_line(const char *path, time_t written) {
+  char shown[kSavePathSize];
+  copy_printable_text(shown, sizeof shown, path, strlen(path));
+  char when[64] = "";
+  struct tm parts {};
+  if (localtime_r(&written, &parts) != nullptr) strftime(when, sizeof when, "%c\n", &parts);
+  mvwprintw(view_window, 0, 0, "%s: %s", shown, when);
+}
+
+}  // namespace
+
+bool ask_save_file_name() {
+  show_message("File name: ");
+  msg_col = 0;
+  char line[kNameSize] = {};
+  const bool cancelled = edit_text_line(line, message_window) == kEditCancel;
+  show_message("");
+  if (cancelled) return false;
+  snprintf(save_path, sizeof save_path, "%s", line);
+  return true;
+}
+
+bool store_game_file(int fd) {
+  wmove(view_window, LINES - 1, 0);
+  wrefresh(view_window);
+  if (lseek(fd, 0, SEEK_SET) != 0) return false;
+  // Each header part is one call, so each starts at key byte 0.
+  if (write_scrambled_bytes(kVersionText, kVersionSize, fd) != static_cast<int>(kVersionSize))
+    return false;
+  snprintf(line_buffer, sizeof line_buffer, "%d x %d\n", LINES, COLS);
+  if (write_scrambled_bytes(line_buffer, kSizeLineSize, fd) != static_cast<int>(kSizeLineSize))
+    return false;
+  show_message("");
+  return store_game_state(fd) == 0;
+}
+
 void save_on_fatal_signal(int) {
-  if (stdscr != nullptr && !isendwin()) endwin();
-  exit(0);
+  for (int s = 1; s <= kLastIgnoredSignal; s++)
+    if (s != SIGKILL && s != SIGSTOP) signal(s, SIG_IGN);
+  // Nobody is asked here, so a file already at the path is kept.
+  if (save_path[0] != '\0' && hero.stats.hp > 0)
+    write_save_file(save_path, platform::SaveMode::keep_existing, kPrivateMode);
+  end_curses();
+  exit(1);
+}
+
+SaveHeader read_save_header(int fd, int *lines, int *cols) {
+  char version[kVersionSize + 1] = {};
+  if (read_scrambled_bytes(version, kVersionSize, fd) != static_cast<int>(kVersionSize) ||
+      memcmp(version, kVersionText, kVersionSize) != 0)
+    return SaveHeader::out_of_date;
+  char size_line[kSizeLineSize + 1] = {};
+  if (read_scrambled_bytes(size_line, kSizeLineSize, fd) != static_cast<int>(kSizeLineSize) ||
+      sscanf(size_line, "%d x %d", lines, cols) != 2 || *lines <= 0 || *cols <= 0 ||
+      *lines > kMostScreenSide || *cols > kMostScreenSide)
+    return SaveHeader::damaged;
+  return SaveHeader::good;
+}
+
+bool restore_saved_game(const char *path) {
+  if (strcmp(path, "-r") == 0) path = save_path;
+  char used_path[kSavePathSize];
+  if (strlen(path) >= sizeof used_path) {
+    errno = ENAMETOOLONG;
+    perror(path);
+    return false;
+  }
+  snprintf(used_path, sizeof used_path, "%s", path);
+  int fd = -1;
+  switch (platform::open_for_restore(used_path, &fd)) {
+    case platform::RestoreOpen::opened:
+      break;
+    case platform::RestoreOpen::missing:
+      if (named_game) return true;
+      errno = ENOENT;
+      perror(used_path);
+      return false;
+    case platform::RestoreOpen::linked:
+      return fail_restore(-1, "\nCannot restore from a linked file\n");
+    case platform::RestoreOpen::not_regular:
+      return fail_restore(-1, "\nNot a save file\n");
+    case platform::RestoreOpen::failed:
+      perror(used_path);
+      return false;
+  }
+  fflush(stdout);
+  int saved_lines = 0, saved_cols = 0;
+  switch (read_save_header(fd, &saved_lines, &saved_cols)) {
+    case SaveHeader::good:
+      break;
+    case SaveHeader::out_of_date:
+      return fail_restore(fd, "Sorry, saved game is out of date.\n");
+    case SaveHeader::damaged:
+      return fail_restore(fd, "\nCannot restore file\n");
+  }
+  struct stat info {};
+  if (fstat(fd, &info) != 0) return fail_restore(fd, "\nCannot restore file\n");
+  fflush(stdout);
+  if (stdscr == nullptr) initscr();
+  if (COLS < saved_cols || LINES < saved_lines)
+    return fail_restore(fd, "\nCannot restart the game on a smaller screen.\n");
+
+  view_window = newwin(LINES, COLS, 0, 0);
+  monster_window = newwin(LINES, COLS, 0, 0);
+  overlay_window = newwin(LINES, COLS, 0, 0);
+  message_window = newwin(kMessageLines, COLS, 0, 0);
+  if (view_window == nullptr || monster_window == nullptr || overlay_window == nullptr ||
+      message_window == nullptr)
+    return fail_restore(fd, "\nCannot restore file\n");
+  keypad(view_window, TRUE);
+  keypad(message_window, TRUE);
+  msg_col = 0;
+  show_file_line(used_path, info.st_mtime);
+
+  if (load_game_state(fd, saved_lines, saved_cols) != 0)
+    return fail_restore(fd, "\nCannot restore file\n");
+  if (!wizard) {
+    if (!delete_save_file(fd, used_path)) return fail_restore(-1, "\nCannot unlink file\n");
+  }
+  if (hero.stats.hp <= 0) return fail_restore(-1, "This character is already dead.\n");
+  snprintf(save_path, sizeof save_path, "%s", used_path);
+  screen_lines = LINES;
+  screen_cols = COLS;
+  install_signal_handlers();
+  clearok(curscr, TRUE);
+  touchwin(view_window);
+  seed_random(static_cast<uint32_t>(getpid()));
+  start_play();
+  return false;
 }

@@ -1,10 +1,21 @@
-// Save and restore.
-// Placeholders until this part of the game is built.
+// Saving the game to its file and restoring it.
 #pragma once
 
-// The "S" command; true when the game was saved.
+// What the header check of a save file found.
+enum class SaveHeader { good, out_of_date, damaged };
+
+// The "S" command; true when the game has been saved.
 bool save_command();
-// Restores a saved game; true only when a named game's save does not exist.
-bool restore_saved_game(const char *path);
-// The termination and hang-up action: saves the game and ends the program.
+// Saves the game, when it can, and ends the program with status 1 with the
+// terminal restored. Runs at the next key read after a termination or
+// hang-up signal.
 [[noreturn]] void save_on_fatal_signal(int signal_number);
+// Writes the header and the whole state to `fd`; true when all went out.
+bool store_game_file(int fd);
+// Reads and checks the version text and the screen-size line of a save file
+// at the start of `fd`, giving the saved line and column counts.
+SaveHeader read_save_header(int fd, int *lines, int *cols);
+// Restores the game saved at `path` ("-r": the save path) and plays it;
+// returns true only for a named game without a save file, false after a
+// failure, which has been reported.
+bool restore_saved_game(const char *path);

@@ -8,6 +8,7 @@
 #include <random.h>
 #include <records.h>
 #include <save.h>
+#include <save_frame.h>
 #include <scrambler.h>
 #include <signals.h>
 #include <simple_commands.h>
@@ -30,47 +31,12 @@ namespace {
 
 constexpr size_t kVersionSize = sizeof kVersionText;  // 34, with its zero
 constexpr size_t kSizeLineSize = 80;
-constexpr mode_t kCommandSaveMode = 0666;  // less the umask
 constexpr mode_t kSignalSaveMode = 0600;
 constexpr int kLastIgnoredSignal = 22;
-constexpr int kNotWritten = -1;  // the save file could not be written whole
 
-// Writes the game to a temporary file beside `path` and moves it there.
-// Returns 0, kNotWritten, or the errno of a file that could not be made
-// (EEXIST when `mode` keeps a file that is there).
-int write_save_file(const char *path, platform::SaveMode mode, mode_t file_mode) {
-  platform::SaveFile save;
-  if (!platform::begin_save(&save, path, file_mode)) return errno != 0 ? errno : EIO;
-  if (!store_game_file(fileno(save.stream))) {
-    platform::abandon_save(&save);
-    return kNotWritten;
-  }
-  switch (platform::finish_save(&save, mode)) {
-    case platform::SaveResult::saved:
-      return 0;
-    case platform::SaveResult::exists:
-      return EEXIST;
-    case platform::SaveResult::failed:
-      break;
-  }
-  return kNotWritten;
-}
+}  // namespace
 
-void end_curses() {
-  if (stdscr != nullptr && !isendwin()) endwin();
-}
-
-// Ends a failed restore: the terminal back, then the one message.
-bool fail_restore(int fd, const char *text) {
-  if (fd >= 0) close(fd);
-  end_curses();
-  fputs(text, stdout);
-  fflush(stdout);
-  return false;
-}
-
-// Asks for a file name on the message line; false when the player cancels.
-bool ask_file_name(char *name) {
+bool ask_save_file_name() {
   show_message("File name: ");
   msg_col = 0;
   char line[kOptionTextSize] = {};
@@ -78,25 +44,9 @@ bool ask_file_name(char *name) {
     show_message("");
     return false;
   }
-  snprintf(name, kPathSize, "%s", line);
+  snprintf(save_path, sizeof save_path, "%s", line);
   return true;
 }
-
-// The answer to "Save file (%s)? ": 'y', 'n', or escape.
-int ask_save_question() {
-  if (named_game)
-    show_message("Save game? ");
-  else
-    show_message("Save file (%s)? ", save_path);
-  for (;;) {
-    int key = read_command_key(view_window);  // control-C asks to quit
-    if (key == 'y' || key == 'Y') return 'y';
-    if (key == 'n' || key == 'N') return 'n';
-    if (key == kEscape) return kEscape;
-  }
-}
-
-}  // namespace
 
 bool store_game_file(int fd) {
   wmove(view_window, screen_lines - 1, 0);
@@ -109,47 +59,6 @@ bool store_game_file(int fd) {
   if (write_scrambled_bytes(size_line, sizeof size_line, fd) != static_cast<int>(sizeof size_line))
     return false;
   return store_game_state(fd) == 0;
-}
-
-bool save_command() {
-  msg_col = 0;
-  // Only the save file the player said yes to may be replaced; a typed
-  // name never replaces a file that is there.
-  platform::SaveMode mode = platform::SaveMode::keep_existing;
-  bool ask_name = save_path[0] == '\0';
-  if (!ask_name) {
-    int answer = ask_save_question();
-    if (answer == kEscape) return false;
-    msg_col = 0;
-    if (answer == 'y') {
-      show_message("File name: %s", save_path);
-      mode = platform::SaveMode::replace;
-    } else {
-      ask_name = true;
-    }
-  }
-  for (;;) {
-    if (ask_name) {
-      if (named_game) {
-        show_message("");
-        return false;
-      }
-      char name[kPathSize];
-      if (!ask_file_name(name)) return false;
-      snprintf(save_path, sizeof save_path, "%s", name);
-      mode = platform::SaveMode::keep_existing;
-    }
-    int result = write_save_file(save_path, mode, kCommandSaveMode);
-    if (result == 0) return true;
-    msg_col = 0;  // the line holds the question and its answer
-    if (result == kNotWritten) {
-      show_message("Cannot create save file.");
-      return false;
-    }
-    show_message("%s", strerror(result));
-    if (named_game) return false;
-    ask_name = true;
-  }
 }
 
 void save_on_fatal_signal(int) {

@@ -1,7 +1,9 @@
-// The scrambler's key and its reading side, the same in every game that
-// reads these files.
+// The scrambler's key, its reading side and its writing side, the same in
+// every game that keeps these files.
 #include <scrambler.h>
 #include <unistd.h>
+
+constexpr size_t kChunkSize = 1024;
 
 const char scramble_key[kScrambleKeyLength + 1] = "Tv9#qLm2@Zr!Kp7&Wd4^Ny0*Hc6%Bx3(Fj8)Gs5$";
 
@@ -14,4 +16,22 @@ int read_scrambled_bytes(void *buffer, size_t size, int fd) {
   if (got <= 0) return static_cast<int>(got);
   scramble_in_place(static_cast<char *>(buffer), static_cast<size_t>(got));
   return static_cast<int>(got);
+}
+
+int write_scrambled_bytes(const void *data, size_t length, int fd) {
+  const char *from = static_cast<const char *>(data);
+  char chunk[kChunkSize];
+  size_t total = 0;
+  size_t key_position = 0;
+  while (total < length) {
+    size_t n = length - total < kChunkSize ? length - total : kChunkSize;
+    for (size_t i = 0; i < n; i++) {
+      chunk[i] = from[total + i] ^ scramble_key[key_position];
+      key_position = (key_position + 1) % kScrambleKeyLength;
+    }
+    ssize_t written = write(fd, chunk, n);
+    if (written < 0 || static_cast<size_t>(written) != n) break;
+    total += n;
+  }
+  return static_cast<int>(total);
 }

@@ -23,6 +23,7 @@
 #include <startup.h>
 #include <state.h>
 #include <state_fields.h>
+#include <state_sections.h>
 #include <throwing.h>
 #include <timed_effects.h>
 #include <timers.h>
@@ -42,20 +43,12 @@ namespace {
 
 constexpr int32_t kCreaturePresent = 1;
 constexpr int32_t kNoCreature = 0;
-// Destination kinds: the hero (position 1; 0 is no destination), a creature
-// of the monster list, an item of the level.
-constexpr int32_t kHeadsForHero = 0;
-constexpr int32_t kHeadsForMonster = 1;
-constexpr int32_t kHeadsForItem = 2;
-constexpr int32_t kHeroDestination = 1;
 constexpr size_t kTextBlock = 256;
 constexpr size_t kBufferBlock = 512;
 constexpr size_t kMostText = kTextBlock - 1;
 constexpr int kStateInts = 32;
 constexpr int kStateFlags = 19;
 constexpr int kSavedWindows = 5;
-constexpr int32_t kStaffType = 0;
-constexpr int32_t kWandType = 1;
 // The magic jug's argument: pack positions from 1, level positions from 32.
 constexpr int32_t kJugLevelBase = 32;
 constexpr int32_t kJugLevelEnd = 1024;
@@ -108,19 +101,7 @@ struct StagedState {
   char stepped_on_items = 0;
   char print_buffer[kBufferBlock]{};
   char run_dir = 'h';
-  char *scroll_titles[kScrollKinds]{};
-  bool scroll_known[kScrollKinds]{};
-  char *scroll_guess[kScrollKinds]{};
-  const char *potion_colours[kPotionKinds]{};
-  bool potion_known[kPotionKinds]{};
-  char *potion_guess[kPotionKinds]{};
-  const char *ring_stones[kRingKinds]{};
-  bool ring_known[kRingKinds]{};
-  char *ring_guess[kRingKinds]{};
-  const char *stick_types[kStickKinds]{};
-  const char *stick_materials[kStickKinds]{};
-  bool stick_known[kStickKinds]{};
-  char *stick_guess[kStickKinds]{};
+  KindKnowledge knowledge{};
   bool misc_known[kMiscMagicKinds]{};
   char *misc_guess[kMiscMagicKinds]{};
   char player_name[kTextBlock]{};
@@ -278,27 +259,6 @@ int load_stats_block(int fd, StatBlock *stats) {
   return load_text_block(fd, stats->damage, sizeof stats->damage);
 }
 
-int32_t destination_kind(const GridPos *destination, int32_t *position) {
-  *position = 0;
-  if (destination == nullptr) return kHeadsForHero;
-  *position = kHeroDestination;
-  if (destination == &hero.pos) return kHeadsForHero;
-  int32_t i = 0;
-  for (const ListNode *node = monster_list; node != nullptr; node = node->next, i++)
-    if (destination == &static_cast<const CreatureRec *>(node->data)->pos) {
-      *position = i;
-      return kHeadsForMonster;
-    }
-  i = 0;
-  for (const ListNode *node = level_items; node != nullptr; node = node->next, i++)
-    if (destination == &static_cast<const ItemRec *>(node->data)->pos) {
-      *position = i;
-      return kHeadsForItem;
-    }
-  *position = kHeroDestination;  // anything else: the hero
-  return kHeadsForHero;
-}
-
 int store_creature_record(int fd, const CreatureRec *c) {
   store_int_field(fd, static_cast<int32_t>(SAVE_CREATURE));
   if (c == nullptr) return store_int_field(fd, kNoCreature);
@@ -312,7 +272,7 @@ int store_creature_record(int fd, const CreatureRec *c) {
   store_string_field(fd, c->given_name);
   store_exit_reference(fd, c->exit_target, rooms, kRoomCount);
   int32_t position = 0;
-  store_int_field(fd, destination_kind(c->destination, &position));
+  store_int_field(fd, destination_code(c->destination, &position));
   store_int_field(fd, position);
   store_coord_field(fd, c->pos);
   store_coord_field(fd, c->prev_pos);
@@ -335,53 +295,13 @@ int store_monster_list(int fd, const ListNode *list) {
   return write_error;
 }
 
-int store_trap_table(int fd) {
-  store_int_field(fd, static_cast<int32_t>(SAVE_TRAPS));
-  store_int_field(fd, kMaxTraps);
-  for (const TrapRec &trap : traps) {
-    store_char_field(fd, trap.kind);
-    store_char_field(fd, trap.shown);
-    store_coord_field(fd, trap.pos);
-    store_int_field(fd, static_cast<int32_t>(trap.flags));
-  }
-  return write_error;
-}
-
 int store_level_type(int fd) {
   return store_int_field(
       fd, level_type >= LEVEL_NORMAL && level_type <= LEVEL_START ? level_type + 1 : -1);
 }
 
-int store_guessed_rows(int fd, const char *const *names, const char *const *table, int table_size,
-                       const bool *known, char *const *guesses, int rows) {
-  for (int i = 0; i < rows; i++) {
-    store_table_index(fd, names[i], table, table_size);
-    store_flag_byte(fd, known[i]);
-    store_string_field(fd, guesses[i]);
-  }
-  return write_error;
-}
-
 int store_knowledge(int fd) {
-  for (int i = 0; i < kScrollKinds; i++) {
-    store_string_field(fd, scroll_titles[i]);
-    store_flag_byte(fd, scroll_known[i]);
-    store_string_field(fd, scroll_guess[i]);
-  }
-  store_guessed_rows(fd, potion_colours, colour_names, kColourNames, potion_known, potion_guess,
-                     kPotionKinds);
-  store_guessed_rows(fd, ring_stones, stone_names, kStoneNames, ring_known, ring_guess, kRingKinds);
-  store_int_field(fd, static_cast<int32_t>(SAVE_STICKS));
-  for (int i = 0; i < kStickKinds; i++) {
-    const bool staff = stick_types[i] != nullptr && strcmp(stick_types[i], "staff") == 0;
-    store_int_field(fd, staff ? kStaffType : kWandType);
-    if (staff)
-      store_table_index(fd, stick_materials[i], wood_names, kWoodNames);
-    else
-      store_table_index(fd, stick_materials[i], metal_names, kMetalNames);
-    store_flag_byte(fd, stick_known[i]);
-    store_string_field(fd, stick_guess[i]);
-  }
+  store_kind_knowledge(fd);
   for (int i = 0; i < kMiscMagicKinds; i++) {
     store_flag_byte(fd, misc_known[i]);
     store_string_field(fd, misc_guess[i]);
@@ -440,13 +360,6 @@ int store_timer_table(int fd, const TimerSlot *slots, int size) {
 
 // --- Reading into the staging copy ---------------------------------------
 
-void free_texts(char **texts, int count) {
-  for (int i = 0; i < count; i++) {
-    free(texts[i]);
-    texts[i] = nullptr;
-  }
-}
-
 // Frees the pack and the given name of a hero record, which itself stays.
 void free_hero_record(CreatureRec &c) {
   free_node_list(c.pack, free_item_node);
@@ -465,11 +378,7 @@ void free_staged(StagedState &s) {
     free_node_list(room.exits, free_owning_node);
     free_node_list(room.lights, free_bare_node);
   }
-  free_texts(s.scroll_titles, kScrollKinds);
-  free_texts(s.scroll_guess, kScrollKinds);
-  free_texts(s.potion_guess, kPotionKinds);
-  free_texts(s.ring_guess, kRingKinds);
-  free_texts(s.stick_guess, kStickKinds);
+  free_kind_knowledge(&s.knowledge);
   free_texts(s.misc_guess, kMiscMagicKinds);
   for (WINDOW *&win : s.windows)
     if (win != nullptr) {
@@ -502,16 +411,7 @@ int load_creature_record(int fd, CreatureRec *c, StagedState &s) {
   int32_t kind = 0, position = 0;
   load_int_field(fd, &kind);
   if (load_int_field(fd, &position)) return 1;
-  c->load_index = -1;
-  c->destination = nullptr;
-  if (kind == kHeadsForHero && position == kHeroDestination) {
-    c->destination = &hero.pos;
-  } else if (kind == kHeadsForItem) {
-    ListNode *node = list_node_at(s.items, position);
-    if (node != nullptr) c->destination = &static_cast<ItemRec *>(node->data)->pos;
-  } else if (kind == kHeadsForMonster) {
-    c->load_index = position < 0 ? -1 : position;
-  }
+  set_destination_from_code(c, kind, position, s.items);
   load_coord_field(fd, &c->pos);
   load_coord_field(fd, &c->prev_pos);
   load_coord_field(fd, &c->next_step);
@@ -534,54 +434,8 @@ int load_monster_list(int fd, ListNode **list, StagedState &s) {
   return state_read_failed();
 }
 
-int load_trap_table(int fd, TrapRec *slots) {
-  int32_t count = 0;
-  if (expect_section_tag(fd, SAVE_TRAPS) || load_int_field(fd, &count)) return 1;
-  if (count != kMaxTraps) return refuse_state();
-  for (int i = 0; i < kMaxTraps && !state_read_failed(); i++) {
-    load_char_field(fd, &slots[i].kind);
-    load_char_field(fd, &slots[i].shown);
-    load_coord_field(fd, &slots[i].pos);
-    load_long_field(fd, &slots[i].flags);
-  }
-  return state_read_failed();
-}
-
-int load_guessed_rows(int fd, const char **names, const char *const *table, int table_size,
-                      bool *known, char **guesses, int rows) {
-  for (int i = 0; i < rows && !state_read_failed(); i++) {
-    load_table_index(fd, table, table_size, &names[i]);
-    load_flag_byte(fd, &known[i]);
-    load_string_field(fd, &guesses[i], kMostText);
-  }
-  return state_read_failed();
-}
-
 int load_knowledge(int fd, StagedState &s) {
-  for (int i = 0; i < kScrollKinds && !state_read_failed(); i++) {
-    load_string_field(fd, &s.scroll_titles[i], kMostText);
-    load_flag_byte(fd, &s.scroll_known[i]);
-    load_string_field(fd, &s.scroll_guess[i], kMostText);
-  }
-  load_guessed_rows(fd, s.potion_colours, colour_names, kColourNames, s.potion_known,
-                    s.potion_guess, kPotionKinds);
-  load_guessed_rows(fd, s.ring_stones, stone_names, kStoneNames, s.ring_known, s.ring_guess,
-                    kRingKinds);
-  if (expect_section_tag(fd, SAVE_STICKS)) return 1;
-  for (int i = 0; i < kStickKinds && !state_read_failed(); i++) {
-    int32_t type = 0;
-    if (load_int_field(fd, &type)) return 1;
-    s.stick_materials[i] = nullptr;
-    if (type == kStaffType) {
-      s.stick_types[i] = "staff";
-      load_table_index(fd, wood_names, kWoodNames, &s.stick_materials[i]);
-    } else {
-      s.stick_types[i] = "wand";
-      load_table_index(fd, metal_names, kMetalNames, &s.stick_materials[i]);
-    }
-    load_flag_byte(fd, &s.stick_known[i]);
-    load_string_field(fd, &s.stick_guess[i], kMostText);
-  }
+  if (load_kind_knowledge(fd, &s.knowledge, kMostText)) return 1;
   for (int i = 0; i < kMiscMagicKinds && !state_read_failed(); i++) {
     load_flag_byte(fd, &s.misc_known[i]);
     load_string_field(fd, &s.misc_guess[i], kMostText);
@@ -663,19 +517,13 @@ int check_text_block(int fd) {
   return load_text_block(fd, ignored, sizeof ignored);
 }
 
-void resolve_hero_target(CreatureRec *c, ListNode *monsters) {
-  if (c->load_index < 0) return;
-  ListNode *node = list_node_at(monsters, c->load_index);
-  if (node != nullptr) c->destination = &static_cast<CreatureRec *>(node->data)->pos;
-}
-
 int read_staged(int fd, StagedState &s) {
   if (load_item_list(fd, &s.items)) return 1;
   if (load_creature_record(fd, &s.hero, s)) return 1;
   if (load_monster_list(fd, &s.monsters, s) || load_monster_list(fd, &s.followers, s) ||
       load_monster_list(fd, &s.discards, s))
     return 1;
-  resolve_hero_target(&s.hero, s.monsters);
+  resolve_creature_target(&s.hero, s.monsters);
   resolve_creature_targets(s.monsters, s.monsters);
   resolve_creature_targets(s.followers, s.monsters);
   resolve_creature_targets(s.discards, s.monsters);
@@ -758,12 +606,6 @@ int32_t kinds_of_class(int32_t class_char) {
   }
 }
 
-bool texts_printable(const char *text) {
-  for (const char *c = text; c != nullptr && *c != '\0'; c++)
-    if (*c < ' ' || *c > '~') return false;
-  return true;
-}
-
 bool items_sound(const ListNode *list, bool on_level, const StagedState &s) {
   for (const ListNode *node = list; node != nullptr; node = node->next) {
     const ItemRec &item = *static_cast<const ItemRec *>(node->data);
@@ -782,8 +624,6 @@ bool items_sound(const ListNode *list, bool on_level, const StagedState &s) {
   }
   return true;
 }
-
-bool printable_or_none(char c) { return c == '\0' || in_range(c, ' ', '~'); }
 
 // A pending action of the hero is dispatched as a command: only the two-phase
 // commands and the action codes may come from a file.
@@ -873,17 +713,7 @@ bool staged_sound(const StagedState &s) {
     if (!worn_class_is(ring, RING)) return false;
   for (const ListNode *misc : s.worn_misc)
     if (!worn_class_is(misc, MISC_MAGIC)) return false;
-  // Later code reads the appearances and titles through their pointers.
-  for (int i = 0; i < kScrollKinds; i++)
-    if (s.scroll_titles[i] == nullptr || !texts_printable(s.scroll_titles[i]) ||
-        !texts_printable(s.scroll_guess[i]))
-      return false;
-  for (int i = 0; i < kPotionKinds; i++)
-    if (s.potion_colours[i] == nullptr || !texts_printable(s.potion_guess[i])) return false;
-  for (int i = 0; i < kRingKinds; i++)
-    if (s.ring_stones[i] == nullptr || !texts_printable(s.ring_guess[i])) return false;
-  for (int i = 0; i < kStickKinds; i++)
-    if (s.stick_materials[i] == nullptr || !texts_printable(s.stick_guess[i])) return false;
+  if (!kind_knowledge_sound(s.knowledge)) return false;
   for (int i = 0; i < kMiscMagicKinds; i++)
     if (!texts_printable(s.misc_guess[i])) return false;
   if (!texts_printable(s.priced_name) || !texts_printable(s.last_message)) return false;
@@ -965,19 +795,7 @@ void commit_staged(StagedState &s) {
   memcpy(print_buffer, s.print_buffer, sizeof print_buffer);
   print_buffer[sizeof print_buffer - 1] = '\0';
   run_dir = s.run_dir;
-  take_array(scroll_titles, s.scroll_titles);
-  take_array(scroll_known, s.scroll_known);
-  take_array(scroll_guess, s.scroll_guess);
-  take_array(potion_colours, s.potion_colours);
-  take_array(potion_known, s.potion_known);
-  take_array(potion_guess, s.potion_guess);
-  take_array(ring_stones, s.ring_stones);
-  take_array(ring_known, s.ring_known);
-  take_array(ring_guess, s.ring_guess);
-  take_array(stick_types, s.stick_types);
-  take_array(stick_materials, s.stick_materials);
-  take_array(stick_known, s.stick_known);
-  take_array(stick_guess, s.stick_guess);
+  take_kind_knowledge(&s.knowledge);
   take_array(misc_known, s.misc_known);
   take_array(misc_guess, s.misc_guess);
   copy_printable_text(player_name, sizeof player_name, s.player_name, strlen(s.player_name));
@@ -1014,7 +832,7 @@ void commit_staged(StagedState &s) {
 
 void resolve_creature_targets(ListNode *creatures, ListNode *monsters) {
   for (ListNode *node = creatures; node != nullptr; node = node->next)
-    resolve_hero_target(static_cast<CreatureRec *>(node->data), monsters);
+    resolve_creature_target(static_cast<CreatureRec *>(node->data), monsters);
 }
 
 int store_game_state(int fd) {

@@ -10,25 +10,9 @@
 
 #include <cstdio>
 
-namespace {
+#include "null_screen.h"
 
-// Curses on /dev/null with the game's windows, for the life of the program.
-void start_null_screen() {
-  static bool started = false;
-  if (started) return;
-  started = true;
-  FILE *out = fopen("/dev/null", "w");
-  FILE *in = fopen("/dev/null", "r");
-  set_term(newterm("xterm", out, in));
-  resizeterm(24, 80);
-  screen_lines = 24;
-  screen_cols = 80;
-  view_window = newwin(24, 80, 0, 0);
-  monster_window = newwin(24, 80, 0, 0);
-  overlay_window = newwin(24, 80, 0, 0);
-  message_window = newwin(4, 80, 0, 0);
-  reset_monster_kinds();  // every kind may be made, as in a new game
-}
+namespace {
 
 // Every build reaches a fresh depth, so the level is stocked each time.
 void build_at(benchmark::State &state, int32_t type, int32_t level) {

@@ -15,22 +15,12 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "null_screen.h"
+
 namespace {
 
 constexpr int kMonsters = 40;
 constexpr int32_t kGiantRat = 2;
-
-void start_null_screen() {
-  FILE *out = fopen("/dev/null", "w");
-  FILE *in = fopen("/dev/null", "r");
-  set_term(newterm("xterm", out, in));
-  resizeterm(24, 80);
-  screen_lines = 24;
-  view_window = newwin(24, 80, 0, 0);
-  monster_window = newwin(24, 80, 0, 0);
-  overlay_window = newwin(24, 80, 0, 0);
-  message_window = newwin(4, 80, 0, 0);
-}
 
 // One room filling the playing area, the hero in its middle.
 void draw_big_room() {

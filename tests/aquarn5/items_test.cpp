@@ -274,7 +274,9 @@ TEST_F(Items, TheDaggersRelicWithACursedWeaponInHandKillsTheHero) {
   ListNode *sword = make_item_of_kind(')', kLongSword, -1, 0);
   ASSERT_TRUE(add_item_to_pack(sword, true, nullptr));
   wielded_weapon = item_of(sword);
-  GameScreen::keys(" ");
+  // A space for each message on the way to the end; input that runs out
+  // would end the game as a lost terminal does, with status 1.
+  GameScreen::keys(std::string(8, ' '));
   EXPECT_EXIT(take(',', kRelicDaggers), ::testing::ExitedWithCode(0), "");
   // A weapon that may be let go is replaced by the relic.
   item_of(sword)->item_flags = 0;

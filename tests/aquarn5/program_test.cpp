@@ -119,18 +119,20 @@ bool quit_to_ending(Terminal &t) {
 }
 
 // Termination, a hang-up and an illegal instruction each end the game; the
-// first two at the next key read, the last at once.
+// first two at the next key read, saving it with status 1, the last at once.
 TEST(Program, FatalSignalsEndTheGame) {
-  for (int signal_number : {SIGHUP, SIGTERM, SIGILL}) {
+  for (auto [signal_number, status, saved] :
+       {std::tuple{SIGHUP, 1, true}, {SIGTERM, 1, true}, {SIGILL, 0, false}}) {
     Terminal t(GAME_PROGRAM, sized(24, 80));
     ASSERT_TRUE(choose_class_and_play(t, "1"));
     kill(t.pid(), signal_number);
     if (signal_number == SIGILL) {
       ASSERT_TRUE(t.wait_for("a bug"));  // the hero's death
-      EXPECT_EQ(answer_ending(t), 0);
+      EXPECT_EQ(answer_ending(t), status);
     } else {
-      EXPECT_EQ(t.wait_exit(), 0) << signal_number;
+      EXPECT_EQ(t.wait_exit(), status) << signal_number;
     }
+    EXPECT_EQ(t.temp().exists("aquarn58.sav"), saved) << signal_number;
   }
 }
 

@@ -331,6 +331,19 @@ TEST_F(Traps, DippedArmourThatImprovesGetsALowerArmourClass) {
   }
 }
 
+TEST_F(Traps, ADippedWeaponIsNamedByItsKind) {
+  TrapRec pool{'"', '.', on, TRAP_FOUND};
+  ItemRec sword{};
+  sword.class_char = ')';
+  sword.kind_index = 1;
+  seed_random(seed_drawing(0, 50));
+  msg_col = 0;
+  dip_item_in_pool(&pool, &sword);
+  EXPECT_EQ(sword.hit_bonus, 1);
+  EXPECT_EQ(sword.damage_bonus, 1);
+  EXPECT_TRUE(said("The long sword glows blue for a moment.")) << last_message;
+}
+
 TEST_F(Traps, DippingNeedsAnUnusedPoolUnderTheHero) {
   hero.pos = on;
   msg_col = 0;

@@ -1,0 +1,27 @@
+// The save frame the advanced games share: the "S" command with its
+// questions, the save through a temporary file moved into place, and the end
+// of a failed restore. save_shared.cpp is compiled into every game whose own
+// save_frame.h declares these routines and the names they read.
+#pragma once
+
+#include <messages.h>
+#include <platform/files.h>
+#include <signals.h>
+#include <startup.h>
+#include <sys/types.h>
+
+// What write_save_file gives for a file that was not written whole.
+constexpr int kSaveNotWritten = -1;
+
+// Each game's own: asks for the save file's name on the message line and
+// puts it in save_path; false when the player cancels.
+bool ask_save_file_name();
+// Writes the game to a temporary file beside `path` and moves it there.
+// Returns 0, kSaveNotWritten, or the errno of a file that could not be made
+// (EEXIST when `mode` keeps a file that is there).
+int write_save_file(const char *path, platform::SaveMode mode, mode_t file_mode);
+// Ends curses when it is running.
+void end_curses();
+// Ends a failed restore: closes `fd` (when it is 0 or more), gives the
+// terminal back and prints `text`; false.
+bool fail_restore(int fd, const char *text);

@@ -1,0 +1,101 @@
+// The save frame shared in the same form by the advanced games: "S" with its
+// questions, the save written beside its file and moved into place, and the
+// end of a failed restore.
+#include <curses.h>
+#include <platform/files.h>
+#include <save.h>
+#include <save_frame.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+constexpr mode_t kCommandSaveMode = 0666;  // less the umask
+
+// The answer to "Save file (%s)? ": 'y', 'n', or escape.
+int ask_save_question() {
+  if (named_game)
+    show_message("Save game? ");
+  else
+    show_message("Save file (%s)? ", save_path);
+  for (;;) {
+    int key = read_command_key(view_window);  // control-C asks to quit
+    if (key == 'y' || key == 'Y') return 'y';
+    if (key == 'n' || key == 'N') return 'n';
+    if (key == kEscape) return kEscape;
+  }
+}
+
+}  // namespace
+
+int write_save_file(const char *path, platform::SaveMode mode, mode_t file_mode) {
+  platform::SaveFile save;
+  if (!platform::begin_save(&save, path, file_mode)) return errno != 0 ? errno : EIO;
+  if (!store_game_file(fileno(save.stream))) {
+    platform::abandon_save(&save);
+    return kSaveNotWritten;
+  }
+  switch (platform::finish_save(&save, mode)) {
+    case platform::SaveResult::saved:
+      return 0;
+    case platform::SaveResult::exists:
+      return EEXIST;
+    case platform::SaveResult::failed:
+      break;
+  }
+  return kSaveNotWritten;
+}
+
+void end_curses() {
+  if (stdscr != nullptr && !isendwin()) endwin();
+}
+
+bool fail_restore(int fd, const char *text) {
+  if (fd >= 0) close(fd);
+  end_curses();
+  fputs(text, stdout);
+  fflush(stdout);
+  return false;
+}
+
+bool save_command() {
+  msg_col = 0;
+  // Only the save file the player said yes to may be replaced; a typed
+  // name never replaces a file that is there.
+  platform::SaveMode mode = platform::SaveMode::keep_existing;
+  bool ask_name = save_path[0] == '\0';
+  if (!ask_name) {
+    int answer = ask_save_question();
+    if (answer == kEscape) return false;
+    msg_col = 0;
+    if (answer == 'y') {
+      show_message("File name: %s", save_path);
+      mode = platform::SaveMode::replace;
+    } else {
+      ask_name = true;
+    }
+  }
+  for (;;) {
+    if (ask_name) {
+      if (named_game) {
+        show_message("");
+        return false;
+      }
+      if (!ask_save_file_name()) return false;
+      mode = platform::SaveMode::keep_existing;
+    }
+    int result = write_save_file(save_path, mode, kCommandSaveMode);
+    if (result == 0) return true;
+    msg_col = 0;  // the line holds the question and its answer
+    if (result == kSaveNotWritten) {
+      show_message("Cannot create save file.");
+      return false;
+    }
+    show_message("%s", strerror(result));
+    if (named_game) return false;
+    ask_name = true;
+  }
+}

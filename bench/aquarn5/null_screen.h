@@ -1,0 +1,28 @@
+// Curses on /dev/null with the game's windows, for the benchmarks.
+#pragma once
+
+#include <curses.h>
+#include <game_state.h>
+#include <monster_kinds.h>
+#include <windows.h>
+
+#include <cstdio>
+
+// Curses on a null terminal of 24 by 80 with the game's windows, started once
+// for the life of the program.
+inline void start_null_screen() {
+  static bool started = false;
+  if (started) return;
+  started = true;
+  FILE *out = fopen("/dev/null", "w");
+  FILE *in = fopen("/dev/null", "r");
+  set_term(newterm("xterm", out, in));
+  resizeterm(24, 80);
+  screen_lines = 24;
+  screen_cols = 80;
+  view_window = newwin(24, 80, 0, 0);
+  monster_window = newwin(24, 80, 0, 0);
+  overlay_window = newwin(24, 80, 0, 0);
+  message_window = newwin(4, 80, 0, 0);
+  reset_monster_kinds();  // every kind may be made, as in a new game
+}
