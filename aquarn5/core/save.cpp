@@ -150,15 +150,7 @@ bool restore_saved_game(const char *path) {
   if (COLS < saved_cols || LINES < saved_lines)
     return fail_restore(fd, "\nCannot restart the game on a smaller screen.\n");
 
-  view_window = newwin(LINES, COLS, 0, 0);
-  monster_window = newwin(LINES, COLS, 0, 0);
-  overlay_window = newwin(LINES, COLS, 0, 0);
-  message_window = newwin(kMessageLines, COLS, 0, 0);
-  if (view_window == nullptr || monster_window == nullptr || overlay_window == nullptr ||
-      message_window == nullptr)
-    return fail_restore(fd, "\nCannot restore file\n");
-  keypad(view_window, TRUE);
-  keypad(message_window, TRUE);
+  if (!open_game_windows()) return fail_restore(fd, "\nCannot restore file\n");
   msg_col = 0;
   show_file_line(used_path, info.st_mtime);
 

@@ -4,7 +4,10 @@
 #include <curses.h>
 #include <game_state.h>
 #include <monster_kinds.h>
+#include <startup.h>
 #include <windows.h>
+
+#include <cstdlib>
 
 #include "support/bare_harness.h"
 
@@ -17,9 +20,6 @@ inline void start_null_screen() {
   testsupport::start_null_terminal(24, 80);
   screen_lines = 24;
   screen_cols = 80;
-  view_window = newwin(24, 80, 0, 0);
-  monster_window = newwin(24, 80, 0, 0);
-  overlay_window = newwin(24, 80, 0, 0);
-  message_window = newwin(4, 80, 0, 0);
+  if (!open_game_windows()) abort();
   reset_monster_kinds();  // every kind may be made, as in a new game
 }

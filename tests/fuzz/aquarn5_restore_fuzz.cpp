@@ -3,10 +3,11 @@
 // screen, with curses on a null terminal and the windows a restore reads into.
 #include <curses.h>
 #include <save.h>
+#include <startup.h>
 #include <state.h>
-#include <windows.h>
 
 #include <cstdint>
+#include <cstdlib>
 
 #include "support/bare_harness.h"
 
@@ -14,10 +15,7 @@ namespace {
 
 void start_null_screen() {
   testsupport::start_null_terminal(24, 80);
-  view_window = newwin(LINES, COLS, 0, 0);
-  monster_window = newwin(LINES, COLS, 0, 0);
-  overlay_window = newwin(LINES, COLS, 0, 0);
-  message_window = newwin(kMessageLines, COLS, 0, 0);
+  if (!open_game_windows()) abort();
 }
 
 }  // namespace
