@@ -18,7 +18,6 @@
 #include <unistd.h>
 #include <windows.h>
 
-#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -34,6 +33,8 @@ constexpr mode_t kPrivateMode = 0600;
 constexpr int kLastIgnoredSignal = 22;
 // The largest screen a save file may claim.
 constexpr int kMostScreenSide = 1000;
+constexpr RestoreRefusals kRefusals = {"\nCannot restore from a linked file\n",
+                                       "\nNot a save file\n"};
 
 // Closes and deletes a restored save file, trying twice.
 bool delete_save_file(int fd, const char *path) {
@@ -108,29 +109,14 @@ SaveHeader read_save_header(int fd, int *lines, int *cols) {
 }
 
 bool restore_saved_game(const char *path) {
-  if (strcmp(path, "-r") == 0) path = save_path;
   char used_path[kSavePathSize];
-  if (strlen(path) >= sizeof used_path) {
-    errno = ENAMETOOLONG;
-    perror(path);
-    return false;
-  }
-  snprintf(used_path, sizeof used_path, "%s", path);
   int fd = -1;
-  switch (platform::open_for_restore(used_path, &fd)) {
-    case platform::RestoreOpen::opened:
+  switch (open_restore_file(path, used_path, sizeof used_path, &fd, kRefusals)) {
+    case RestoreFile::opened:
       break;
-    case platform::RestoreOpen::missing:
-      if (named_game) return true;
-      errno = ENOENT;
-      perror(used_path);
-      return false;
-    case platform::RestoreOpen::linked:
-      return fail_restore(-1, "\nCannot restore from a linked file\n");
-    case platform::RestoreOpen::not_regular:
-      return fail_restore(-1, "\nNot a save file\n");
-    case platform::RestoreOpen::failed:
-      perror(used_path);
+    case RestoreFile::start_new:
+      return true;
+    case RestoreFile::refused:
       return false;
   }
   fflush(stdout);

@@ -19,7 +19,6 @@
 #include <vers.h>
 #include <wizard.h>
 
-#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -33,6 +32,7 @@ constexpr size_t kVersionSize = sizeof kVersionText;  // 34, with its zero
 constexpr size_t kSizeLineSize = 80;
 constexpr mode_t kSignalSaveMode = 0600;
 constexpr int kLastIgnoredSignal = 22;
+constexpr RestoreRefusals kRefusals = {"Cannot restore from a linked file\n", "Not a save file\n"};
 
 }  // namespace
 
@@ -84,29 +84,14 @@ SaveHeader read_save_header(int fd, int *lines, int *cols) {
 }
 
 bool restore_saved_game(const char *path, char **environment) {
-  if (strcmp(path, "-r") == 0) path = save_path;
   char used_path[kPathSize];
-  if (strlen(path) >= sizeof used_path) {
-    errno = ENAMETOOLONG;
-    perror(path);
-    return false;
-  }
-  snprintf(used_path, sizeof used_path, "%s", path);
   int fd = -1;
-  switch (platform::open_for_restore(used_path, &fd)) {
-    case platform::RestoreOpen::opened:
+  switch (open_restore_file(path, used_path, sizeof used_path, &fd, kRefusals)) {
+    case RestoreFile::opened:
       break;
-    case platform::RestoreOpen::missing:
-      if (named_game) return true;
-      errno = ENOENT;
-      perror(used_path);
-      return false;
-    case platform::RestoreOpen::linked:
-      return fail_restore(-1, "Cannot restore from a linked file\n");
-    case platform::RestoreOpen::not_regular:
-      return fail_restore(-1, "Not a save file\n");
-    case platform::RestoreOpen::failed:
-      perror(used_path);
+    case RestoreFile::start_new:
+      return true;
+    case RestoreFile::refused:
       return false;
   }
   fflush(stdout);

@@ -61,6 +61,36 @@ bool fail_restore(int fd, const char *text) {
   return false;
 }
 
+RestoreFile open_restore_file(const char *path, char *used, size_t size, int *fd,
+                              const RestoreRefusals &texts) {
+  if (strcmp(path, "-r") == 0) path = save_path;
+  if (strlen(path) >= size) {
+    errno = ENAMETOOLONG;
+    perror(path);
+    return RestoreFile::refused;
+  }
+  snprintf(used, size, "%s", path);
+  switch (platform::open_for_restore(used, fd)) {
+    case platform::RestoreOpen::opened:
+      return RestoreFile::opened;
+    case platform::RestoreOpen::missing:
+      if (named_game) return RestoreFile::start_new;
+      errno = ENOENT;
+      perror(used);
+      return RestoreFile::refused;
+    case platform::RestoreOpen::linked:
+      fail_restore(-1, texts.linked);
+      return RestoreFile::refused;
+    case platform::RestoreOpen::not_regular:
+      fail_restore(-1, texts.not_regular);
+      return RestoreFile::refused;
+    case platform::RestoreOpen::failed:
+      break;
+  }
+  perror(used);
+  return RestoreFile::refused;
+}
+
 bool save_command() {
   msg_col = 0;
   // Only the save file the player said yes to may be replaced; a typed
