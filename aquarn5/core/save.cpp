@@ -74,13 +74,8 @@ bool ask_save_file_name() {
 bool store_game_file(int fd) {
   wmove(view_window, LINES - 1, 0);
   wrefresh(view_window);
-  if (lseek(fd, 0, SEEK_SET) != 0) return false;
-  // Each header part is one call, so each starts at key byte 0.
-  if (write_scrambled_bytes(kVersionText, kVersionSize, fd) != static_cast<int>(kVersionSize))
-    return false;
-  snprintf(line_buffer, sizeof line_buffer, "%d x %d\n", LINES, COLS);
-  if (write_scrambled_bytes(line_buffer, kSizeLineSize, fd) != static_cast<int>(kSizeLineSize))
-    return false;
+  // The size line is formatted in the line buffer and goes out whole.
+  if (!store_save_header(fd, kVersionText, kVersionSize, line_buffer, kSizeLineSize)) return false;
   show_message("");
   return store_game_state(fd) == 0;
 }
@@ -96,10 +91,7 @@ void save_on_fatal_signal(int) {
 }
 
 SaveHeader read_save_header(int fd, int *lines, int *cols) {
-  char version[kVersionSize + 1] = {};
-  if (read_scrambled_bytes(version, kVersionSize, fd) != static_cast<int>(kVersionSize) ||
-      memcmp(version, kVersionText, kVersionSize) != 0)
-    return SaveHeader::out_of_date;
+  if (!read_version_matches(fd, kVersionText, kVersionSize)) return SaveHeader::out_of_date;
   char size_line[kSizeLineSize + 1] = {};
   if (read_scrambled_bytes(size_line, kSizeLineSize, fd) != static_cast<int>(kSizeLineSize) ||
       sscanf(size_line, "%d x %d", lines, cols) != 2 || *lines <= 0 || *cols <= 0 ||
@@ -111,14 +103,8 @@ SaveHeader read_save_header(int fd, int *lines, int *cols) {
 bool restore_saved_game(const char *path) {
   char used_path[kSavePathSize];
   int fd = -1;
-  switch (open_restore_file(path, used_path, sizeof used_path, &fd, kRefusals)) {
-    case RestoreFile::opened:
-      break;
-    case RestoreFile::start_new:
-      return true;
-    case RestoreFile::refused:
-      return false;
-  }
+  const RestoreFile opened = open_restore_file(path, used_path, sizeof used_path, &fd, kRefusals);
+  if (opened != RestoreFile::opened) return opened == RestoreFile::start_new;
   fflush(stdout);
   int saved_lines = 0, saved_cols = 0;
   switch (read_save_header(fd, &saved_lines, &saved_cols)) {

@@ -29,6 +29,14 @@ void end_curses();
 // terminal back and prints `text`; false.
 bool fail_restore(int fd, const char *text);
 
+// Writes the save header at the start of `fd`: `version` (`version_size`
+// bytes), then the terminal's size as "LINES x COLS" formatted into
+// `size_line` and written whole (`line_size` bytes); false on a short write.
+bool store_save_header(int fd, const char *version, size_t version_size, char *size_line,
+                       size_t line_size);
+// Whether the next `version_size` bytes of `fd` are `version`.
+bool read_version_matches(int fd, const char *version, size_t version_size);
+
 // How the file a restore names opened: ready to read, missing for a named
 // game (which then starts anew), or refused with its message shown.
 enum class RestoreFile { opened, start_new, refused };

@@ -5,6 +5,7 @@
 #include <platform/files.h>
 #include <save.h>
 #include <save_frame.h>
+#include <scrambler.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -14,6 +15,8 @@
 namespace {
 
 constexpr mode_t kCommandSaveMode = 0666;  // less the umask
+// Room for the version text of any of the games.
+constexpr size_t kMostVersionSize = 64;
 
 // The answer to "Save file (%s)? ": 'y', 'n', or escape.
 int ask_save_question() {
@@ -59,6 +62,23 @@ bool fail_restore(int fd, const char *text) {
   fputs(text, stdout);
   fflush(stdout);
   return false;
+}
+
+bool store_save_header(int fd, const char *version, size_t version_size, char *size_line,
+                       size_t line_size) {
+  if (lseek(fd, 0, SEEK_SET) != 0) return false;
+  // Each header part is one call, so each starts at key byte 0.
+  if (write_scrambled_bytes(version, version_size, fd) != static_cast<int>(version_size))
+    return false;
+  snprintf(size_line, line_size, "%d x %d\n", LINES, COLS);
+  return write_scrambled_bytes(size_line, line_size, fd) == static_cast<int>(line_size);
+}
+
+bool read_version_matches(int fd, const char *version, size_t version_size) {
+  char read[kMostVersionSize] = {};
+  return version_size <= sizeof read &&
+         read_scrambled_bytes(read, version_size, fd) == static_cast<int>(version_size) &&
+         memcmp(read, version, version_size) == 0;
 }
 
 RestoreFile open_restore_file(const char *path, char *used, size_t size, int *fd,
