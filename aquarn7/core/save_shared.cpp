@@ -11,12 +11,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 namespace {
 
 constexpr mode_t kCommandSaveMode = 0666;  // less the umask
-// Room for the version text of any of the games.
-constexpr size_t kMostVersionSize = 64;
 
 // The answer to "Save file (%s)? ": 'y', 'n', or escape.
 int ask_save_question() {
@@ -75,10 +74,9 @@ bool store_save_header(int fd, const char *version, size_t version_size, char *s
 }
 
 bool read_version_matches(int fd, const char *version, size_t version_size) {
-  char read[kMostVersionSize] = {};
-  return version_size <= sizeof read &&
-         read_scrambled_bytes(read, version_size, fd) == static_cast<int>(version_size) &&
-         memcmp(read, version, version_size) == 0;
+  std::vector<char> read(version_size);
+  return read_scrambled_bytes(read.data(), version_size, fd) == static_cast<int>(version_size) &&
+         memcmp(read.data(), version, version_size) == 0;
 }
 
 RestoreFile open_restore_file(const char *path, char *used, size_t size, int *fd,
