@@ -18,7 +18,6 @@
 #include <unistd.h>
 #include <windows.h>
 
-#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -34,6 +33,8 @@ constexpr mode_t kPrivateMode = 0600;
 constexpr int kLastIgnoredSignal = 22;
 // The largest screen a save file may claim.
 constexpr int kMostScreenSide = 1000;
+constexpr RestoreRefusals kRefusals = {"\nCannot restore from a linked file\n",
+                                       "\nNot a save file\n"};
 
 // Closes and deletes a restored save file, trying twice.
 bool delete_save_file(int fd, const char *path) {
@@ -73,13 +74,8 @@ bool ask_save_file_name() {
 bool store_game_file(int fd) {
   wmove(view_window, LINES - 1, 0);
   wrefresh(view_window);
-  if (lseek(fd, 0, SEEK_SET) != 0) return false;
-  // Each header part is one call, so each starts at key byte 0.
-  if (write_scrambled_bytes(kVersionText, kVersionSize, fd) != static_cast<int>(kVersionSize))
-    return false;
-  snprintf(line_buffer, sizeof line_buffer, "%d x %d\n", LINES, COLS);
-  if (write_scrambled_bytes(line_buffer, kSizeLineSize, fd) != static_cast<int>(kSizeLineSize))
-    return false;
+  // The size line is formatted in the line buffer and goes out whole.
+  if (!store_save_header(fd, kVersionText, kVersionSize, line_buffer, kSizeLineSize)) return false;
   show_message("");
   return store_game_state(fd) == 0;
 }
@@ -95,10 +91,7 @@ void save_on_fatal_signal(int) {
 }
 
 SaveHeader read_save_header(int fd, int *lines, int *cols) {
-  char version[kVersionSize + 1] = {};
-  if (read_scrambled_bytes(version, kVersionSize, fd) != static_cast<int>(kVersionSize) ||
-      memcmp(version, kVersionText, kVersionSize) != 0)
-    return SaveHeader::out_of_date;
+  if (!read_version_matches(fd, kVersionText, kVersionSize)) return SaveHeader::out_of_date;
   char size_line[kSizeLineSize + 1] = {};
   if (read_scrambled_bytes(size_line, kSizeLineSize, fd) != static_cast<int>(kSizeLineSize) ||
       sscanf(size_line, "%d x %d", lines, cols) != 2 || *lines <= 0 || *cols <= 0 ||
@@ -108,31 +101,10 @@ SaveHeader read_save_header(int fd, int *lines, int *cols) {
 }
 
 bool restore_saved_game(const char *path) {
-  if (strcmp(path, "-r") == 0) path = save_path;
   char used_path[kSavePathSize];
-  if (strlen(path) >= sizeof used_path) {
-    errno = ENAMETOOLONG;
-    perror(path);
-    return false;
-  }
-  snprintf(used_path, sizeof used_path, "%s", path);
   int fd = -1;
-  switch (platform::open_for_restore(used_path, &fd)) {
-    case platform::RestoreOpen::opened:
-      break;
-    case platform::RestoreOpen::missing:
-      if (named_game) return true;
-      errno = ENOENT;
-      perror(used_path);
-      return false;
-    case platform::RestoreOpen::linked:
-      return fail_restore(-1, "\nCannot restore from a linked file\n");
-    case platform::RestoreOpen::not_regular:
-      return fail_restore(-1, "\nNot a save file\n");
-    case platform::RestoreOpen::failed:
-      perror(used_path);
-      return false;
-  }
+  const RestoreFile opened = open_restore_file(path, used_path, sizeof used_path, &fd, kRefusals);
+  if (opened != RestoreFile::opened) return opened == RestoreFile::start_new;
   fflush(stdout);
   int saved_lines = 0, saved_cols = 0;
   switch (read_save_header(fd, &saved_lines, &saved_cols)) {
@@ -150,15 +122,7 @@ bool restore_saved_game(const char *path) {
   if (COLS < saved_cols || LINES < saved_lines)
     return fail_restore(fd, "\nCannot restart the game on a smaller screen.\n");
 
-  view_window = newwin(LINES, COLS, 0, 0);
-  monster_window = newwin(LINES, COLS, 0, 0);
-  overlay_window = newwin(LINES, COLS, 0, 0);
-  message_window = newwin(kMessageLines, COLS, 0, 0);
-  if (view_window == nullptr || monster_window == nullptr || overlay_window == nullptr ||
-      message_window == nullptr)
-    return fail_restore(fd, "\nCannot restore file\n");
-  keypad(view_window, TRUE);
-  keypad(message_window, TRUE);
+  if (!open_game_windows()) return fail_restore(fd, "\nCannot restore file\n");
   msg_col = 0;
   show_file_line(used_path, info.st_mtime);
 

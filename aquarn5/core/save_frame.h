@@ -11,6 +11,8 @@
 #include <sys/types.h>
 #include <windows.h>
 
+#include <cstddef>
+
 // What write_save_file gives for a file that was not written whole.
 constexpr int kSaveNotWritten = -1;
 
@@ -26,3 +28,24 @@ void end_curses();
 // Ends a failed restore: closes `fd` (when it is 0 or more), gives the
 // terminal back and prints `text`; false.
 bool fail_restore(int fd, const char *text);
+
+// Writes the save header at the start of `fd`: `version` (`version_size`
+// bytes), then the terminal's size as "LINES x COLS" formatted into
+// `size_line` and written whole (`line_size` bytes); false on a short write.
+bool store_save_header(int fd, const char *version, size_t version_size, char *size_line,
+                       size_t line_size);
+// Whether the next `version_size` bytes of `fd` are `version`.
+bool read_version_matches(int fd, const char *version, size_t version_size);
+
+// How the file a restore names opened: ready to read, missing for a named
+// game (which then starts anew), or refused with its message shown.
+enum class RestoreFile { opened, start_new, refused };
+// The game's own texts for a linked file and for one that is not a file.
+struct RestoreRefusals {
+  const char *linked;
+  const char *not_regular;
+};
+// Opens the file `path` names ("-r" for save_path) into *fd, its path copied
+// into `used` of `size` bytes; a path too long for it is refused.
+RestoreFile open_restore_file(const char *path, char *used, size_t size, int *fd,
+                              const RestoreRefusals &texts);

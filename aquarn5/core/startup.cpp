@@ -117,13 +117,17 @@ static void ask_player_name() {
   if (player_name[0] == '\0') snprintf(player_name, sizeof player_name, "%s", "Brusko");
 }
 
-static void open_game_windows() {
+bool open_game_windows() {
   view_window = newwin(LINES, COLS, 0, 0);
   monster_window = newwin(LINES, COLS, 0, 0);
   overlay_window = newwin(LINES, COLS, 0, 0);
   message_window = newwin(kMessageLines, COLS, 0, 0);
+  if (view_window == nullptr || monster_window == nullptr || overlay_window == nullptr ||
+      message_window == nullptr)
+    return false;
   keypad(view_window, TRUE);
   keypad(message_window, TRUE);
+  return true;
 }
 
 static void start_standing_timers() {

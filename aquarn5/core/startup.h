@@ -17,6 +17,9 @@ const char *random_fruit_name();
 void choose_save_path(int argc, char **argv);
 // Whether a screen of the size can hold the game.
 bool screen_fits(int lines, int cols);
+// The view, monster, overlay and message windows over the whole terminal,
+// the keypad on where keys are read; false when one cannot be made.
+bool open_game_windows();
 // Everything up to the first turn, then the turn loop; never returns.
 [[noreturn]] void game_main(int argc, char **argv);
 [[noreturn]] void start_play();

@@ -289,17 +289,6 @@ int store_flag_array(int fd, const bool *values, int count) {
   return write_error;
 }
 
-int store_monster_kind_flags(int fd) {
-  store_int_field(fd, static_cast<int32_t>(SAVE_MONSTER_KINDS));
-  store_int_field(fd, kMonsterKinds);
-  for (int i = 0; i < kMonsterKinds; i++) {
-    store_flag_byte(fd, monster_may_be_made[i] != 0);
-    store_flag_byte(fd, monster_wanders[i] != 0);
-    store_short_field(fd, monster_summon_count[i]);
-  }
-  return write_error;
-}
-
 int store_level_type(int fd) {
   return store_int_field(
       fd, level_type >= kLevelRooms && level_type <= kLevelOutdoor ? level_type + 1 : kNoLevelType);
@@ -433,21 +422,6 @@ int load_flag_array(int fd, bool *values, int count) {
   return state_read_failed();
 }
 
-int load_monster_kind_flags(int fd, StagedState &s) {
-  int32_t count = 0;
-  if (expect_section_tag(fd, SAVE_MONSTER_KINDS) || load_int_field(fd, &count)) return 1;
-  if (count != kMonsterKinds) return refuse_state();
-  for (int i = 0; i < kMonsterKinds && !state_read_failed(); i++) {
-    bool made = false, wanders = false;
-    load_flag_byte(fd, &made);
-    load_flag_byte(fd, &wanders);
-    load_short_field(fd, &s.summons[i]);
-    s.may_be_made[i] = made ? 1 : 0;
-    s.wanders[i] = wanders ? 1 : 0;
-  }
-  return state_read_failed();
-}
-
 // The argument of a timed routine as the running game keeps it: the hero for
 // regeneration, the jug the refill names (none when it is not a jug there),
 // none for every other routine.
@@ -536,7 +510,7 @@ int read_staged(int fd, StagedState &s) {
   int32_t type = 0;
   if (load_int_field(fd, &type)) return 1;
   s.level_type = type >= kLevelRooms + 1 && type <= kLevelOutdoor + 1 ? type - 1 : kLevelRooms;
-  if (load_monster_kind_flags(fd, s)) return 1;
+  if (load_monster_kind_columns(fd, s.may_be_made, s.wanders, s.summons, kMonsterKinds)) return 1;
   for (int i = 0; i < kColumnCount && !state_read_failed(); i++)
     load_kind_table(fd, staged_column(s, i), kKindColumns[i].rows);
   load_coord_field(fd, &s.chase_step);
@@ -829,7 +803,8 @@ int store_game_state(int fd) {
   for (bool *flag : kStateFlagFields) store_flag_byte(fd, *flag);
   store_coord_field(fd, direction);
   store_level_type(fd);
-  store_monster_kind_flags(fd);
+  store_monster_kind_columns(fd, monster_may_be_made, monster_wanders, monster_summon_count,
+                             kMonsterKinds);
   for (const ColumnRow &column : kKindColumns) store_kind_table(fd, column.running, column.rows);
   store_coord_field(fd, chase_step_pos);
   store_int_field(fd, daemon_count);

@@ -19,7 +19,6 @@
 #include <vers.h>
 #include <wizard.h>
 
-#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -33,6 +32,7 @@ constexpr size_t kVersionSize = sizeof kVersionText;  // 34, with its zero
 constexpr size_t kSizeLineSize = 80;
 constexpr mode_t kSignalSaveMode = 0600;
 constexpr int kLastIgnoredSignal = 22;
+constexpr RestoreRefusals kRefusals = {"Cannot restore from a linked file\n", "Not a save file\n"};
 
 }  // namespace
 
@@ -51,13 +51,8 @@ bool ask_save_file_name() {
 bool store_game_file(int fd) {
   wmove(view_window, screen_lines - 1, 0);
   wrefresh(view_window);
-  if (lseek(fd, 0, SEEK_SET) != 0) return false;
-  if (write_scrambled_bytes(kVersionText, kVersionSize, fd) != static_cast<int>(kVersionSize))
-    return false;
   char size_line[kSizeLineSize] = {};
-  snprintf(size_line, sizeof size_line, "%d x %d\n", LINES, COLS);
-  if (write_scrambled_bytes(size_line, sizeof size_line, fd) != static_cast<int>(sizeof size_line))
-    return false;
+  if (!store_save_header(fd, kVersionText, kVersionSize, size_line, sizeof size_line)) return false;
   return store_game_state(fd) == 0;
 }
 
@@ -72,10 +67,7 @@ void save_on_fatal_signal(int) {
 }
 
 SaveHeader read_save_header(int fd, int *lines, int *cols) {
-  char version[kVersionSize + 1] = {};
-  if (read_scrambled_bytes(version, kVersionSize, fd) != static_cast<int>(kVersionSize) ||
-      memcmp(version, kVersionText, kVersionSize) != 0)
-    return SaveHeader::out_of_date;
+  if (!read_version_matches(fd, kVersionText, kVersionSize)) return SaveHeader::out_of_date;
   char size_line[kSizeLineSize + 1] = {};
   if (read_scrambled_bytes(size_line, kSizeLineSize, fd) != static_cast<int>(kSizeLineSize))
     return SaveHeader::out_of_date;
@@ -84,31 +76,10 @@ SaveHeader read_save_header(int fd, int *lines, int *cols) {
 }
 
 bool restore_saved_game(const char *path, char **environment) {
-  if (strcmp(path, "-r") == 0) path = save_path;
   char used_path[kPathSize];
-  if (strlen(path) >= sizeof used_path) {
-    errno = ENAMETOOLONG;
-    perror(path);
-    return false;
-  }
-  snprintf(used_path, sizeof used_path, "%s", path);
   int fd = -1;
-  switch (platform::open_for_restore(used_path, &fd)) {
-    case platform::RestoreOpen::opened:
-      break;
-    case platform::RestoreOpen::missing:
-      if (named_game) return true;
-      errno = ENOENT;
-      perror(used_path);
-      return false;
-    case platform::RestoreOpen::linked:
-      return fail_restore(-1, "Cannot restore from a linked file\n");
-    case platform::RestoreOpen::not_regular:
-      return fail_restore(-1, "Not a save file\n");
-    case platform::RestoreOpen::failed:
-      perror(used_path);
-      return false;
-  }
+  const RestoreFile opened = open_restore_file(path, used_path, sizeof used_path, &fd, kRefusals);
+  if (opened != RestoreFile::opened) return opened == RestoreFile::start_new;
   fflush(stdout);
   int saved_lines = 0, saved_cols = 0;
   if (read_save_header(fd, &saved_lines, &saved_cols) != SaveHeader::good)

@@ -5,11 +5,13 @@
 #include <platform/files.h>
 #include <save.h>
 #include <save_frame.h>
+#include <scrambler.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -59,6 +61,52 @@ bool fail_restore(int fd, const char *text) {
   fputs(text, stdout);
   fflush(stdout);
   return false;
+}
+
+bool store_save_header(int fd, const char *version, size_t version_size, char *size_line,
+                       size_t line_size) {
+  if (lseek(fd, 0, SEEK_SET) != 0) return false;
+  // Each header part is one call, so each starts at key byte 0.
+  if (write_scrambled_bytes(version, version_size, fd) != static_cast<int>(version_size))
+    return false;
+  snprintf(size_line, line_size, "%d x %d\n", LINES, COLS);
+  return write_scrambled_bytes(size_line, line_size, fd) == static_cast<int>(line_size);
+}
+
+bool read_version_matches(int fd, const char *version, size_t version_size) {
+  std::vector<char> read(version_size);
+  return read_scrambled_bytes(read.data(), version_size, fd) == static_cast<int>(version_size) &&
+         memcmp(read.data(), version, version_size) == 0;
+}
+
+RestoreFile open_restore_file(const char *path, char *used, size_t size, int *fd,
+                              const RestoreRefusals &texts) {
+  if (strcmp(path, "-r") == 0) path = save_path;
+  if (strlen(path) >= size) {
+    errno = ENAMETOOLONG;
+    perror(path);
+    return RestoreFile::refused;
+  }
+  snprintf(used, size, "%s", path);
+  switch (platform::open_for_restore(used, fd)) {
+    case platform::RestoreOpen::opened:
+      return RestoreFile::opened;
+    case platform::RestoreOpen::missing:
+      if (named_game) return RestoreFile::start_new;
+      errno = ENOENT;
+      perror(used);
+      return RestoreFile::refused;
+    case platform::RestoreOpen::linked:
+      fail_restore(-1, texts.linked);
+      return RestoreFile::refused;
+    case platform::RestoreOpen::not_regular:
+      fail_restore(-1, texts.not_regular);
+      return RestoreFile::refused;
+    case platform::RestoreOpen::failed:
+      break;
+  }
+  perror(used);
+  return RestoreFile::refused;
 }
 
 bool save_command() {

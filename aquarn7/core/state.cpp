@@ -309,17 +309,6 @@ int store_knowledge(int fd) {
   return write_error;
 }
 
-int store_monster_kind_flags(int fd) {
-  store_int_field(fd, static_cast<int32_t>(SAVE_MONSTER_KINDS));
-  store_int_field(fd, kMonsterKinds);
-  for (int i = 0; i < kMonsterKinds; i++) {
-    store_flag_byte(fd, monster_made[i] != 0);
-    store_flag_byte(fd, monster_wanders[i] != 0);
-    store_short_field(fd, monster_summon_count[i]);
-  }
-  return write_error;
-}
-
 bool is_magic_jug(const ItemRec *item) {
   return item->class_char == MISC_MAGIC && item->kind_index == kAlchemyJugKind;
 }
@@ -443,21 +432,6 @@ int load_knowledge(int fd, StagedState &s) {
   return state_read_failed();
 }
 
-int load_monster_kind_flags(int fd, StagedState &s) {
-  int32_t count = 0;
-  if (expect_section_tag(fd, SAVE_MONSTER_KINDS) || load_int_field(fd, &count)) return 1;
-  if (count != kMonsterKinds) return refuse_state();
-  for (int i = 0; i < kMonsterKinds && !state_read_failed(); i++) {
-    bool made = false, wanders = false;
-    load_flag_byte(fd, &made);
-    load_flag_byte(fd, &wanders);
-    load_short_field(fd, &s.summons[i]);
-    s.made[i] = made ? 1 : 0;
-    s.wanders[i] = wanders ? 1 : 0;
-  }
-  return state_read_failed();
-}
-
 // The argument of a timed routine as the running game keeps it; false when
 // the thing it named is not there.
 bool timer_argument(int32_t code, int32_t stored, StagedState &s, void **argument) {
@@ -565,7 +539,7 @@ int read_staged(int fd, StagedState &s) {
   s.level_type = type >= LEVEL_NORMAL + 1 && type <= LEVEL_START + 1 ? type - 1 : LEVEL_NORMAL;
   for (int i = 0; i < kColumnCount && !state_read_failed(); i++)
     load_kind_table(fd, staged_column(s, i), kKindColumns[i].rows);
-  if (load_monster_kind_flags(fd, s)) return 1;
+  if (load_monster_kind_columns(fd, s.made, s.wanders, s.summons, kMonsterKinds)) return 1;
   load_timer_table(fd, s.daemons, kDaemonSlots, s);
   load_timer_table(fd, s.fuses, kFuseSlots, s);
   for (int32_t &count : s.counts) load_int_field(fd, &count);
@@ -869,7 +843,8 @@ int store_game_state(int fd) {
   for (bool *flag : kStateFlagFields) store_flag_byte(fd, *flag);
   store_level_type(fd);
   for (const ColumnRow &column : kKindColumns) store_kind_table(fd, column.running, column.rows);
-  store_monster_kind_flags(fd);
+  store_monster_kind_columns(fd, monster_made, monster_wanders, monster_summon_count,
+                             kMonsterKinds);
   store_timer_table(fd, daemon_table, kDaemonSlots);
   store_timer_table(fd, fuse_table, kFuseSlots);
   for (int32_t count : {daemon_count, fuse_count, wander_counter, misdeed_count})

@@ -48,6 +48,12 @@ void free_texts(char **texts, int count);
 int store_trap_table(int fd);
 int load_trap_table(int fd, TrapRec *slots);
 
+// The changing columns of the `kinds` monster kinds: whether each may be made
+// at random, whether it may wander in, and its helpers per call.
+int store_monster_kind_columns(int fd, const uint8_t *made, const uint8_t *wanders,
+                               const int16_t *summons, int kinds);
+int load_monster_kind_columns(int fd, uint8_t *made, uint8_t *wanders, int16_t *summons, int kinds);
+
 // The saved form of a creature's destination: 0 and 1 for the hero (0 and 0
 // for none), 1 and a position in the monster list, 2 and a position in the
 // level's items; anything else is taken as the hero.

@@ -178,6 +178,34 @@ int load_trap_table(int fd, TrapRec *slots) {
   return state_read_failed();
 }
 
+int store_monster_kind_columns(int fd, const uint8_t *made, const uint8_t *wanders,
+                               const int16_t *summons, int kinds) {
+  store_int_field(fd, static_cast<int32_t>(SAVE_MONSTER_KINDS));
+  store_int_field(fd, kinds);
+  for (int i = 0; i < kinds; i++) {
+    store_flag_byte(fd, made[i] != 0);
+    store_flag_byte(fd, wanders[i] != 0);
+    store_short_field(fd, summons[i]);
+  }
+  return write_error;
+}
+
+int load_monster_kind_columns(int fd, uint8_t *made, uint8_t *wanders, int16_t *summons,
+                              int kinds) {
+  int32_t count = 0;
+  if (expect_section_tag(fd, SAVE_MONSTER_KINDS) || load_int_field(fd, &count)) return 1;
+  if (count != kinds) return refuse_state();
+  for (int i = 0; i < kinds && !state_read_failed(); i++) {
+    bool may_be_made = false, may_wander = false;
+    load_flag_byte(fd, &may_be_made);
+    load_flag_byte(fd, &may_wander);
+    load_short_field(fd, &summons[i]);
+    made[i] = may_be_made ? 1 : 0;
+    wanders[i] = may_wander ? 1 : 0;
+  }
+  return state_read_failed();
+}
+
 int32_t destination_code(const GridPos *destination, int32_t *position) {
   *position = 0;
   if (destination == nullptr) return kHeadsForHero;

@@ -4,9 +4,12 @@
 #include <curses.h>
 #include <game_state.h>
 #include <monster_kinds.h>
+#include <startup.h>
 #include <windows.h>
 
-#include <cstdio>
+#include <cstdlib>
+
+#include "support/bare_harness.h"
 
 // Curses on a null terminal of 24 by 80 with the game's windows, started once
 // for the life of the program.
@@ -14,15 +17,9 @@ inline void start_null_screen() {
   static bool started = false;
   if (started) return;
   started = true;
-  FILE *out = fopen("/dev/null", "w");
-  FILE *in = fopen("/dev/null", "r");
-  set_term(newterm("xterm", out, in));
-  resizeterm(24, 80);
+  testsupport::start_null_terminal(24, 80);
   screen_lines = 24;
   screen_cols = 80;
-  view_window = newwin(24, 80, 0, 0);
-  monster_window = newwin(24, 80, 0, 0);
-  overlay_window = newwin(24, 80, 0, 0);
-  message_window = newwin(4, 80, 0, 0);
+  if (!open_game_windows()) abort();
   reset_monster_kinds();  // every kind may be made, as in a new game
 }

@@ -12,7 +12,6 @@
 #include <random.h>
 #include <records.h>
 #include <state.h>
-#include <sys/mman.h>
 #include <timed_effects.h>
 #include <timers.h>
 #include <unistd.h>
@@ -21,6 +20,7 @@
 #include <cstdlib>
 
 #include "null_screen.h"
+#include "support/bare_harness.h"
 
 namespace {
 
@@ -73,15 +73,9 @@ void make_mid_game() {
   register_fuse(start_wanderer_daemon, nullptr, 50, kPhaseAfter);
 }
 
-int state_file() {
-  static int fd = memfd_create("state", 0);
-  if (fd < 0) abort();
-  return fd;
-}
-
 void BM_SaveState(benchmark::State &state) {
   make_mid_game();
-  const int fd = state_file();
+  const int fd = testsupport::memory_file();
   for (auto _ : state) {
     if (lseek(fd, 0, SEEK_SET) != 0 || store_game_state(fd) != 0) abort();
   }
@@ -90,7 +84,7 @@ BENCHMARK(BM_SaveState)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAg
 
 void BM_RestoreState(benchmark::State &state) {
   make_mid_game();
-  const int fd = state_file();
+  const int fd = testsupport::memory_file();
   if (ftruncate(fd, 0) != 0 || lseek(fd, 0, SEEK_SET) != 0 || store_game_state(fd) != 0) abort();
   for (auto _ : state) {
     if (lseek(fd, 0, SEEK_SET) != 0 || load_game_state(fd, 24, 80) != 0) abort();

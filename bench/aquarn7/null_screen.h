@@ -6,17 +6,14 @@
 #include <kinds_setup.h>
 #include <startup.h>
 
-#include <cstdio>
+#include "support/bare_harness.h"
 
 // Curses on /dev/null with the game's windows, for the life of the program.
 inline void start_null_screen() {
   static bool started = false;
   if (started) return;
   started = true;
-  FILE *out = fopen("/dev/null", "w");
-  FILE *in = fopen("/dev/null", "r");
-  set_term(newterm("xterm", out, in));
-  resizeterm(24, 80);
+  testsupport::start_null_terminal(24, 80);
   screen_lines = 24;
   screen_cols = 80;
   view_window = newwin(24, 80, 0, 0);

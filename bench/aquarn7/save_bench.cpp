@@ -12,7 +12,6 @@
 #include <rooms.h>
 #include <startup.h>
 #include <state.h>
-#include <sys/mman.h>
 #include <timed_effects.h>
 #include <timers.h>
 #include <unistd.h>
@@ -20,6 +19,7 @@
 #include <cstdlib>
 
 #include "null_screen.h"
+#include "support/bare_harness.h"
 
 namespace {
 
@@ -62,15 +62,9 @@ void make_mid_game() {
   register_fuse(start_wanderer_daemon, nullptr, 50, kPhaseAfter);
 }
 
-int state_file() {
-  static int fd = memfd_create("state", 0);
-  if (fd < 0) abort();
-  return fd;
-}
-
 void BM_SaveState(benchmark::State &state) {
   make_mid_game();
-  const int fd = state_file();
+  const int fd = testsupport::memory_file();
   for (auto _ : state) {
     if (lseek(fd, 0, SEEK_SET) != 0 || store_game_state(fd) != 0) abort();
   }
@@ -79,7 +73,7 @@ BENCHMARK(BM_SaveState);
 
 void BM_RestoreState(benchmark::State &state) {
   make_mid_game();
-  const int fd = state_file();
+  const int fd = testsupport::memory_file();
   if (ftruncate(fd, 0) != 0 || lseek(fd, 0, SEEK_SET) != 0 || store_game_state(fd) != 0) abort();
   for (auto _ : state) {
     if (lseek(fd, 0, SEEK_SET) != 0 || !load_game_state(fd)) abort();

@@ -5,20 +5,15 @@
 #include <save.h>
 #include <startup.h>
 #include <state.h>
-#include <sys/mman.h>
-#include <unistd.h>
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
+
+#include "support/bare_harness.h"
 
 namespace {
 
 void start_null_screen() {
-  FILE *out = fopen("/dev/null", "w");
-  FILE *in = fopen("/dev/null", "r");
-  if (out == nullptr || in == nullptr || set_term(newterm("xterm", out, in)) == nullptr) abort();
-  resizeterm(24, 80);
+  testsupport::start_null_terminal(24, 80);
   view_window = newwin(0, 0, 0, 0);
   monster_window = newwin(0, 0, 0, 0);
   overlay_window = newwin(0, 0, 0, 0);
@@ -28,12 +23,9 @@ void start_null_screen() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
-  static int fd = memfd_create("save", 0);
   static bool started = (start_null_screen(), true);
   (void)started;
-  if (fd < 0 || ftruncate(fd, 0) != 0 || pwrite(fd, data, size, 0) != static_cast<ssize_t>(size) ||
-      lseek(fd, 0, SEEK_SET) != 0)
-    abort();
+  const int fd = testsupport::memory_file_holding(data, size);
   int lines = 0, cols = 0;
   clear_state_read_errors();
   if (read_save_header(fd, &lines, &cols) == SaveHeader::good) load_game_state(fd);

@@ -1,18 +1,16 @@
 // Feeds any bytes to the aquarn7 score-file reader as the score file, from
 // memory, and checks every entry it keeps can be shown and written back.
 #include <scores.h>
-#include <sys/mman.h>
 #include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
+#include "support/bare_harness.h"
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
-  static int fd = memfd_create("scores", 0);
-  if (fd < 0 || ftruncate(fd, 0) != 0 || pwrite(fd, data, size, 0) != static_cast<ssize_t>(size) ||
-      lseek(fd, 0, SEEK_SET) != 0)
-    abort();
+  const int fd = testsupport::memory_file_holding(data, size);
   static ScoreEntry table[kScoreEntries];
   fill_score_table(table);
   int kept = read_score_entries(fd, table);
