@@ -64,6 +64,8 @@ void BM_RunMonsterTurns(benchmark::State &state) {
       place_monsters();
       state.ResumeTiming();
     }
+    // The kobolds' blows are not what is measured: the hero never dies of them.
+    hero.stats.hp = hero.max_stats.hp = 30000;
     for (ListNode *node = monster_list; node != nullptr; node = node->next)
       static_cast<CreatureRec *>(node->data)->delay = 1;
     benchmark::DoNotOptimize(run_monster_turns(1));
