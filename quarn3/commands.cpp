@@ -127,7 +127,11 @@ void confirm_quit(int signal) {
   message_end = 0;
   show_message("Really quit?");
   wrefresh(hero_view);
-  if (read_key_or_quit(hero_view) == 'y') quit_game();
+  bool asked_before = quit_asked;
+  quit_asked = true;
+  int answer = read_key_or_quit(hero_view);
+  quit_asked = asked_before;
+  if (answer == 'y') quit_game();
   show_message("");
   draw_status_line();
   wmove(hero_view, old_y, old_x);

@@ -15,6 +15,7 @@
 #include <state.h>
 #include <status.h>
 #include <sys/stat.h>
+#include <turn_state.h>
 #include <unistd.h>
 #include <windows.h>
 
@@ -165,6 +166,11 @@ bool save_command() {
 void save_on_fatal_signal(int) {
   for (int sig = 1; sig < NSIG; sig++)
     if (sig != SIGKILL && sig != SIGSTOP) signal(sig, SIG_IGN);
+  // The question ends with this game: a restored one must not show it.
+  if (quit_asked && hero_view != nullptr) {
+    wmove(hero_view, 0, 0);
+    wclrtoeol(hero_view);
+  }
   int error = 0;
   // Nobody is asked here, so a file already at the path is kept.
   bool saved = save_path[0] != '\0' &&

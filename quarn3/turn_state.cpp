@@ -14,3 +14,4 @@ int take;
 int32_t no_command;
 int32_t last_purse;
 bool in_shell;
+bool quit_asked;

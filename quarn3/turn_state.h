@@ -16,3 +16,4 @@ extern int take;            // what the hero stepped onto, picked up after the c
 extern int32_t no_command;  // turns the hero cannot act
 extern int32_t last_purse;  // the purse at the start of the action
 extern bool in_shell;       // the shell escape runs
+extern bool quit_asked;     // "Really quit?" waits for its answer

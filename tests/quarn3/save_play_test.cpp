@@ -278,6 +278,30 @@ TEST(SaveAndRestore, AFatalSignalSaves) {
   }
 }
 
+// A hang-up while "Really quit?" waits saves the game without the question:
+// the restored game does not ask it, so its top line is clear and the map
+// is the one the player left.
+TEST(SaveAndRestore, AHangUpDuringTheQuitQuestionSavesWithoutIt) {
+  TempFolder folder;
+  std::string map;
+  {
+    Terminal t(GAME_PROGRAM, in_folder(folder));
+    ASSERT_TRUE(t.wait_for("Level: 1"));
+    play(t, "ll");
+    map = lower_screen(t);
+    t.send("\x03");
+    ASSERT_TRUE(t.wait_for("Really quit?"));
+    kill(t.pid(), SIGHUP);
+    EXPECT_EQ(t.wait_exit(), 1);
+  }
+  ASSERT_TRUE(folder.exists(kSave));
+  Terminal t(GAME_PROGRAM, in_folder(folder, {"-r"}));
+  ASSERT_TRUE(t.wait_for("Level: 1"));
+  t.wait_quiet(40);
+  EXPECT_EQ(t.line(0).find("Really quit?"), std::string::npos) << t.line(0);
+  EXPECT_EQ(lower_screen(t), map);
+}
+
 // Nobody is asked on a signal: a file already at the save path is kept.
 TEST(SaveAndRestore, AFatalSignalNeverReplacesAFile) {
   TempFolder folder;
