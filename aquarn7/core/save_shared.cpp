@@ -3,6 +3,7 @@
 // end of a failed restore.
 #include <curses.h>
 #include <platform/files.h>
+#include <printable.h>
 #include <save.h>
 #include <save_frame.h>
 #include <scrambler.h>
@@ -17,12 +18,19 @@ namespace {
 
 constexpr mode_t kCommandSaveMode = 0666;  // less the umask
 
+// The save path comes from the home folder or the command line: it is shown
+// through the printable rule. A control character takes two places.
+struct ShownPath {
+  char text[2 * sizeof save_path];
+  ShownPath() { copy_printable_text(text, sizeof text, save_path, strnlen(save_path, sizeof save_path)); }
+};
+
 // The answer to "Save file (%s)? ": 'y', 'n', or escape.
 int ask_save_question() {
   if (named_game)
     show_message("Save game? ");
   else
-    show_message("Save file (%s)? ", save_path);
+    show_message("Save file (%s)? ", ShownPath().text);
   for (;;) {
     int key = read_command_key(view_window);  // control-C asks to quit
     if (key == 'y' || key == 'Y') return 'y';
@@ -120,7 +128,7 @@ bool save_command() {
     if (answer == kEscape) return false;
     msg_col = 0;
     if (answer == 'y') {
-      show_message("File name: %s", save_path);
+      show_message("File name: %s", ShownPath().text);
       mode = platform::SaveMode::replace;
     } else {
       ask_name = true;
