@@ -51,18 +51,25 @@ inline bool wait_past_more(Terminal &t, std::string_view text) {
   return t.wait_for(text);
 }
 
+// Answers the class menu and the offer to roll again and waits for the
+// quest; false when a step fails.
+inline bool choose_class_and_play(Terminal &t, const char *class_key) {
+  if (!t.wait_for("What character class do you desire?")) return false;
+  t.send(class_key);
+  if (!t.wait_for("Would you like to re-roll the character?")) return false;
+  t.send("n");
+  if (!t.wait_for("You have been quested")) return false;
+  t.wait_quiet();
+  return true;
+}
+
 // Starts games of the class until one opens with no monster in sight and
 // the first message passed; null (with the test failed) when none did.
 inline std::unique_ptr<Terminal> start_calm_game(const TerminalOptions &options,
                                                  const char *class_key) {
   for (int tries = 0; tries < kStartTries; tries++) {
     auto t = std::make_unique<Terminal>(GAME_PROGRAM, options);
-    if (!t->wait_for("What character class do you desire?")) return nullptr;
-    t->send(class_key);
-    if (!t->wait_for("Would you like to re-roll the character?")) return nullptr;
-    t->send("n");
-    if (!t->wait_for("You have been quested")) return nullptr;
-    t->wait_quiet();
+    if (!choose_class_and_play(*t, class_key)) return nullptr;
     if (monster_in_sight(*t, options.rows)) continue;
     pass_more(*t);
     return t;

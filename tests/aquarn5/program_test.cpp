@@ -97,16 +97,7 @@ TEST(Program, AsksTheClassGreetsWithTheQuestAndPlays) {
   EXPECT_EQ(answer_ending(t), 0);
 }
 
-// Answers the class menu and waits for the quest; false when either fails.
-bool choose_class_and_play(Terminal &t, const char *class_key) {
-  if (!t.wait_for("What character class do you desire?")) return false;
-  t.send(class_key);
-  if (!t.wait_for("Would you like to re-roll the character?")) return false;
-  t.send("n");
-  if (!t.wait_for("You have been quested")) return false;
-  t.wait_quiet();
-  return true;
-}
+using calm::choose_class_and_play;
 
 // Plays a fighter, quits and waits for the ending's first prompt; false
 // when a step fails.

@@ -6,6 +6,7 @@
 #include <csignal>
 #include <string>
 
+#include "calm_game.h"
 #include "support/temp_folder.h"
 #include "support/terminal.h"
 
@@ -26,16 +27,8 @@ TerminalOptions in_folder(const TempFolder &folder, std::vector<std::string> arg
 // Starts a fighter's game and waits for its first screen, the messages of
 // the first turn answered.
 bool start_game(Terminal &t) {
-  if (!t.wait_for("What character class do you desire?")) return false;
-  t.send("1");
-  if (!t.wait_for("Would you like to re-roll the character?")) return false;
-  t.send("n");
-  if (!t.wait_for("Lvl:")) return false;
-  t.wait_quiet();
-  for (int i = 0; i < 10 && t.line(0).find("-- More --") != std::string::npos; i++) {
-    t.send(" ");
-    t.wait_quiet();
-  }
+  if (!calm::choose_class_and_play(t, "1")) return false;
+  calm::pass_more(t);
   return true;
 }
 
