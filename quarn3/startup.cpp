@@ -132,6 +132,7 @@ void choose_seed() {
   set_up_hero();
   deal_out_kinds();
   initscr();
+  platform::use_short_cursor_motions();
   check_screen_size();
   install_signal_handlers();
   create_game_windows();

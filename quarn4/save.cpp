@@ -9,6 +9,7 @@
 #include <messages.h>
 #include <options.h>
 #include <platform/files.h>
+#include <platform/platform.h>
 #include <save.h>
 #include <scrambler.h>
 #include <startup.h>
@@ -258,7 +259,10 @@ bool restore_saved_game(const char *path) {
   int32_t saved_cols = load_int_field(file);
   if (!stream_good()) return fail_restore(file, "%s", fault_text(file));
 
-  if (stdscr == nullptr) initscr();
+  if (stdscr == nullptr) {
+    initscr();
+    platform::use_short_cursor_motions();
+  }
   if (saved_lines > LINES)
     return fail_restore(file,
                         "Sorry, original game was played on a screen with %d lines.\n"

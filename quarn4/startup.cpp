@@ -13,6 +13,7 @@
 #include <item_kinds.h>
 #include <levels.h>
 #include <options.h>
+#include <platform/platform.h>
 #include <rooms.h>
 #include <save.h>
 #include <scores.h>
@@ -104,6 +105,7 @@ void ask_player_name() {
   set_up_hero();
   prepare_item_kinds();
   initscr();
+  platform::use_short_cursor_motions();
   if (COLS < kMinCols) refuse_small_screen("columns", COLS, kMinCols);
   if (LINES < kMinLines) refuse_small_screen("lines", LINES, kMinLines);
   ask_player_name();

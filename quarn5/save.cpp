@@ -8,6 +8,7 @@
 #include <messages.h>
 #include <options.h>
 #include <platform/files.h>
+#include <platform/platform.h>
 #include <save.h>
 #include <scrambler.h>
 #include <startup.h>
@@ -267,7 +268,10 @@ int restore_saved_game(const char *path) {
     return fail_restore(file, "Sorry, saved game is damaged.\n");
   }
 
-  if (stdscr == nullptr) initscr();
+  if (stdscr == nullptr) {
+    initscr();
+    platform::use_short_cursor_motions();
+  }
   keypad(stdscr, TRUE);
   if (saved_lines > LINES)
     return fail_restore(file,

@@ -155,6 +155,7 @@ void install_signal_handlers() {
   purse = random_below(100) + 1;
   depth = random_below(100) + 1;
   initscr();
+  platform::use_short_cursor_motions();
   show_death_screen(pick_death_cause());
 }
 
@@ -162,6 +163,7 @@ void install_signal_handlers() {
   printf("Hello %s, just a moment while I dig the dungeon...\n", player_name);
   fflush(stdout);
   initscr();
+  platform::use_short_cursor_motions();
   accumulate_kind_odds();
   set_up_hero();
   make_scroll_titles();

@@ -6,6 +6,7 @@
 #include <messages.h>
 #include <options.h>
 #include <platform/files.h>
+#include <platform/platform.h>
 #include <printable.h>
 #include <random.h>
 #include <save.h>
@@ -118,7 +119,10 @@ bool restore_saved_game(const char *path) {
   struct stat info {};
   if (fstat(fd, &info) != 0) return fail_restore(fd, "\nCannot restore file\n");
   fflush(stdout);
-  if (stdscr == nullptr) initscr();
+  if (stdscr == nullptr) {
+    initscr();
+    platform::use_short_cursor_motions();
+  }
   if (COLS < saved_cols || LINES < saved_lines)
     return fail_restore(fd, "\nCannot restart the game on a smaller screen.\n");
 

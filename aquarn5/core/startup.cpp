@@ -176,6 +176,7 @@ void game_main(int argc, char **argv) {
   shuffle_ring_stones();
   assign_stick_materials();
   initscr();
+  platform::use_short_cursor_motions();
   screen_lines = LINES;
   screen_cols = COLS;
   make_scroll_titles();

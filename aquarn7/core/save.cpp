@@ -5,6 +5,7 @@
 #include <messages.h>
 #include <options.h>
 #include <platform/files.h>
+#include <platform/platform.h>
 #include <random.h>
 #include <records.h>
 #include <save.h>
@@ -85,7 +86,10 @@ bool restore_saved_game(const char *path, char **environment) {
   if (read_save_header(fd, &saved_lines, &saved_cols) != SaveHeader::good)
     return fail_restore(fd, "Sorry, saved game is out of date.\n");
   fflush(stdout);
-  if (stdscr == nullptr) initscr();
+  if (stdscr == nullptr) {
+    initscr();
+    platform::use_short_cursor_motions();
+  }
   if (COLS < saved_cols || LINES < saved_lines)
     return fail_restore(fd, "Cannot restart the game on a smaller screen.\n");
 

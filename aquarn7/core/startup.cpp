@@ -120,6 +120,7 @@ void set_up_new_game_screen() {
   shuffle_ring_stones();
   assign_stick_materials();
   initscr();
+  platform::use_short_cursor_motions();
   make_scroll_titles();
   prepare_misc_magic_table();
   prepare_food_table();

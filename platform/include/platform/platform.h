@@ -21,6 +21,11 @@ const char *lookup_home_folder();
 // signals are ignored while the shell runs.
 void spawn_shell();
 
+// Drops from the running terminal's description the cursor motions and line
+// clearing that only make curses' choice of output dearer; call it right
+// after initscr. What reaches the screen stays the same.
+void use_short_cursor_motions();
+
 // Reads one key from `win` and turns cursor, keypad and escape-sequence keys
 // into the move letters h j k l y u b n (upper case to run) and "."; every
 // other key comes back as its character. The result is in 0..127; a failed

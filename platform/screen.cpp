@@ -1,0 +1,24 @@
+// The terminal description curses works from, trimmed to what a game's
+// screen updates need.
+#include <platform/platform.h>
+#include <term.h>
+
+namespace platform {
+
+void use_short_cursor_motions() {
+  if (cur_term == nullptr) return;
+  // Curses weighs every cursor motion by formatting each candidate sequence
+  // in full. Without the parameterised relative motions it picks between
+  // direct addressing and single steps, and without clearing to the start
+  // of a line it no longer scans each changed line's leading blanks: the
+  // same screens for about half the work of a key.
+  column_address = nullptr;
+  row_address = nullptr;
+  parm_left_cursor = nullptr;
+  parm_right_cursor = nullptr;
+  parm_up_cursor = nullptr;
+  parm_down_cursor = nullptr;
+  clr_bol = nullptr;
+}
+
+}  // namespace platform
