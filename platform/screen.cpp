@@ -8,10 +8,12 @@ namespace platform {
 void use_short_cursor_motions() {
   if (cur_term == nullptr) return;
   // Curses weighs every cursor motion by formatting each candidate sequence
-  // in full. Without the parameterised relative motions it picks between
-  // direct addressing and single steps, and without clearing to the start
-  // of a line it no longer scans each changed line's leading blanks: the
-  // same screens for about half the work of a key.
+  // in full, and by stepping along from the line's start after a carriage
+  // return. Without the parameterised relative motions and the carriage
+  // return it picks between direct addressing and single steps from where
+  // the cursor is, and without clearing to the start of a line it no longer
+  // scans each changed line's leading blanks: the same screens for about
+  // half the work of a key.
   column_address = nullptr;
   row_address = nullptr;
   parm_left_cursor = nullptr;
@@ -19,6 +21,7 @@ void use_short_cursor_motions() {
   parm_up_cursor = nullptr;
   parm_down_cursor = nullptr;
   clr_bol = nullptr;
+  carriage_return = nullptr;
 }
 
 }  // namespace platform
