@@ -39,11 +39,31 @@ constexpr int32_t kWeaponChoiceCount = sizeof kWeaponChoices / sizeof kWeaponCho
 
 constexpr const char *kRolledClassNames[] = {"fighter", "magic user", "cleric", "thief"};
 
+constexpr const char *kClassMenu[] = {"[1] Fighter", "[2] Magician", "[3] Cleric", "[4] Thief"};
+constexpr int kClassMenuLine = 2;
+constexpr int kPlainTextRoom = 64;
+
+// Plain text (printable, no attribute) from the start of a line of a window
+// with no background attribute: the cells are set directly, without curses
+// looking at each character, and the cursor ends after them as with waddstr.
+static void put_plain_text(WINDOW *win, int y, const char *text) {
+  chtype cells[kPlainTextRoom];
+  int n = 0;
+  for (; text[n] != '\0' && n < kPlainTextRoom; n++) cells[n] = static_cast<unsigned char>(text[n]);
+  mvwaddchnstr(win, y, 0, cells, n);
+  wmove(win, y, n);
+}
+
 int ask_hero_class() {
-  wclear(overlay_window);
-  touchwin(overlay_window);
-  mvwaddstr(overlay_window, 2, 0, "[1] Fighter\n[2] Magician\n[3] Cleric\n[4] Thief");
-  mvwaddstr(overlay_window, 0, 0, "What character class do you desire? ");
+  // The menu is the game's first screen: the overlay window is new and blank
+  // and curses holds nothing else to show (the name prompt is wiped once
+  // answered), so the refresh that clears the terminal needs only the menu's
+  // own lines: none is blanked or marked for curses to compare.
+  clearok(overlay_window, TRUE);
+  untouchwin(overlay_window);
+  for (int i = 0; i < kClassCount; i++)
+    put_plain_text(overlay_window, kClassMenuLine + i, kClassMenu[i]);
+  put_plain_text(overlay_window, 0, "What character class do you desire? ");
   wrefresh(overlay_window);
   int key = read_key(overlay_window);
   while (key < '1' || key > '0' + kClassCount) {

@@ -8,7 +8,8 @@ constexpr int32_t kMostSummedAbilities = 62;  // strength to constitution togeth
 
 // Asks for the class unless the option string chose it, then makes the hero.
 void create_character();
-// The ask itself: the class chosen, 0 fighter to 3 thief.
+// The ask itself, on the game's first screen (a new, blank overlay window):
+// the class chosen, 0 fighter to 3 thief.
 int ask_hero_class();
 // One roll of the abilities and the hit points (no kit), for the class.
 void roll_abilities(int16_t class_index);

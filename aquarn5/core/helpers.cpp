@@ -162,20 +162,24 @@ void look_around(bool wake_monsters, bool forced) {
   const bool forget =
       outdoor ? !in_daylight : hero_room != nullptr && !is_room_lit(hero_room) && !blind;
   bool light = false;
+  const bool maze_step = maze && moved && !running && !blind;
 
-  // What the hero leaves behind.
-  for (int32_t x = old.x - reach; x <= old.x + reach; x++) {
-    for (int32_t y = old.y - reach; y <= old.y + reach; y++) {
-      if (!on_map(y, x)) continue;
-      const int c = remembered_char(y, x);
-      if (forget && !(GridPos{x, y} == now)) {
-        if (!is_remembered(c))
-          mvwaddch(view_window, y, x, ' ');
-        else if (is_letter(static_cast<int>(mvwinch(view_window, y, x) & A_CHARTEXT)))
-          mvwaddch(view_window, y, x, static_cast<chtype>(c));
+  // What the hero leaves behind: only a view that forgets, or a step in a
+  // maze, asks what the squares keep (a square's look draws no number, and
+  // the squares around the hero now are read again below).
+  if (forget || maze_step) {
+    for (int32_t x = old.x - reach; x <= old.x + reach; x++) {
+      for (int32_t y = old.y - reach; y <= old.y + reach; y++) {
+        if (!on_map(y, x)) continue;
+        const int c = remembered_char(y, x);
+        if (forget && !(GridPos{x, y} == now)) {
+          if (!is_remembered(c))
+            mvwaddch(view_window, y, x, ' ');
+          else if (is_letter(static_cast<int>(mvwinch(view_window, y, x) & A_CHARTEXT)))
+            mvwaddch(view_window, y, x, static_cast<chtype>(c));
+        }
+        if (maze_step && !is_rock_or_wall(c) && across_travel(old, y, x)) light = true;
       }
-      if (maze && moved && !running && !blind && !is_rock_or_wall(c) && across_travel(old, y, x))
-        light = true;
     }
   }
   if (light && reveals(room)) reveal_room_at(old);

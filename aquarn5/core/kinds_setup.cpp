@@ -8,7 +8,6 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <string>
 
 // "nes" stands twice: a title draws it twice as often.
 constexpr const char *title_syllables[kTitleSyllables] = {
@@ -37,23 +36,48 @@ const char *relic_name(int32_t index) {
   return index >= 0 && index < kRelicKinds ? relic_kind_table[index].name : "??";
 }
 
+// The longest syllable, so a title's room is known from its number of words.
+static constexpr size_t longest_syllable() {
+  size_t longest = 0;
+  for (const char *syllable : title_syllables) {
+    size_t length = 0;
+    while (syllable[length] != '\0') length++;
+    if (length > longest) longest = length;
+  }
+  return longest;
+}
+constexpr size_t kWordRoom = kMostSyllables * longest_syllable() + 1;  // with its space
+constexpr size_t kLocalTitleRoom = 256;
+
 void make_scroll_titles() {
   const int spread = COLS / kColumnsPerTitleWord;
   for (int i = 0; i < kScrollKinds; i++) {
     int words = (spread > 0 ? next_random() % spread : 0) + (COLS > kNarrowScreen ? 1 : 0) + 1;
-    std::string title;
+    // The title is put together in place; one for a very wide screen gets a
+    // block of its own at once.
+    const size_t room = static_cast<size_t>(words) * kWordRoom;
+    char local[kLocalTitleRoom];
+    char *title = room <= sizeof local ? local : static_cast<char *>(alloc_counted(room));
+    size_t length = 0;
     for (int w = 0; w < words; w++) {
-      if (w > 0) title += ' ';
+      if (w > 0) title[length++] = ' ';
       int syllables = 1 + next_random() % kMostSyllables;
-      for (int s = 0; s < syllables; s++) title += title_syllables[next_random() % kTitleSyllables];
+      for (int s = 0; s < syllables; s++) {
+        for (const char *c = title_syllables[next_random() % kTitleSyllables]; *c != '\0'; c++)
+          title[length++] = *c;
+      }
     }
+    title[length] = '\0';
     // A title made again replaces its block.
     if (scroll_titles[i] != nullptr) {
       free(scroll_titles[i]);
       alloc_count--;
     }
-    char *kept = static_cast<char *>(alloc_counted(title.size() + 1));
-    memcpy(kept, title.c_str(), title.size() + 1);
+    char *kept = title;
+    if (title == local) {
+      kept = static_cast<char *>(alloc_counted(length + 1));
+      memcpy(kept, local, length + 1);
+    }
     scroll_titles[i] = kept;
     scroll_known[i] = false;
     scroll_guess[i] = nullptr;

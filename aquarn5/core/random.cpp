@@ -4,6 +4,7 @@
 #include <random.h>
 
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -14,11 +15,28 @@ char state_buffer[kStateBytes];
 random_data state{};
 bool seeded = false;
 
+// The state a seed gave last, as it stood before any draw: the game seeds
+// twice at start, mostly with the same clock value, and setting the state up
+// costs some three hundred draws.
+char fresh_buffer[kStateBytes];
+random_data fresh_state{};
+uint32_t fresh_seed = 0;
+bool fresh_kept = false;
+
 }  // namespace
 
 void seed_random(uint32_t seed) {
-  state = random_data{};
-  initstate_r(seed, state_buffer, kStateBytes, &state);
+  if (fresh_kept && seed == fresh_seed) {
+    memcpy(state_buffer, fresh_buffer, kStateBytes);
+    state = fresh_state;
+  } else {
+    state = random_data{};
+    initstate_r(seed, state_buffer, kStateBytes, &state);
+    memcpy(fresh_buffer, state_buffer, kStateBytes);
+    fresh_state = state;
+    fresh_seed = seed;
+    fresh_kept = true;
+  }
   seeded = true;
 }
 

@@ -27,9 +27,8 @@ static void illegal_instruction(int signal_number) {
 }
 
 void install_signal_handlers() {
-  struct sigaction action {};
-  sigemptyset(&action.sa_mask);
-  action.sa_flags = 0;  // no restart: a blocked key read returns at once
+  struct sigaction action {};  // an empty mask
+  action.sa_flags = 0;         // no restart: a blocked key read returns at once
   action.sa_handler = record_signal;
   sigaction(SIGTERM, &action, nullptr);
   sigaction(SIGHUP, &action, nullptr);

@@ -113,6 +113,9 @@ static void ask_player_name() {
   char typed[kNameSize] = "";
   getnstr(typed, kNameSize - 1);
   noecho();
+  // The class menu that follows draws on a screen that holds nothing.
+  erase();
+  wnoutrefresh(stdscr);
   copy_printable_text(player_name, sizeof player_name, typed, strlen(typed));
   if (player_name[0] == '\0') snprintf(player_name, sizeof player_name, "%s", "Brusko");
 }
@@ -140,8 +143,9 @@ static void start_standing_timers() {
 
 void game_main(int argc, char **argv) {
   find_game_folder();
-  snprintf(home_folder, sizeof home_folder, "%s", platform::lookup_home_folder());
-  if (strlen(platform::lookup_home_folder()) >= sizeof home_folder) home_folder[0] = '\0';
+  const char *home = platform::lookup_home_folder();
+  snprintf(home_folder, sizeof home_folder, "%s", home);
+  if (strlen(home) >= sizeof home_folder) home_folder[0] = '\0';
   choose_save_path(argc, argv);
   snprintf(score_path, sizeof score_path, "%s", "aquarn5.scr");
   const char *options = getenv("QUARNOPTS");
@@ -179,8 +183,6 @@ void game_main(int argc, char **argv) {
   platform::use_short_cursor_motions();
   screen_lines = LINES;
   screen_cols = COLS;
-  make_scroll_titles();
-  prepare_misc_magic_table();
   if (!screen_fits(LINES, COLS)) {
     // Curses ends first so the text stays on the terminal.
     endwin();
@@ -190,6 +192,13 @@ void game_main(int argc, char **argv) {
   if (!named_game) ask_player_name();
   install_signal_handlers();
   open_game_windows();
+  // The class menu is the first screen. The scroll titles, the generator's
+  // next draws after the shuffles, are made once it is answered: nothing in
+  // between draws a number or needs a title (a signal there saves nothing, as
+  // the hero is not rolled yet), and the menu shows sooner.
+  if (class_choice == -1) class_choice = ask_hero_class();
+  make_scroll_titles();
+  prepare_misc_magic_table();
   create_character();
   reset_monster_kinds();
   no_record = wizard;

@@ -8,6 +8,7 @@
 #include <random.h>
 #include <records.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <initializer_list>
 #include <set>
@@ -56,6 +57,32 @@ TEST(Kinds, ScrollTitlesAt80ColumnsHave2To5WordsOfSyllables) {
     }
   }
   EXPECT_EQ(word_counts.size(), 4u);  // every count from 2 to 5 comes up
+}
+
+// A wider screen gives longer titles, up to a word more per 20 columns; the
+// widest get a block of their own as they are put together.
+TEST(Kinds, WideScreensGiveLongerTitlesOfWholeWords) {
+  for (const int cols : {80, 160, 400, 1000}) {
+    GameScreen screen(24, cols);
+    size_t most_words = 0;
+    int32_t blocks = -1;
+    for (uint32_t seed = 1; seed <= 10; seed++) {
+      seed_random(seed);
+      make_scroll_titles();
+      for (int i = 0; i < kScrollKinds; i++) {
+        std::istringstream words(scroll_titles[i]);
+        size_t count = 0;
+        for (std::string w; words >> w; count++) EXPECT_TRUE(is_syllable_word(w)) << w;
+        EXPECT_GE(count, 2u) << cols << ": " << scroll_titles[i];
+        EXPECT_LE(count, static_cast<size_t>(cols / 20 + 1)) << cols << ": " << scroll_titles[i];
+        most_words = std::max(most_words, count);
+      }
+      // A title made again replaces its block, long or short.
+      if (blocks == -1) blocks = alloc_count;
+      EXPECT_EQ(alloc_count, blocks) << cols;
+    }
+    EXPECT_GT(most_words, static_cast<size_t>(cols / 20 - 2)) << cols;
+  }
 }
 
 TEST(Kinds, TitlesAreCountedBlocksAndAMadeAgainTitleReplacesItsBlock) {

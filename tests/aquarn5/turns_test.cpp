@@ -4,6 +4,8 @@
 #include <random.h>
 #include <turns.h>
 
+#include <cstdlib>
+#include <iterator>
 #include <string>
 
 #include "game_screen.h"
@@ -84,6 +86,22 @@ TEST_F(TurnLoop, TheVersionAndSpaceTakeNoTime) {
   run_command_turn();
   EXPECT_EQ(turn_counter, 3);
   EXPECT_EQ(last_command, '.');
+}
+
+// Every seeding, a seed given again after draws included, starts the C
+// runtime's own sequence for that seed.
+TEST(Dice, EachSeedingStartsTheRuntimesSequenceForItsSeed) {
+  constexpr uint32_t kSeeds[] = {5, 5, 9, 5, 0, 1, 1, 0, 9};
+  constexpr int kDraws = 40;
+  for (size_t i = 0; i < std::size(kSeeds); i++) {
+    srand(kSeeds[i]);
+    int expected[kDraws];
+    for (int &e : expected) e = rand();
+    seed_random(kSeeds[i]);
+    // Later seedings draw a different number of times before the next one.
+    for (int d = 0; d < kDraws - static_cast<int>(i); d++)
+      ASSERT_EQ(next_random(), expected[d]) << "seeding " << i << ", draw " << d;
+  }
 }
 
 TEST(Dice, NegativeSidesRollOneToTheirAbsoluteValue) {
