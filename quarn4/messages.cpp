@@ -73,7 +73,12 @@ void flush_message() {
   refresh();
 }
 
+void open_help_window() {
+  if (help_window == nullptr) help_window = newwin(game_lines, game_cols, 0, 0);
+}
+
 void hold_window_until_space(const char *text) {
+  open_help_window();
   mvwaddstr(help_window, 0, 0, text);
   touchwin(help_window);
   wmove(help_window, hero.c.pos.y, hero.c.pos.x);
@@ -84,6 +89,7 @@ void hold_window_until_space(const char *text) {
 }
 
 void show_help_window_page() {
+  open_help_window();
   mvwaddstr(help_window, game_lines - 1, 0, "--Press space to continue--");
   touchwin(help_window);
   wrefresh(help_window);

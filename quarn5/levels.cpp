@@ -1,5 +1,6 @@
 // Level building: rooms, passages, stairs, traps and the monsters and items
 // of a new level.
+#include <cells.h>
 #include <chance.h>
 #include <curses.h>
 #include <daemons.h>
@@ -9,6 +10,7 @@
 #include <rooms.h>
 #include <sight.h>
 #include <status_line.h>
+#include <windows.h>
 #include <world.h>
 
 #include <cstdlib>
@@ -74,7 +76,7 @@ void build_level() {
   if (depth > max_depth) max_depth = depth;
   for (auto &column : level_map)
     for (MapCellRec &cell : column) cell = MapCellRec{' ', CELL_REAL, nullptr};
-  clear();
+  clear_screen(fresh_screen);
   reset_status_line();
   free_level_records();
 

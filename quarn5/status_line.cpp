@@ -1,5 +1,6 @@
 // The status line at the bottom of the screen: level, gold, hit points,
 // strength, armour, experience and hunger, redrawn when one of them changed.
+#include <cells.h>
 #include <curses.h>
 #include <messages.h>
 #include <status_line.h>
@@ -7,6 +8,7 @@
 #include <world.h>
 
 #include <cstdio>
+#include <cstring>
 
 // What the status line shows now.
 static int shown_hp, shown_exp, shown_purse, shown_armour, shown_str, shown_depth;
@@ -50,7 +52,7 @@ void draw_status_line() {
     move(0, 0);
     show_message("%s", line);
   } else {
-    mvaddstr(kStatusRow, 0, line);
+    put_text(kStatusRow, 0, line, static_cast<int>(strlen(line)));
   }
   clrtoeol();
   move(old_y, old_x);
