@@ -53,8 +53,7 @@ TEST(Cells, ARunLandsAsCellByCellDrawing) {
     Drawn one_call = what_is_drawn(c.y);
     attrset(c.window_attrs);
     erase();
-    for (size_t i = 0; i < c.cells.size(); i++)
-      mvaddch(c.y, c.x + static_cast<int>(i), c.cells[i]);
+    for (size_t i = 0; i < c.cells.size(); i++) mvaddch(c.y, c.x + static_cast<int>(i), c.cells[i]);
     attrset(A_NORMAL);
     EXPECT_EQ(one_call, what_is_drawn(c.y)) << c.name;
   }
