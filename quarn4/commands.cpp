@@ -102,6 +102,7 @@ void show_all_help() {
   if (rows_per_column < 1) rows_per_column = 1;
   int rows = 0;
   while (help_table[rows].key != 0) rows++;
+  open_help_window();
   for (int first = 0; first < rows; first += 2 * rows_per_column) {
     wclear(help_window);
     for (int i = first; i < rows && i < first + 2 * rows_per_column; i++) {

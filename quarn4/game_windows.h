@@ -13,5 +13,7 @@ extern int game_lines;
 extern int game_cols;
 
 extern WINDOW *help_window;  // help, lists and full-screen texts
+// Nothing has been drawn on the standard screen since curses started.
+extern bool fresh_screen;
 extern GridPos old_position;
 extern RoomRec *old_room;

@@ -1,8 +1,10 @@
 // Level building: the old level freed, rooms and passages laid out, then
 // objects, stairs, traps and the hero placed, each search for a square
 // bounded.
+#include <cells.h>
 #include <chance.h>
 #include <curses.h>
+#include <game_windows.h>
 #include <items.h>
 #include <levels.h>
 #include <lists.h>
@@ -148,11 +150,13 @@ void free_level_records() {
 void build_level() {
   clear_flag(hero.c.flags, CF_HELD);
   if (depth > max_depth) max_depth = depth;
-  clear();
+  // The first level of a new game is built on a fresh screen, and no monster
+  // has been placed on its map yet.
+  bool first_level = fresh_screen;
+  clear_screen(fresh_screen);
   memset(map_chars, ' ', sizeof map_chars);
   memset(map_flags, SQ_REAL, sizeof map_flags);
-  memset(map_monsters, 0, sizeof map_monsters);
-  clear();
+  if (!first_level) memset(map_monsters, 0, sizeof map_monsters);
   free_level_records();
   build_level_rooms();
   connect_rooms();

@@ -1,5 +1,6 @@
 // The message line: messages are built in a buffer and shown on the top
 // line, a second one in the same turn waiting at "--More--".
+#include <cells.h>
 #include <game_windows.h>
 #include <keys.h>
 #include <look_around.h>
@@ -58,14 +59,14 @@ void flush_message() {
     int column = message_position;
     if (column > game_cols - kMoreWidth)
       column = game_cols > kMoreWidth ? game_cols - kMoreWidth : 0;
-    mvaddstr(0, column, kMore);
+    put_text(0, column, kMore, kMoreWidth);
     refresh();
     wait_for_space(stdscr);
   }
   unsigned char first = static_cast<unsigned char>(message_buffer[0]);
   if (islower(first) && message_buffer[1] != ')')
     message_buffer[0] = static_cast<char>(toupper(first));
-  mvaddnstr(0, 0, message_buffer, game_cols);
+  put_text(0, 0, message_buffer, game_cols);
   clrtoeol();
   message_position = message_length;
   message_length = 0;
@@ -73,7 +74,12 @@ void flush_message() {
   refresh();
 }
 
+void open_help_window() {
+  if (help_window == nullptr) help_window = newwin(game_lines, game_cols, 0, 0);
+}
+
 void hold_window_until_space(const char *text) {
+  open_help_window();
   mvwaddstr(help_window, 0, 0, text);
   touchwin(help_window);
   wmove(help_window, hero.c.pos.y, hero.c.pos.x);
@@ -84,6 +90,7 @@ void hold_window_until_space(const char *text) {
 }
 
 void show_help_window_page() {
+  open_help_window();
   mvwaddstr(help_window, game_lines - 1, 0, "--Press space to continue--");
   touchwin(help_window);
   wrefresh(help_window);

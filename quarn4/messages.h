@@ -32,6 +32,9 @@ void flush_message();
 
 // Shows `text` on the help window until a space is typed, then has the
 // standard screen redrawn.
+// Makes the help window on its first use; a game that never shows it never
+// allocates its lines.
+void open_help_window();
 void hold_window_until_space(const char *text);
 // Writes "--Press space to continue--" on the help window's bottom line,
 // shows the window until a space, then has the standard screen redrawn.

@@ -232,6 +232,7 @@ int edit_text_line(char *buffer, size_t size, WINDOW *win) {
 }
 
 void show_options_screen() {
+  open_help_window();
   werase(help_window);
   int line = 0;
   for (const OptionRow &row : option_table) {

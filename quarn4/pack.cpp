@@ -309,6 +309,7 @@ EntityRec *take_one_from_pack(EntityRec *item) {
 }
 
 void add_list_line(const char *format, ...) {
+  open_help_window();
   char line[kListLineSize];
   int32_t length = 0;
   line[0] = '\0';

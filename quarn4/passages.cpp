@@ -182,11 +182,39 @@ void place_room_door(RoomRec &room, const GridPos &pos) {
   add_exit(room, pos);
 }
 
-void label_passage_squares(int y, int x) {
-  if (!on_map(x, y)) return;
+static bool is_door_square(int square) {
+  uint8_t shown = map_chars[square];
+  bool secret_door = (map_flags[square] & SQ_REAL) == 0 && shown != '.';
+  return shown == '+' || secret_door;
+}
+
+// A square the passage's number spreads onto: not numbered yet, and a door,
+// a secret door or a passage square.
+static bool joins_passage(int y, int x) {
+  if (!on_map(x, y)) return false;
   int square = square_index(x, y);
+  uint8_t flags = map_flags[square];
+  if ((flags & SQ_PASSAGE_NUMBER) != 0) return false;
+  return is_door_square(square) || (flags & SQ_PASSAGE) != 0;
+}
+
+// Numbers a square that joins the passage, records it when it is a door, and
+// spreads down, up, right, then left; a neighbour is tested before it is
+// entered.
+static void spread_passage_number(int y, int x) {
+  int square = square_index(x, y);
+  if (is_door_square(square))
+    add_exit(passages[passage_count], GridPos{static_cast<int8_t>(x), static_cast<int8_t>(y)});
   uint8_t &flags = map_flags[square];
-  if ((flags & SQ_PASSAGE_NUMBER) != 0) return;
+  flags = static_cast<uint8_t>((flags & ~SQ_PASSAGE_NUMBER) | passage_count);
+  if (joins_passage(y + 1, x)) spread_passage_number(y + 1, x);
+  if (joins_passage(y - 1, x)) spread_passage_number(y - 1, x);
+  if (joins_passage(y, x + 1)) spread_passage_number(y, x + 1);
+  if (joins_passage(y, x - 1)) spread_passage_number(y, x - 1);
+}
+
+void label_passage_squares(int y, int x) {
+  if (!on_map(x, y) || (map_flags[square_index(x, y)] & SQ_PASSAGE_NUMBER) != 0) return;
   if (new_passage) {
     // No passage number passes the last record.
     if (passage_count >= kMaxPassageNumber) return;
@@ -194,15 +222,5 @@ void label_passage_squares(int y, int x) {
     passage_count++;
   }
   if (passage_count == 0) return;
-  uint8_t shown = map_chars[square];
-  bool secret_door = (flags & SQ_REAL) == 0 && shown != '.';
-  if (shown == '+' || secret_door)
-    add_exit(passages[passage_count], GridPos{static_cast<int8_t>(x), static_cast<int8_t>(y)});
-  else if ((flags & SQ_PASSAGE) == 0)
-    return;
-  flags = static_cast<uint8_t>((flags & ~SQ_PASSAGE_NUMBER) | passage_count);
-  label_passage_squares(y + 1, x);
-  label_passage_squares(y - 1, x);
-  label_passage_squares(y, x + 1);
-  label_passage_squares(y, x - 1);
+  if (joins_passage(y, x)) spread_passage_number(y, x);
 }

@@ -59,6 +59,7 @@ void strange_feeling() { show_message("you have a strange feeling for a moment, 
 
 // Marks "$" on the help window where magic lies or is carried; true when any.
 bool mark_magic() {
+  open_help_window();
   werase(help_window);
   bool any = false;
   for (const EntityRec *item = level_items; item != nullptr; item = item->next)

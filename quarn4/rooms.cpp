@@ -1,5 +1,6 @@
 // Room layout on the 3 by 3 grid, painting, lookup, and what the screen
 // shows as the hero enters or leaves a room.
+#include <cells.h>
 #include <chance.h>
 #include <chase.h>
 #include <curses.h>
@@ -165,14 +166,18 @@ void light_entered_room(const GridPos &pos) {
   }
   rouse_room_monsters(*room);
   if (has_flag(room->flags, ROOM_DARK) || hero_is_blind()) return;
+  // Each line of the room is drawn in one call.
+  chtype line[kMapWidth];
+  int left = room->pos.x, width = room->size.x;
   for (int y = room->pos.y; y < room->pos.y + room->size.y; y++) {
-    for (int x = room->pos.x; x < room->pos.x + room->size.x; x++) {
-      const EntityRec *monster = map_monsters[square_index(x, y)];
-      int shown = monster != nullptr && is_monster_visible(*monster)
-                      ? monster->c.shown_char
-                      : map_chars[square_index(x, y)];
-      mvaddch(y, x, static_cast<chtype>(shown));
+    for (int i = 0; i < width; i++) {
+      int square = square_index(left + i, y);
+      const EntityRec *monster = map_monsters[square];
+      int shown = monster != nullptr && is_monster_visible(*monster) ? monster->c.shown_char
+                                                                     : map_chars[square];
+      line[i] = static_cast<chtype>(shown);
     }
+    put_cells(y, left, line, width);
   }
 }
 

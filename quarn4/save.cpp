@@ -291,7 +291,6 @@ bool restore_saved_game(const char *path) {
   copy_bounded(save_path, sizeof save_path, used_path);
   // Only a game that came back whole saves itself on a signal.
   install_signal_handlers();
-  if (help_window == nullptr) help_window = newwin(game_lines, game_cols, 0, 0);
   clearok(curscr, TRUE);
   touchwin(stdscr);
   show_message("file name: %s", shown);

@@ -81,6 +81,7 @@ void hold_monsters() {
 }
 
 bool detect_gold() {
+  open_help_window();
   werase(help_window);
   bool any = false;
   for (const EntityRec *item = level_items; item != nullptr; item = item->next)

@@ -78,6 +78,7 @@ void open_game_files() {
 void ask_player_name() {
   if (player_name[0] != '\0' && strcmp(player_name, "dosuser") != 0) return;
   echo();
+  fresh_screen = false;
   int line = kNamePromptLine < LINES ? kNamePromptLine : LINES - 1;
   mvaddstr(line, kNamePromptColumn, "Quarn's Name? ");
   refresh();
@@ -105,12 +106,12 @@ void ask_player_name() {
   set_up_hero();
   prepare_item_kinds();
   initscr();
+  fresh_screen = true;
   platform::use_short_cursor_motions();
   if (COLS < kMinCols) refuse_small_screen("columns", COLS, kMinCols);
   if (LINES < kMinLines) refuse_small_screen("lines", LINES, kMinLines);
   ask_player_name();
   install_signal_handlers();
-  help_window = newwin(game_lines, game_cols, 0, 0);
   keypad(stdscr, TRUE);
   depth = 1;
   for (RoomRec &passage : passages) passage.flags = ROOM_GONE | ROOM_DARK;

@@ -5,8 +5,10 @@
 #include <kinds.h>
 #include <world.h>
 
+#include <array>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 // Columns: name, probability (percent), worth, player's name, known.
 ItemKind class_kinds[kClassKinds] = {
@@ -131,7 +133,7 @@ const char *const metal_pool[kMetalCount] = {
     "silver",   "silicon",   "tin",       "titanium", "tungsten", "zinc",
 };
 
-const char *const title_syllables[kSyllableCount] = {
+constexpr const char *title_syllables[kSyllableCount] = {
     "a",    "ab",   "ag",  "aks",  "ala", "an",   "app",  "arg",  "arze", "ash",  "bek",  "bie",
     "bit",  "bjor", "blu", "bot",  "bu",  "byt",  "comp", "con",  "cos",  "cre",  "dalf", "dan",
     "den",  "do",   "e",   "eep",  "el",  "eng",  "er",   "ere",  "erk",  "esh",  "evs",  "fa",
@@ -179,6 +181,14 @@ void shuffle_potion_colours() {
   }
 }
 
+// Each syllable's length, counted when the program is compiled.
+static constexpr auto syllable_lengths = [] {
+  std::array<uint8_t, kSyllableCount> lengths{};
+  for (int i = 0; i < kSyllableCount; i++)
+    lengths[i] = static_cast<uint8_t>(std::char_traits<char>::length(title_syllables[i]));
+  return lengths;
+}();
+
 void make_scroll_titles() {
   for (int k = 0; k < kScrollKinds; k++) {
     char title[kTitleLimit + 8];
@@ -187,17 +197,18 @@ void make_scroll_titles() {
     for (int w = 0; w < words; w++) {
       int syllables = 1 + random_below(3);
       for (int s = 0; s < syllables; s++) {
-        const char *syllable = title_syllables[random_below(kSyllableCount)];
-        size_t add = strlen(syllable);
+        int chosen = random_below(kSyllableCount);
+        size_t add = syllable_lengths[chosen];
         if (length + add > kTitleLimit) break;
-        memcpy(title + length, syllable, add);
+        memcpy(title + length, title_syllables[chosen], add);
         length += add;
       }
       title[length++] = ' ';
     }
     title[length - 1] = '\0';
     free(scroll_titles[k]);
-    scroll_titles[k] = strdup(title);
+    scroll_titles[k] = static_cast<char *>(malloc(length));
+    if (scroll_titles[k] != nullptr) memcpy(scroll_titles[k], title, length);
   }
 }
 

@@ -1,5 +1,6 @@
 // Level building: rooms, passages, stairs, traps and the monsters and items
 // of a new level.
+#include <cells.h>
 #include <chance.h>
 #include <curses.h>
 #include <daemons.h>
@@ -9,9 +10,11 @@
 #include <rooms.h>
 #include <sight.h>
 #include <status_line.h>
+#include <windows.h>
 #include <world.h>
 
 #include <cstdlib>
+#include <cstring>
 
 constexpr int kMaxTraps = 10;
 // Squares drawn for one trap before it is given up (a level whose rooms are
@@ -62,6 +65,22 @@ static void place_traps() {
 
 // The first square of the map a creature may stand on, for a level that
 // somehow offers no floor to the random search.
+// Every square becomes rock. Each is copied whole from one blank square and
+// four go in a pass: half the stores and loop steps of setting each field.
+static void clear_level_map() {
+  static constexpr MapCellRec kRock{' ', CELL_REAL, nullptr};
+  constexpr int kSquaresPerPass = 4;
+  static_assert(kMapHeight % kSquaresPerPass == 0, "a column is whole passes");
+  for (auto &column : level_map) {
+    for (int y = 0; y < kMapHeight; y += kSquaresPerPass) {
+      memcpy(&column[y], &kRock, sizeof kRock);
+      memcpy(&column[y + 1], &kRock, sizeof kRock);
+      memcpy(&column[y + 2], &kRock, sizeof kRock);
+      memcpy(&column[y + 3], &kRock, sizeof kRock);
+    }
+  }
+}
+
 static GridPos any_open_square() {
   for (int y = kTopMapRow; y <= kBottomMapRow; y++)
     for (int x = 0; x < kMapWidth; x++)
@@ -72,9 +91,8 @@ static GridPos any_open_square() {
 void build_level() {
   clear_flag(hero.c.flags, CF_HELD);
   if (depth > max_depth) max_depth = depth;
-  for (auto &column : level_map)
-    for (MapCellRec &cell : column) cell = MapCellRec{' ', CELL_REAL, nullptr};
-  clear();
+  clear_level_map();
+  clear_screen(fresh_screen);
   reset_status_line();
   free_level_records();
 

@@ -1,5 +1,6 @@
 // The message line at the top of the screen, with its --More-- prompt, and
 // full-screen texts.
+#include <cells.h>
 #include <curses.h>
 #include <keys.h>
 #include <look_around.h>
@@ -62,12 +63,15 @@ int show_message(const char *format, ...) {
   return flush_message();
 }
 
+constexpr char kMore[] = "--More--";
+constexpr int kMoreWidth = sizeof kMore - 1;
+
 // Waits at "--More--" for a space; true when escape dropped the message.
 static bool wait_at_more() {
   look_around(0);
   int column = message_pos;
-  if (column > COLS - 8) column = COLS - 8 > 0 ? COLS - 8 : 0;
-  mvaddstr(0, column, "--More--");
+  if (column > COLS - kMoreWidth) column = COLS - kMoreWidth > 0 ? COLS - kMoreWidth : 0;
+  put_text(0, column, kMore, kMoreWidth);
   refresh();
   for (;;) {
     int key = read_game_key(stdscr);
@@ -92,7 +96,7 @@ int flush_message() {
   unsigned char first = static_cast<unsigned char>(message_buffer[0]);
   if (islower(first) && !no_capital && message_buffer[1] != ')')
     message_buffer[0] = static_cast<char>(toupper(first));
-  mvaddstr(0, 0, message_buffer);
+  put_text(0, 0, message_buffer, kMessageSize);
   clrtoeol();
   message_pos = message_length;
   message_length = 0;

@@ -173,27 +173,49 @@ void place_room_door(RoomRec *room, GridPos pos) {
   }
 }
 
-void label_passage_squares(int y, int x) {
+static bool on_passage_rows(int y, int x) {
+  return x >= 0 && x < kMapWidth && y >= kTopMapRow && y <= kBottomMapRow + 1;
+}
+
+static bool is_door_square(const MapCellRec &cell) {
+  bool secret = !has_flag(cell.flags, CELL_REAL) && (cell.glyph == '-' || cell.glyph == '|');
+  return cell.glyph == '+' || secret;
+}
+
+// A square the passage's number spreads onto: not numbered yet, and a door,
+// a secret door or a passage square.
+static bool joins_passage(int y, int x) {
+  if (!on_passage_rows(y, x)) return false;
+  const MapCellRec &cell = level_map[x][y];
+  if ((cell.flags & CELL_PASSAGE_NUMBER) != 0) return false;
+  return is_door_square(cell) || has_flag(cell.flags, CELL_PASSAGE);
+}
+
+// Numbers a square that joins the passage, records it when it is a door, and
+// spreads down, up, right, then left; a neighbour is tested before it is
+// entered.
+static void spread_passage_number(int y, int x) {
   for (;;) {
-    if (x < 0 || x >= kMapWidth || y < kTopMapRow || y > kBottomMapRow + 1) return;
     MapCellRec &cell = level_map[x][y];
-    if ((cell.flags & CELL_PASSAGE_NUMBER) != 0) return;
-    if (new_passage) {
-      new_passage = 0;
-      // Numbers past the last passage record share the last one.
-      if (passage_number < kPassageCount - 1) passage_number++;
-    }
-    bool secret = !has_flag(cell.flags, CELL_REAL) && (cell.glyph == '-' || cell.glyph == '|');
-    if (cell.glyph == '+' || secret) {
+    if (is_door_square(cell)) {
       RoomRec &passage = passage_table[passage_number];
       if (passage.exit_count < kMaxExits) passage.exits[passage.exit_count++] = GridPos{x, y};
-    } else if (!has_flag(cell.flags, CELL_PASSAGE)) {
-      return;
     }
     cell.flags |= static_cast<uint32_t>(passage_number);
-    label_passage_squares(y + 1, x);
-    label_passage_squares(y - 1, x);
-    label_passage_squares(y, x + 1);
+    if (joins_passage(y + 1, x)) spread_passage_number(y + 1, x);
+    if (joins_passage(y - 1, x)) spread_passage_number(y - 1, x);
+    if (joins_passage(y, x + 1)) spread_passage_number(y, x + 1);
+    if (!joins_passage(y, x - 1)) return;
     x--;
   }
+}
+
+void label_passage_squares(int y, int x) {
+  if (!on_passage_rows(y, x) || (level_map[x][y].flags & CELL_PASSAGE_NUMBER) != 0) return;
+  if (new_passage) {
+    new_passage = 0;
+    // Numbers past the last passage record share the last one.
+    if (passage_number < kPassageCount - 1) passage_number++;
+  }
+  if (joins_passage(y, x)) spread_passage_number(y, x);
 }

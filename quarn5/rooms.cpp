@@ -1,5 +1,6 @@
 // The rooms of a level: layout, mazes, gold, objects and treasure rooms, free
 // squares, and showing a room as the hero enters and leaves it.
+#include <cells.h>
 #include <chance.h>
 #include <chase.h>
 #include <curses.h>
@@ -295,23 +296,36 @@ void light_entered_room(GridPos pos) {
   if (room == nullptr || has_flag(room->flags, ROOM_DARK) || has_flag(hero.c.flags, CF_BLIND))
     return;
   bool senses = has_flag(hero.c.flags, CF_SENSE_MONSTERS);
+  int left = room->pos.x, width = room->size.x;
+  // Each line of the room is read and drawn in one call; a square already
+  // showing its glyph keeps what it shows.
+  chtype line[kMapWidth + 1];
+  bool last_kept = false;
   for (int y = room->pos.y; y < room->pos.y + room->size.y; y++) {
-    for (int x = room->pos.x; x < room->pos.x + room->size.x; x++) {
-      MapCellRec &cell = level_map[x][y];
+    mvinchnstr(y, left, line, width);
+    for (int i = 0; i < width; i++) {
+      MapCellRec &cell = level_map[left + i][y];
       EntityRec *monster = cell.monster;
+      last_kept = false;
       if (monster == nullptr) {
-        if (screen_char(y, x) != cell.glyph) mvaddch(y, x, static_cast<chtype>(cell.glyph));
+        if (static_cast<int>(line[i] & A_CHARTEXT) != cell.glyph)
+          line[i] = static_cast<chtype>(cell.glyph);
+        else
+          last_kept = true;
         continue;
       }
       monster->c.glyph_under = cell.glyph;
       if (is_monster_visible(monster))
-        mvaddch(y, x, static_cast<chtype>(monster->c.disguise));
+        line[i] = static_cast<chtype>(monster->c.disguise);
       else if (senses)
-        mvaddch(y, x, static_cast<chtype>(monster->c.disguise) | A_STANDOUT);
+        line[i] = static_cast<chtype>(monster->c.disguise) | A_STANDOUT;
       else
-        mvaddch(y, x, static_cast<chtype>(cell.glyph));
+        line[i] = static_cast<chtype>(cell.glyph);
     }
+    put_cells(y, left, line, width);
   }
+  // The cursor rests where drawing square by square would have left it.
+  if (last_kept) move(room->pos.y + room->size.y - 1, left + width - 1);
 }
 
 void darken_left_room(GridPos pos) {

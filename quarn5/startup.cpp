@@ -163,6 +163,7 @@ void install_signal_handlers() {
   printf("Hello %s, just a moment while I dig the dungeon...\n", player_name);
   fflush(stdout);
   initscr();
+  fresh_screen = true;
   platform::use_short_cursor_motions();
   accumulate_kind_odds();
   set_up_hero();

@@ -2,3 +2,4 @@
 #include <windows.h>
 
 WINDOW *help_window;
+bool fresh_screen;

@@ -4,3 +4,5 @@
 #include <curses.h>
 
 extern WINDOW *help_window;  // full-screen window for help, lists and maps
+// Nothing has been drawn on the standard screen since curses started.
+extern bool fresh_screen;

@@ -1,0 +1,19 @@
+// Drawing a run of plain cells on the standard screen in one curses call.
+// The shared drawing routines rely on this header declaring put_cells,
+// put_text and clear_screen.
+#pragma once
+
+#include <curses.h>
+
+// Draws `count` cells from (y, x) on the standard screen and leaves the
+// cursor after the last, as that many mvaddch calls would.
+void put_cells(int y, int x, const chtype *cells, int count);
+
+// Draws the first `count` characters of `text` at (y, x) and leaves the cursor
+// after them, as mvaddnstr would.
+void put_text(int y, int x, const char *text, int count);
+
+// Clears the standard screen as clear() does. A `fresh` screen (nothing drawn
+// on it since curses started) is blank already: it is only cleared on the
+// terminal at the next refresh. The screen is no longer fresh afterwards.
+void clear_screen(bool &fresh);
