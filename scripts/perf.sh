@@ -31,15 +31,18 @@ printf '%-8s %16s %16s %16s %11s %13s %18s\n' game start-up move search bytes/mo
 for game in "${games[@]}"; do
   program="$PWD/build/release/bin/$game"
   rm -rf "${dumps:?}"/*
-  # The peak moves by up to a few hundred kB from run to run (the pages the
-  # kernel maps around each fault follow where the libraries land): the
-  # median of three runs.
+  # The peak moves by some tens of kB from run to run with where the
+  # libraries land: the median of five runs, and the highest when a run is
+  # over the target.
   peaks=()
-  for run in 1 2 3; do
+  for run in 1 2 3 4 5; do
     plain="$("$drive" "$program" "$dumps")" || { echo "$game: plain run failed" >&2; continue 2; }
     peaks+=("$(value peak_kb "$plain")")
   done
-  peak="$(printf '%s\n' "${peaks[@]}" | sort -n | sed -n 2p)"
+  peak="$(printf '%s\n' "${peaks[@]}" | sort -n | sed -n 3p)"
+  highest="$(printf '%s\n' "${peaks[@]}" | sort -n | tail -1)"
+  peak_shown="$(mark "$peak" 2560)"
+  [ "$highest" -le 2560 ] || peak_shown="$peak_shown, a run $highest"
   counted="$("$drive" "$program" "$dumps" "$(command -v valgrind)")" ||
     { echo "$game: callgrind run failed" >&2; continue; }
   printf '%-8s %16s %16s %16s %11s %13s %18s\n' "$game" \
@@ -47,7 +50,7 @@ for game in "${games[@]}"; do
     "$(mark "$(value move "$counted")" 10000)" \
     "$(mark "$(value search "$counted")" 10000)" \
     "$(value move_bytes "$plain")" "$(value search_bytes "$plain")" \
-    "$(mark "$peak" 2560)"
+    "$peak_shown"
 done
 
 for game in "${games[@]}"; do

@@ -8,6 +8,8 @@
 //
 // Prints one line of name=value pairs; the figures per key are means over
 // ten keys (the moves go five times each way, which cost curses differently).
+// With PERF_DRIVE_SMAPS=FILE (and no valgrind) the game's /proc/PID/smaps is
+// copied to FILE after the last key, to see which mappings the peak is made of.
 #include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -165,6 +167,12 @@ class Session {
     return -1;
   }
 
+  void copy_smaps(const char *to) {
+    std::ifstream in("/proc/" + std::to_string(term_.pid()) + "/smaps");
+    std::ofstream out(to);
+    out << in.rdbuf();
+  }
+
   std::string screen() { return term_.screen(); }
 
  private:
@@ -226,6 +234,7 @@ int main(int argc, char **argv) {
   if (valgrind.empty()) {
     printf("move_bytes=%lld search_bytes=%lld peak_kb=%lld\n", mean(move_bytes), mean(search_bytes),
            game.peak_kb());
+    if (const char *smaps = getenv("PERF_DRIVE_SMAPS")) game.copy_smaps(smaps);
   } else {
     printf("startup=%lld move=%lld search=%lld move_max=%lld search_max=%lld\n", startup,
            mean(move_cost), mean(search_cost),
