@@ -41,9 +41,14 @@ const char *guild_text(int16_t class_index) {
 // unsaved with status 1.
 int read_ending_key(WINDOW *win) {
   for (;;) {
-    const int key = wgetch(win);
-    if (key != ERR) return key;
-    const int signal_number = pending_signal;
+    // A signal recorded before the read is acted on first: the read would
+    // wait for a key.
+    int signal_number = pending_signal;
+    if (signal_number == 0) {
+      const int key = wgetch(win);
+      if (key != ERR) return key;
+      signal_number = pending_signal;
+    }
     pending_signal = 0;
     if (signal_number == SIGINT) leave_on_signal(0);
     if (signal_number == SIGTERM || signal_number == SIGHUP) {
