@@ -10,6 +10,7 @@
 #include <timed_effects.h>
 
 #include <cstdio>
+#include <cstring>
 
 // Columns: name, experience for level 2, experience cap, hit die, to-hit
 // base, level cap, gain, start, step.
@@ -72,16 +73,18 @@ static bool is_backspace(int c) { return c == 8 || c == 127 || c == erasechar();
 static int choose_class() {
   if (class_choice >= 0 && class_choice < kHeroClasses) return class_choice;
   WINDOW *win = overlay_window;
-  wclear(win);
-  wmove(win, 2, 0);
-  // Each row as "[%d] %s\n", put together without a format: the numbers are
+  // The menu is the first thing the overlay window shows: it is still blank
+  // from its making, so it needs no clearing, and only the squares written
+  // are marked for the refresh to copy (the first refresh clears the
+  // terminal either way).
+  untouchwin(win);
+  // Each row as "[%d] %s", put together without a format: the numbers are
   // single digits.
   static_assert(kHeroClasses <= 9, "one digit per class number");
   for (int i = 0; i < kHeroClasses; i++) {
-    const char number[] = {'[', static_cast<char>('1' + i), ']', ' ', '\0'};
-    waddstr(win, number);
-    waddstr(win, class_kind_table[i].class_name);
-    waddch(win, '\n');
+    char row[4 + sizeof class_kind_table[i].class_name] = {'[', static_cast<char>('1' + i), ']', ' '};
+    memcpy(row + 4, class_kind_table[i].class_name, sizeof class_kind_table[i].class_name);
+    mvwaddstr(win, 2 + i, 0, row);
   }
   mvwaddstr(win, 0, 0, "What character class do you desire? ");
   for (;;) {
