@@ -28,8 +28,7 @@ constexpr char title_syllables[kTitleSyllables][kSyllableSize] = {
 static_assert(title_syllables[kTitleSyllables - 1][0] != '\0', "every name is listed");
 
 void make_scroll_titles() {
-  // The titles are made before the screen width is settled: take the
-  // terminal's width as start-up will cap it.
+  // The titles take the terminal's width as start-up caps it.
   int cols = std::min(COLS, 85);
   for (int i = 0; i < kScrollKinds; i++) {
     int words = 1 + (cols > 40 ? 1 : 0) + random_below(cols / 20);
