@@ -10,6 +10,7 @@
 #include <timed_effects.h>
 
 #include <cstdio>
+#include <initializer_list>
 
 // Columns: name, experience for level 2, experience cap, hit die, to-hit
 // base, level cap, gain, start, step.
@@ -69,21 +70,35 @@ static void ring_bell() {
 
 static bool is_backspace(int c) { return c == 8 || c == 127 || c == erasechar(); }
 
-static int choose_class() {
+// Puts `first` and then `second` at the start of row `y` of `win` as plain
+// cells, which curses copies as they are (the texts hold only printable
+// characters and no attributes); returns the column after them. The
+// window's cursor is left at the start of the row.
+static int put_plain_row(WINDOW *win, int y, const char *first, const char *second) {
+  constexpr int kRowSize = 80;
+  chtype row[kRowSize + 1] = {};
+  int length = 0;
+  for (const char *text : {first, second})
+    for (; *text != '\0' && length < kRowSize; text++) row[length++] = static_cast<unsigned char>(*text);
+  mvwaddchnstr(win, y, 0, row, length);
+  return length;
+}
+
+int choose_hero_class() {
   if (class_choice >= 0 && class_choice < kHeroClasses) return class_choice;
   WINDOW *win = overlay_window;
-  wclear(win);
-  wmove(win, 2, 0);
-  // Each row as "[%d] %s\n", put together without a format: the numbers are
-  // single digits.
+  // The menu is the first thing the overlay window shows: it is still blank
+  // from its making, so it needs no clearing, and only the squares written
+  // are marked for the refresh to copy (the first refresh clears the
+  // terminal either way).
+  untouchwin(win);
+  // Each row as "[%d] %s": the numbers are single digits.
   static_assert(kHeroClasses <= 9, "one digit per class number");
   for (int i = 0; i < kHeroClasses; i++) {
     const char number[] = {'[', static_cast<char>('1' + i), ']', ' ', '\0'};
-    waddstr(win, number);
-    waddstr(win, class_kind_table[i].class_name);
-    waddch(win, '\n');
+    put_plain_row(win, 2 + i, number, class_kind_table[i].class_name);
   }
-  mvwaddstr(win, 0, 0, "What character class do you desire? ");
+  wmove(win, 0, put_plain_row(win, 0, "What character class do you desire? ", ""));
   for (;;) {
     wrefresh(win);
     int c = read_key(win);
@@ -177,7 +192,7 @@ static int fill_ability_form(int cls) {
 }
 
 void create_character() {
-  const int cls = choose_class();
+  const int cls = choose_hero_class();
   hero.class_index = static_cast<int16_t>(cls);
   hero.heal_count = 0;
   hero.pack = nullptr;

@@ -19,6 +19,10 @@ constexpr int kHeroClasses = 9;  // rows 0 to 8; row kMonsterClass serves the mo
 
 extern const ClassKind class_kind_table[kHeroClasses + 1];
 
+// The class menu, unless the "class" option or an earlier call chose the
+// class already: returns the class, kept in class_choice.
+int choose_hero_class();
+
 // Lets the player choose a class (unless the "class" option did) and spread
 // 72 points over the abilities, then fills the hero and the purse.
 void create_character();

@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cstring>
 
-constexpr const char *title_syllables[kTitleSyllables] = {
+constexpr char title_syllables[kTitleSyllables][kSyllableSize] = {
     "a",    "ab",   "ag",   "aks",  "ala",  "an",   "ankh", "app",  "arg", "arze", "ash",  "ban",
     "bar",  "bat",  "bek",  "bie",  "bin",  "bit",  "bjor", "blu",  "bot", "bu",   "byt",  "comp",
     "con",  "cos",  "cre",  "dalf", "dan",  "den",  "do",   "e",    "eep", "el",   "eng",  "er",
@@ -25,11 +25,10 @@ constexpr const char *title_syllables[kTitleSyllables] = {
     "whon", "wun",  "xo",   "y",    "yot",  "yu",   "zant", "zap",  "zeb", "zim",  "zok",  "zon",
     "zum",
 };
-static_assert(title_syllables[kTitleSyllables - 1] != nullptr, "every name is listed");
+static_assert(title_syllables[kTitleSyllables - 1][0] != '\0', "every name is listed");
 
 void make_scroll_titles() {
-  // The titles are made before the screen width is settled: take the
-  // terminal's width as start-up will cap it.
+  // The titles take the terminal's width as start-up caps it.
   int cols = std::min(COLS, 85);
   for (int i = 0; i < kScrollKinds; i++) {
     int words = 1 + (cols > 40 ? 1 : 0) + random_below(cols / 20);
@@ -41,9 +40,10 @@ void make_scroll_titles() {
       int syllables = random_below(3) + 1;
       for (int s = 0; s < syllables; s++) {
         const char *syl = title_syllables[random_below(kTitleSyllables)];
-        size_t n = strlen(syl);
+        size_t n = 0;
+        while (n + 1 < kSyllableSize && syl[n] != '\0') n++;
         if (len + n < sizeof title) {
-          memcpy(title + len, syl, n);
+          for (size_t k = 0; k < n; k++) title[len + k] = syl[k];
           len += n;
         }
       }

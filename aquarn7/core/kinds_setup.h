@@ -7,6 +7,7 @@ constexpr int kStoneNames = 47;
 constexpr int kWoodNames = 24;
 constexpr int kMetalNames = 16;
 constexpr int kTitleSyllables = 157;  // a title draws only from the listed syllables
+constexpr int kSyllableSize = 5;      // the longest syllable has four letters
 
 // The fixed appearance names; the per-kind appearance pointers point into
 // them. The colours, stones, woods and metals are shared (kinds_shared.cpp).
@@ -14,7 +15,7 @@ extern const char *const colour_names[kColourNames];
 extern const char *const stone_names[kStoneNames];
 extern const char *const wood_names[kWoodNames];
 extern const char *const metal_names[kMetalNames];
-extern const char *const title_syllables[kTitleSyllables];
+extern const char title_syllables[kTitleSyllables][kSyllableSize];
 
 // Called once each for a new game, in this order, curses starting between
 // assign_stick_materials and make_scroll_titles. prepare_item_class_table and

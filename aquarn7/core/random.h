@@ -1,10 +1,12 @@
-// The game's one way to the C runtime's random numbers, so tests can seed it.
+// The game's one source of random numbers, so tests can seed it: the C
+// library's additive generator (the one behind srand and rand), kept here so
+// a draw costs a few instructions instead of a locked library call.
 #pragma once
 
 #include <cstdint>
 
 void seed_random(uint32_t seed);
-// The next number of the C runtime's generator (0 to RAND_MAX).
+// The next number of the generator (0 to 2^31 - 1), as rand() would give it.
 int32_t next_random();
 // A number from 0 to n - 1; 0 when n is 0 or less.
 int32_t random_below(int32_t n);

@@ -51,7 +51,9 @@ constexpr size_t kNameLimit = 79;
 
 // Bounded copy that always terminates.
 static void copy_text(char *destination, size_t size, const char *source) {
-  snprintf(destination, size, "%s", source);
+  const size_t length = strnlen(source, size - 1);
+  memcpy(destination, source, length);
+  destination[length] = '\0';
 }
 
 // The player's name from a text that may hold control characters.
@@ -121,7 +123,6 @@ void set_up_new_game_screen() {
   assign_stick_materials();
   initscr();
   platform::use_short_cursor_motions();
-  make_scroll_titles();
   prepare_misc_magic_table();
   prepare_food_table();
 
@@ -135,12 +136,23 @@ void set_up_new_game_screen() {
 
   install_signal_handlers();
 
+  // The monster window waits for the class menu's key (begin_new_hero).
   view_window = make_window(screen_lines);
-  monster_window = make_window(screen_lines);
   overlay_window = make_window(screen_lines);
   message_window = make_window(4);
   keypad(view_window, TRUE);
   keypad(message_window, TRUE);
+}
+
+void begin_new_hero() {
+  // The class menu is the first screen and needs neither the monster window
+  // nor the scroll titles: both are made after its key, so they cost the
+  // first screen nothing. The menu draws no random numbers, and both are
+  // there before a hang-up could save the hero being made.
+  choose_hero_class();
+  monster_window = make_window(screen_lines);
+  make_scroll_titles();
+  create_character();
 }
 
 void run_program(int argc, char **argv, char **environment) {
@@ -180,8 +192,7 @@ void run_program(int argc, char **argv, char **environment) {
   seed_random(static_cast<uint32_t>(seed));
 
   set_up_new_game_screen();
-
-  create_character();
+  begin_new_hero();
   no_record = wizard;
   build_level(LEVEL_START);
   register_start_timers();

@@ -30,9 +30,14 @@ extern WINDOW *message_window;
 // The whole start-up, then play; never returns.
 [[noreturn]] void run_program(int argc, char **argv, char **environment);
 
-// A new game's kind tables, curses, the screen size check (a screen too
-// small ends the program), the signal handlers and the windows.
+// A new game's kind tables (all but the scroll titles), curses, the screen
+// size check (a screen too small ends the program), the signal handlers and
+// the windows but the monster window.
 void set_up_new_game_screen();
+
+// The new hero: the class menu, then the monster window and the scroll
+// titles, then the rest of the character's creation.
+void begin_new_hero();
 
 // Makes a named game of `name`: the player's name and a save file in the
 // working folder. Separators and control characters in the name are replaced

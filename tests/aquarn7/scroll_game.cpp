@@ -1,7 +1,6 @@
 // A new game of aquarn7 whose hero starts with a scroll of acquirement and a
 // scroll of genocide in his pack, for playing both menus in a terminal: the
 // game's own start-up, with the two scrolls given before play begins.
-#include <character.h>
 #include <item_creation.h>
 #include <kinds.h>
 #include <levels.h>
@@ -20,7 +19,7 @@ int main() {
   seed_random(1);
   no_record = true;
   set_up_new_game_screen();
-  create_character();
+  begin_new_hero();
   build_level(LEVEL_START);
   for (int32_t kind : kGivenScrolls) {
     ListNode *scroll = make_item_of_kind(SCROLL, kind, 0, 0);
