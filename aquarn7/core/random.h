@@ -1,6 +1,6 @@
 // The game's one source of random numbers, so tests can seed it: the C
-// library's additive generator (the one behind srand and rand), kept here so
-// a draw costs a few instructions instead of a locked library call.
+// runtime's generator (the numbers of srand and rand), through its reentrant
+// form so a draw takes no lock.
 #pragma once
 
 #include <cstdint>
