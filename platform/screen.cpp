@@ -22,6 +22,10 @@ void use_short_cursor_motions() {
   parm_down_cursor = nullptr;
   clr_bol = nullptr;
   carriage_return = nullptr;
+  // A run of like characters (a wall, a line of blanks) then goes out as it
+  // is instead of as a formatted repeat or erase sequence.
+  repeat_char = nullptr;
+  erase_chars = nullptr;
 }
 
 }  // namespace platform

@@ -21,8 +21,8 @@ const char *lookup_home_folder();
 // signals are ignored while the shell runs.
 void spawn_shell();
 
-// Drops from the running terminal's description the cursor motions and line
-// clearing that only make curses' choice of output dearer; call it right
+// Drops from the running terminal's description the cursor motions, line
+// clearing and repeats that only make curses' choice of output dearer; call it right
 // after initscr. What reaches the screen stays the same.
 void use_short_cursor_motions();
 
