@@ -14,7 +14,9 @@
 #include <status.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 int32_t max_depth;
 int32_t no_food;
@@ -188,13 +190,21 @@ bool find_floor_square(GridPos *pos) {
 
 void paint_room_walls(const RoomRec &room) {
   int x = room.pos.x, y = room.pos.y, w = room.size.x, h = room.size.y;
-  for (int line = y + 1; line <= y + h - 2; line++) mvaddch(line, x, '|');
-  for (int column = x; column <= x + w - 1; column++) mvaddch(y + h - 1, column, '-');
-  for (int column = x; column <= x + w - 1; column++) mvaddch(y, column, '-');
-  for (int line = y + 1; line <= y + h - 2; line++) mvaddch(line, x + w - 1, '|');
-  for (int line = y + 1; line <= y + h - 2; line++)
-    for (int column = x + 1; column <= x + w - 2; column++) mvaddch(line, column, '.');
-  if (room.gold > 0) mvaddch(room.gold_spot.y, room.gold_spot.x, '*');
+  // A row at a time, each with one curses call.
+  static std::vector<chtype> row;
+  row.reserve(static_cast<size_t>(COLS));  // once: no room is wider than the screen
+  row.assign(static_cast<size_t>(w), '-');
+  mvaddchnstr(y, x, row.data(), w);
+  mvaddchnstr(y + h - 1, x, row.data(), w);
+  std::fill(row.begin() + 1, row.end() - 1, '.');
+  row.front() = row.back() = '|';
+  for (int line = y + 1; line <= y + h - 2; line++) mvaddchnstr(line, x, row.data(), w);
+  // The last square written through mvaddch leaves the map's cursor where
+  // square-by-square drawing left it.
+  if (room.gold > 0)
+    mvaddch(room.gold_spot.y, room.gold_spot.x, '*');
+  else
+    mvaddch(y + h - 2, x + w - 2, '.');
 }
 
 void build_level_rooms() {
@@ -230,11 +240,11 @@ void place_level_items() {
   if (depth > kAmuletDepth && !has_amulet()) place_item(make_amulet());
 }
 
-void build_level() {
+namespace {
+
+// build_level after the windows are cleared.
+void lay_out_level() {
   if (depth > max_depth) max_depth = depth;
-  wclear(hero_view);
-  wclear(monster_window);
-  clear();
   // The cleared view no longer shows the status line.
   reset_status_line();
   draw_status_line();
@@ -250,4 +260,22 @@ void build_level() {
   if (find_floor_square(&start)) hero.pos = start;
   reveal_room_at(hero.pos);
   mvwaddch(hero_view, hero.pos.y, hero.pos.x, '@');
+}
+
+}  // namespace
+
+void build_level() {
+  wclear(hero_view);
+  wclear(monster_window);
+  clear();
+  lay_out_level();
+}
+
+void build_first_level() {
+  // The windows are blank already: each is only marked, as wclear marks it,
+  // to clear the screen at its refresh. The screen curses keeps is blank as
+  // well, so the view's first refresh need copy only the lines drawn on it.
+  for (WINDOW *win : {hero_view, monster_window, stdscr}) clearok(win, TRUE);
+  untouchwin(hero_view);
+  lay_out_level();
 }

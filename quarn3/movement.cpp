@@ -15,6 +15,7 @@
 
 #include <cctype>
 #include <cstring>
+#include <vector>
 
 // key, line change, column change
 constexpr MoveKey kMoveKeys[] = {{'h', 0, -1},  {'j', 1, 0},  {'k', -1, 0}, {'l', 0, 1},
@@ -105,10 +106,8 @@ void forget_dark_floor() {
     }
 }
 
-}  // namespace
-
-int show(int y, int x) {
-  int ch = char_at(y, x);
+// What the hero sees at a square whose char_at is `ch`.
+int show_glyph(int y, int x, int ch) {
   if (ch == '^') return (trap_at_or_fatal(y, x)->flags & TF_FOUND) ? '^' : '.';
   if (ch == 'M' || ch == 'I') {
     const CreatureRec *monster = monster_at(y, x);
@@ -118,6 +117,17 @@ int show(int y, int x) {
   }
   return ch;
 }
+
+// Writes the squares from `from` up to `to` (not included) of a row of the
+// room into the hero's view with one call; the view's cursor stays.
+void put_view_row(int y, int from, int to, int left, const std::vector<chtype> &cells) {
+  if (to > from)
+    mvwaddchnstr(hero_view, y, from, cells.data() + (from - left), to - from);
+}
+
+}  // namespace
+
+int show(int y, int x) { return show_glyph(y, x, char_at(y, x)); }
 
 int choose_wall_char(int y, int x) {
   const RoomRec *room = find_room_at(GridPos{x, y});
@@ -149,11 +159,26 @@ void reveal_room_at(GridPos pos) {
   if (room == nullptr || is_blind() || (room->flags & RF_GONE)) return;
   bool dark = is_dark(room);
   int top = room->pos.y, bottom = room->pos.y + room->size.y - 1;
+  int left = room->pos.x, right = room->pos.x + room->size.x - 1;
+  int width = right - left + 1;
+  // Each row is read from the level windows and written to the view whole;
+  // the squares before a monster go to the view before it wakes (waking may
+  // show a message and wait), and the room's last square goes through
+  // mvwaddch, which leaves the view's cursor where square-by-square drawing
+  // left it.
+  static std::vector<int> glyphs;
+  static std::vector<chtype> cells;
+  glyphs.resize(static_cast<size_t>(width));
+  cells.resize(static_cast<size_t>(width));
   for (int y = top; y <= bottom; y++) {
-    for (int x = room->pos.x; x <= room->pos.x + room->size.x - 1; x++) {
-      int ch = show(y, x);
+    read_map_row(y, left, width, glyphs.data());
+    int unwritten = left;
+    for (int x = left; x <= right; x++) {
+      int ch = show_glyph(y, x, glyphs[static_cast<size_t>(x - left)]);
       if (ch == '&') ch = y == top || y == bottom ? '-' : '|';
-      if (isupper(ch)) {
+      if (ch >= 'A' && ch <= 'Z') {  // a monster's letter
+        put_view_row(y, unwritten, x, left, cells);
+        unwritten = x;
         if (ListNode *node = wake(y, x)) {
           auto *monster = static_cast<CreatureRec *>(node->data);
           if (monster->under == ' ' && !dark) monster->under = level_char_at(y, x);
@@ -163,9 +188,12 @@ void reveal_room_at(GridPos pos) {
         int seen = view_char_at(y, x);
         ch = in_set(kDarkRoomKeeps, seen) || seen == ' ' ? seen : ' ';
       }
-      mvwaddch(hero_view, y, x, static_cast<chtype>(ch));
+      cells[static_cast<size_t>(x - left)] = static_cast<chtype>(ch);
     }
+    put_view_row(y, unwritten, y == bottom ? right : right + 1, left, cells);
   }
+  if (width > 0 && bottom >= top)
+    mvwaddch(hero_view, bottom, right, cells[static_cast<size_t>(width - 1)]);
 }
 
 void look_around(int wake_monsters) {

@@ -3,12 +3,17 @@
 #include <windows.h>
 
 #include <cctype>
+#include <vector>
+
+namespace {
 
 // The character of `win` at a square, blank off the window.
-static int window_char(WINDOW *win, int y, int x) {
+int window_char(WINDOW *win, int y, int x) {
   if (win == nullptr || y < 0 || x < 0 || y >= getmaxy(win) || x >= getmaxx(win)) return ' ';
   return static_cast<int>(mvwinch(win, y, x) & A_CHARTEXT);
 }
+
+}  // namespace
 
 int char_at(int y, int x) {
   int monster = window_char(monster_window, y, x);
@@ -16,6 +21,27 @@ int char_at(int y, int x) {
 }
 
 int level_char_at(int y, int x) { return window_char(stdscr, y, x); }
+
+void read_map_row(int y, int x, int count, int *glyphs) {
+  bool inside = monster_window != nullptr && y >= 0 && x >= 0 && count > 0 &&
+                y < getmaxy(monster_window) && x + count <= getmaxx(monster_window) &&
+                y < getmaxy(stdscr) && x + count <= getmaxx(stdscr);
+  if (!inside) {
+    for (int i = 0; i < count; i++) glyphs[i] = char_at(y, x + i);
+    return;
+  }
+  // Kept between calls: reading a row allocates only when rows grow. Curses
+  // ends each row it reads with a 0.
+  static std::vector<chtype> monsters, level;
+  monsters.resize(static_cast<size_t>(count) + 1);
+  level.resize(static_cast<size_t>(count) + 1);
+  mvwinchnstr(monster_window, y, x, monsters.data(), count);
+  mvwinchnstr(stdscr, y, x, level.data(), count);
+  for (size_t i = 0; i < static_cast<size_t>(count); i++) {
+    int monster = static_cast<int>(monsters[i] & A_CHARTEXT);
+    glyphs[i] = monster != ' ' ? monster : static_cast<int>(level[i] & A_CHARTEXT);
+  }
+}
 
 int view_char_at(int y, int x) { return window_char(hero_view, y, x); }
 

@@ -12,6 +12,8 @@ int char_at(int y, int x);
 int level_char_at(int y, int x);
 // The character the hero's view shows at a square; rock off the screen.
 int view_char_at(int y, int x);
+// char_at of `count` squares from (y, x) rightwards, read a row at a time.
+void read_map_row(int y, int x, int count, int *glyphs);
 // False for rock, a secret door, the walls and any letter (a monster).
 bool can_step_onto(int glyph);
 // The node of the monster standing at `pos`, or none.

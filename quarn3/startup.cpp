@@ -57,8 +57,8 @@ constexpr int kArrowSpread = 15;
 // Copies at most `size` - 1 characters of `source`, always terminated.
 void copy_bounded(char *destination, const char *source, size_t size) {
   if (size == 0) return;
-  size_t kept = strnlen(source, size - 1);
-  memcpy(destination, source, kept);
+  size_t kept = 0;
+  for (; kept + 1 < size && source[kept] != '\0'; kept++) destination[kept] = source[kept];
   destination[kept] = '\0';
 }
 
@@ -135,8 +135,10 @@ void choose_seed() {
   platform::use_short_cursor_motions();
   check_screen_size();
   install_signal_handlers();
-  create_game_windows();
-  build_level();
+  create_level_windows();
+  // The help window is made when first shown; the new windows and the
+  // screen are blank, so the first level is laid on them without erasing.
+  build_first_level();
   register_daemon(regenerate_hp, 0, PHASE_AFTER);
   register_fuse(start_wanderer_daemon, 0, kWandererTurns, PHASE_AFTER);
   register_daemon(digest_food, 0, PHASE_AFTER);
@@ -181,11 +183,15 @@ void install_signal_handlers() {
   set_escdelay(kEscapeDelayMs);
 }
 
-void create_game_windows() {
+void create_level_windows() {
   hero_view = newwin(LINES, COLS, 0, 0);
   monster_window = newwin(LINES, COLS, 0, 0);
-  help_window = newwin(LINES, COLS, 0, 0);
   keypad(hero_view, TRUE);
+}
+
+void create_game_windows() {
+  create_level_windows();
+  help_window = newwin(LINES, COLS, 0, 0);
 }
 
 void start_game(int argc, char **argv) {

@@ -9,7 +9,9 @@
 [[noreturn]] void start_game(int argc, char **argv);
 // The game's signal handlers and terminal modes.
 void install_signal_handlers();
-// The hero's view, the monster window and the help window, full screen.
+// The hero's view and the monster window, full screen.
+void create_level_windows();
+// Those and the help window.
 void create_game_windows();
 // Runs the turns while the game is played; never returns.
 [[noreturn]] void start_play();
