@@ -16,7 +16,7 @@
 
 #include <algorithm>
 #include <cstring>
-#include <vector>
+#include <initializer_list>
 
 int32_t max_depth;
 int32_t no_food;
@@ -41,6 +41,22 @@ constexpr int kPlacementTries = 1000;
 constexpr int kTrapKinds[kTrapKindCount] = {'>', '}', '$', '{', '~', '`'};
 
 bool is_gone(const RoomRec &room) { return (room.flags & RF_GONE) != 0; }
+
+// Draws a row of a room into the level map, a piece of the row at a time:
+// `edge` at both ends, `inside` between them, gold at column `gold_x` (-1
+// for none).
+void put_room_row(int y, int x, int w, chtype edge, chtype inside, int gold_x) {
+  chtype cells[kRowPiece];
+  for (int from = 0; from < w; from += kRowPiece) {
+    int count = w - from < kRowPiece ? w - from : kRowPiece;
+    std::fill(cells, cells + count, inside);
+    int gold_column = gold_x - x - from;
+    if (gold_x >= 0 && gold_column >= 0 && gold_column < count) cells[gold_column] = '*';
+    if (from == 0) cells[0] = edge;
+    if (from + count == w) cells[count - 1] = edge;
+    mvaddchnstr(y, x + from, cells, count);
+  }
+}
 
 // A random square inside the room that the level map shows as floor.
 bool find_room_floor(const RoomRec &room, GridPos *pos) {
@@ -190,21 +206,14 @@ bool find_floor_square(GridPos *pos) {
 
 void paint_room_walls(const RoomRec &room) {
   int x = room.pos.x, y = room.pos.y, w = room.size.x, h = room.size.y;
-  // A row at a time, each with one curses call.
-  static std::vector<chtype> row;
-  row.reserve(static_cast<size_t>(COLS));  // once: no room is wider than the screen
-  row.assign(static_cast<size_t>(w), '-');
-  mvaddchnstr(y, x, row.data(), w);
-  mvaddchnstr(y + h - 1, x, row.data(), w);
-  std::fill(row.begin() + 1, row.end() - 1, '.');
-  row.front() = row.back() = '|';
-  for (int line = y + 1; line <= y + h - 2; line++) mvaddchnstr(line, x, row.data(), w);
-  // The last square written through mvaddch leaves the map's cursor where
-  // square-by-square drawing left it.
-  if (room.gold > 0)
-    mvaddch(room.gold_spot.y, room.gold_spot.x, '*');
-  else
-    mvaddch(y + h - 2, x + w - 2, '.');
+  put_room_row(y, x, w, '-', '-', -1);
+  put_room_row(y + h - 1, x, w, '-', '-', -1);
+  bool gold = room.gold > 0;
+  bool gold_inside = gold && room.gold_spot.x > x && room.gold_spot.x < x + w - 1 &&
+                     room.gold_spot.y > y && room.gold_spot.y < y + h - 1;
+  for (int line = y + 1; line <= y + h - 2; line++)
+    put_room_row(line, x, w, '|', '.', gold_inside && line == room.gold_spot.y ? room.gold_spot.x : -1);
+  if (gold && !gold_inside) mvaddch(room.gold_spot.y, room.gold_spot.x, '*');
 }
 
 void build_level_rooms() {

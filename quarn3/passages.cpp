@@ -4,9 +4,10 @@
 #include <fatal.h>
 #include <messages.h>
 #include <passages.h>
+#include <squares.h>
 
+#include <array>
 #include <cstdlib>
-#include <vector>
 
 int32_t passages_dug;
 
@@ -60,7 +61,7 @@ void link(int a, int b) {
 class PassageRun {
  public:
   void add(GridPos pos) {
-    if (length_ > 0 && pos.y == start_.y && pos.x == start_.x + length_) {
+    if (length_ > 0 && length_ < kRowPiece && pos.y == start_.y && pos.x == start_.x + length_) {
       length_++;
       return;
     }
@@ -70,9 +71,12 @@ class PassageRun {
   }
   void draw() {
     if (length_ == 0) return;
-    static std::vector<chtype> squares;
-    if (squares.size() < static_cast<size_t>(length_)) squares.resize(static_cast<size_t>(length_), '#');
-    mvaddchnstr(start_.y, start_.x, squares.data(), length_);
+    static constexpr auto kSquares = [] {
+      std::array<chtype, kRowPiece> squares{};
+      squares.fill('#');
+      return squares;
+    }();
+    mvaddchnstr(start_.y, start_.x, kSquares.data(), length_);
     length_ = 0;
   }
 

@@ -3,7 +3,6 @@
 #include <windows.h>
 
 #include <cctype>
-#include <vector>
 
 namespace {
 
@@ -22,22 +21,33 @@ int char_at(int y, int x) {
 
 int level_char_at(int y, int x) { return window_char(stdscr, y, x); }
 
+void read_window_row(WINDOW *win, int y, int x, int count, int *glyphs) {
+  if (count > kRowPiece || win == nullptr || y < 0 || y >= getmaxy(win)) {
+    for (int i = 0; i < count; i++) glyphs[i] = window_char(win, y, x + i);
+    return;
+  }
+  int first = x < 0 ? -x : 0;  // the squares on the window: [first, end)
+  int end = getmaxx(win) - x < count ? getmaxx(win) - x : count;
+  for (int i = 0; i < first && i < count; i++) glyphs[i] = ' ';
+  for (int i = end > first ? end : first; i < count; i++) glyphs[i] = ' ';
+  if (first >= end) return;
+  chtype cells[kRowPiece + 1];  // curses ends the row with a 0
+  mvwinchnstr(win, y, x + first, cells, end - first);
+  for (int i = first; i < end; i++) glyphs[i] = static_cast<int>(cells[i - first] & A_CHARTEXT);
+}
+
 void read_map_row(int y, int x, int count, int *glyphs) {
-  bool inside = monster_window != nullptr && y >= 0 && x >= 0 && count > 0 &&
+  bool inside = count <= kRowPiece && monster_window != nullptr && y >= 0 && x >= 0 &&
                 y < getmaxy(monster_window) && x + count <= getmaxx(monster_window) &&
                 y < getmaxy(stdscr) && x + count <= getmaxx(stdscr);
   if (!inside) {
     for (int i = 0; i < count; i++) glyphs[i] = char_at(y, x + i);
     return;
   }
-  // Kept between calls: reading a row allocates only when rows grow. Curses
-  // ends each row it reads with a 0.
-  static std::vector<chtype> monsters, level;
-  monsters.resize(static_cast<size_t>(count) + 1);
-  level.resize(static_cast<size_t>(count) + 1);
-  mvwinchnstr(monster_window, y, x, monsters.data(), count);
-  mvwinchnstr(stdscr, y, x, level.data(), count);
-  for (size_t i = 0; i < static_cast<size_t>(count); i++) {
+  chtype monsters[kRowPiece + 1], level[kRowPiece + 1];  // curses ends each with a 0
+  mvwinchnstr(monster_window, y, x, monsters, count);
+  mvwinchnstr(stdscr, y, x, level, count);
+  for (int i = 0; i < count; i++) {
     int monster = static_cast<int>(monsters[i] & A_CHARTEXT);
     glyphs[i] = monster != ' ' ? monster : static_cast<int>(level[i] & A_CHARTEXT);
   }

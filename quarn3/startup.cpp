@@ -35,6 +35,8 @@
 #include <cstring>
 #include <ctime>
 
+#include <term.h>  // last: its capability names are macros
+
 namespace {
 
 constexpr int kMinLines = 22;
@@ -109,14 +111,14 @@ void check_screen_size() {
 }
 
 void choose_seed() {
-  int32_t now = static_cast<int32_t>(static_cast<uint32_t>(time(nullptr)));
   const char *fixed = getenv("SEED");
   int32_t value = fixed != nullptr ? read_seed_text(fixed) : 0;
   if (value > 0) {
     seed = value;
     no_score = true;
   } else {
-    seed = static_cast<int32_t>(static_cast<uint32_t>(now) + static_cast<uint32_t>(getpid()));
+    uint32_t now = static_cast<uint32_t>(time(nullptr));
+    seed = static_cast<int32_t>(now + static_cast<uint32_t>(getpid()));
   }
   dungeon_number = seed;
   if (fixed != nullptr)
@@ -127,12 +129,21 @@ void choose_seed() {
   seed = dungeon_number;
 }
 
+// Curses formats a repeat sequence for each run of like characters it sends
+// (a room's walls and floor) and an erase sequence for each run of blanks
+// inside a line, each through the terminal's parameterised strings: without
+// the two it sends the characters themselves, the same screens for less work.
+void send_runs_as_characters() {
+  if (cur_term == nullptr) return;
+  repeat_char = nullptr;
+  erase_chars = nullptr;
+}
+
 [[noreturn]] void start_new_game() {
   choose_seed();
   set_up_hero();
   deal_out_kinds();
-  initscr();
-  platform::use_short_cursor_motions();
+  start_curses();
   check_screen_size();
   install_signal_handlers();
   create_level_windows();
@@ -169,6 +180,12 @@ bool make_named_save_path(const char *name, char *path, size_t size) {
   clean[n] = '\0';
   int length = snprintf(path, size, "%s/%d-%s.q3sav", ".", kNamedGameId, clean);
   return length >= 0 && static_cast<size_t>(length) < size;
+}
+
+void start_curses() {
+  initscr();
+  platform::use_short_cursor_motions();
+  send_runs_as_characters();
 }
 
 void end_on_lost_input(int signal) { save_on_fatal_signal(signal); }

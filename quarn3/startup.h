@@ -7,6 +7,8 @@
 // The whole program: arguments, files, options, then the score list, a
 // restored game or a new one. Never returns.
 [[noreturn]] void start_game(int argc, char **argv);
+// Curses on the terminal, told to send what it draws the cheapest way.
+void start_curses();
 // The game's signal handlers and terminal modes.
 void install_signal_handlers();
 // The hero's view and the monster window, full screen.
