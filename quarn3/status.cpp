@@ -83,27 +83,30 @@ void draw_status_line() {
   int old_y, old_x;
   getyx(hero_view, old_y, old_x);
   hp_width = decimal_digits(max_hp);
+  // The line's labels and figures, in order, as printf's "%d", "%-5d" and
+  // "%*d" print them; the exceptional strength only when there is some.
+  struct Field {
+    const char *label;
+    int32_t value;
+    int width;
+    bool left;
+    bool wanted;
+  };
+  const Field fields[] = {{"Level: ", now.depth, 0, false, true},
+                          {"  Gold: ", now.purse, 5, true, true},
+                          {"  Hp: ", now.hp, hp_width, false, true},
+                          {"(", max_hp, hp_width, false, true},
+                          {")  Str: ", now.strength, 2, true, true},
+                          {"/", now.exceptional, 0, false, now.exceptional != 0},
+                          {"  Ac: ", now.armour, 2, true, true},
+                          {"  Exp: ", stats.level, 0, false, true},
+                          {"/", now.exp, 0, false, true}};
   LineText line;
-  line.text("Level: ");
-  line.number(now.depth);
-  line.text("  Gold: ");
-  line.number(now.purse, 5, true);
-  line.text("  Hp: ");
-  line.number(now.hp, hp_width);
-  line.text("(");
-  line.number(max_hp, hp_width);
-  line.text(")  Str: ");
-  line.number(now.strength, 2, true);
-  if (now.exceptional != 0) {
-    line.text("/");
-    line.number(now.exceptional);
+  for (const Field &field : fields) {
+    if (!field.wanted) continue;
+    line.text(field.label);
+    line.number(field.value, field.width, field.left);
   }
-  line.text("  Ac: ");
-  line.number(now.armour, 2, true);
-  line.text("  Exp: ");
-  line.number(stats.level);
-  line.text("/");
-  line.number(now.exp);
   if (now.hunger > 0 && now.hunger < kHungerStates) line.text(kHungerTexts[now.hunger]);
   line.draw(getmaxy(hero_view) - 1);
   shown = now;
