@@ -92,6 +92,7 @@ void write_help_row(const HelpRow &row, int y, int x) {
 
 // Every help row, on as many pages as the window needs.
 void show_all_help() {
+  open_help_window();
   int lines = getmaxy(help_window);
   int column_rows = lines - 1 < kHelpColumnRows ? lines - 1 : kHelpColumnRows;
   if (column_rows < 1) column_rows = 1;
@@ -188,6 +189,7 @@ void ascend_stairs() {
 }
 
 void escape_to_shell() {
+  open_help_window();
   wclear(help_window);
   wmove(help_window, getmaxy(help_window) - 1, 0);
   wrefresh(help_window);

@@ -233,16 +233,19 @@ void accumulate_all_kind_odds() {
 void make_scroll_titles() {
   accumulate(scroll_kind_table, scroll_odds, kScrollKinds, "scrolls");
   for (int k = 0; k < kScrollKinds; k++) {
-    char title[kTitleSize] = "";
+    char title[kTitleSize];
     size_t length = 0;
     int words = random_below(kWordSpread) + kFewestWords;
+    // At most 5 words of 3 syllables of 4 letters and their spaces: the title
+    // always fits, so the pieces are copied without a check.
     for (int w = 0; w < words; w++) {
-      if (w > 0) length += snprintf(title + length, sizeof title - length, " ");
+      if (w > 0) title[length++] = ' ';
       int syllables = random_below(kSyllableSpread) + 1;
       for (int s = 0; s < syllables; s++)
-        length += snprintf(title + length, sizeof title - length, "%s",
-                           syllable_table[random_below(kSyllables)]);
+        for (const char *c = syllable_table[random_below(kSyllables)]; *c != '\0'; c++)
+          title[length++] = *c;
     }
+    title[length] = '\0';
     char *copy = static_cast<char *>(malloc(length + 1));
     if (copy == nullptr) exit_out_of_memory();
     memcpy(copy, title, length + 1);

@@ -14,7 +14,9 @@
 #include <status.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <cstring>
+#include <initializer_list>
 
 int32_t max_depth;
 int32_t no_food;
@@ -39,6 +41,22 @@ constexpr int kPlacementTries = 1000;
 constexpr int kTrapKinds[kTrapKindCount] = {'>', '}', '$', '{', '~', '`'};
 
 bool is_gone(const RoomRec &room) { return (room.flags & RF_GONE) != 0; }
+
+// Draws a row of a room into the level map, a piece of the row at a time:
+// `edge` at both ends, `inside` between them, gold at column `gold_x` (-1
+// for none).
+void put_room_row(int y, int x, int w, chtype edge, chtype inside, int gold_x) {
+  chtype cells[kRowPiece];
+  for (int from = 0; from < w; from += kRowPiece) {
+    int count = w - from < kRowPiece ? w - from : kRowPiece;
+    std::fill(cells, cells + count, inside);
+    int gold_column = gold_x - x - from;
+    if (gold_x >= 0 && gold_column >= 0 && gold_column < count) cells[gold_column] = '*';
+    if (from == 0) cells[0] = edge;
+    if (from + count == w) cells[count - 1] = edge;
+    mvaddchnstr(y, x + from, cells, count);
+  }
+}
 
 // A random square inside the room that the level map shows as floor.
 bool find_room_floor(const RoomRec &room, GridPos *pos) {
@@ -188,13 +206,14 @@ bool find_floor_square(GridPos *pos) {
 
 void paint_room_walls(const RoomRec &room) {
   int x = room.pos.x, y = room.pos.y, w = room.size.x, h = room.size.y;
-  for (int line = y + 1; line <= y + h - 2; line++) mvaddch(line, x, '|');
-  for (int column = x; column <= x + w - 1; column++) mvaddch(y + h - 1, column, '-');
-  for (int column = x; column <= x + w - 1; column++) mvaddch(y, column, '-');
-  for (int line = y + 1; line <= y + h - 2; line++) mvaddch(line, x + w - 1, '|');
+  put_room_row(y, x, w, '-', '-', -1);
+  put_room_row(y + h - 1, x, w, '-', '-', -1);
+  bool gold = room.gold > 0;
+  bool gold_inside = gold && room.gold_spot.x > x && room.gold_spot.x < x + w - 1 &&
+                     room.gold_spot.y > y && room.gold_spot.y < y + h - 1;
   for (int line = y + 1; line <= y + h - 2; line++)
-    for (int column = x + 1; column <= x + w - 2; column++) mvaddch(line, column, '.');
-  if (room.gold > 0) mvaddch(room.gold_spot.y, room.gold_spot.x, '*');
+    put_room_row(line, x, w, '|', '.', gold_inside && line == room.gold_spot.y ? room.gold_spot.x : -1);
+  if (gold && !gold_inside) mvaddch(room.gold_spot.y, room.gold_spot.x, '*');
 }
 
 void build_level_rooms() {
@@ -230,11 +249,11 @@ void place_level_items() {
   if (depth > kAmuletDepth && !has_amulet()) place_item(make_amulet());
 }
 
-void build_level() {
+namespace {
+
+// build_level after the windows are cleared.
+void lay_out_level() {
   if (depth > max_depth) max_depth = depth;
-  wclear(hero_view);
-  wclear(monster_window);
-  clear();
   // The cleared view no longer shows the status line.
   reset_status_line();
   draw_status_line();
@@ -250,4 +269,22 @@ void build_level() {
   if (find_floor_square(&start)) hero.pos = start;
   reveal_room_at(hero.pos);
   mvwaddch(hero_view, hero.pos.y, hero.pos.x, '@');
+}
+
+}  // namespace
+
+void build_level() {
+  wclear(hero_view);
+  wclear(monster_window);
+  clear();
+  lay_out_level();
+}
+
+void build_first_level() {
+  // The windows are blank already: each is only marked, as wclear marks it,
+  // to clear the screen at its refresh. The screen curses keeps is blank as
+  // well, so the view's first refresh need copy only the lines drawn on it.
+  for (WINDOW *win : {hero_view, monster_window, stdscr}) clearok(win, TRUE);
+  untouchwin(hero_view);
+  lay_out_level();
 }

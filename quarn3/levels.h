@@ -10,6 +10,9 @@ extern int32_t no_food;    // levels built since food was last made
 
 // A whole new level for the current depth, with the hero placed on it.
 void build_level();
+// build_level for the first level, on the level windows and screen just
+// made (blank, nothing refreshed yet).
+void build_first_level();
 // The nine rooms with their gold and first monsters.
 void build_level_rooms();
 // Draws one room into the level map.

@@ -68,6 +68,10 @@ void await_key_press(WINDOW *win, int key) {
   }
 }
 
+void open_help_window() {
+  if (help_window == nullptr) help_window = newwin(LINES, COLS, 0, 0);
+}
+
 void hold_window_until_space(WINDOW *win, const char *text) {
   mvwaddnstr(win, 0, 0, text, getmaxx(win));
   touchwin(win);

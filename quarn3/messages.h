@@ -32,5 +32,8 @@ void flush_message();
 void await_key_press(WINDOW *win, int key);
 // Marks the whole hero view for redrawing from scratch at its next refresh.
 void redraw_hero_view();
+// Makes the help window when it is first needed: a game that never shows a
+// list or a map does without its lines.
+void open_help_window();
 // Shows `text` at the top of `win` with the whole window until a space is typed.
 void hold_window_until_space(WINDOW *win, const char *text);

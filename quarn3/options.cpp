@@ -132,6 +132,7 @@ void print_bool_option(const bool *flag) { write_truth(help_window, *flag); }
 void print_string_option(const char *text) { waddstr(help_window, text); }
 
 void show_options_screen() {
+  open_help_window();
   wclear(help_window);
   for (const OptionRow &row : option_table) {
     if (!visible(row)) continue;

@@ -181,6 +181,7 @@ void collect_gold() {
 }
 
 bool list_pack_items(ListNode *list, int filter) {
+  open_help_window();
   char first[kMessageBufferSize] = "";
   int matches = 0;
   int letter = 'a';

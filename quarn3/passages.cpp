@@ -4,7 +4,9 @@
 #include <fatal.h>
 #include <messages.h>
 #include <passages.h>
+#include <squares.h>
 
+#include <array>
 #include <cstdlib>
 
 int32_t passages_dug;
@@ -53,6 +55,35 @@ void link(int a, int b) {
   room_links[a].linked[b] = true;
   room_links[b].linked[a] = true;
 }
+
+// The squares of a passage dug along a row, drawn into the level map with
+// one call when the row ends.
+class PassageRun {
+ public:
+  void add(GridPos pos) {
+    if (length_ > 0 && length_ < kRowPiece && pos.y == start_.y && pos.x == start_.x + length_) {
+      length_++;
+      return;
+    }
+    draw();
+    start_ = pos;
+    length_ = 1;
+  }
+  void draw() {
+    if (length_ == 0) return;
+    static constexpr auto kSquares = [] {
+      std::array<chtype, kRowPiece> squares{};
+      squares.fill('#');
+      return squares;
+    }();
+    mvaddchnstr(start_.y, start_.x, kSquares.data(), length_);
+    length_ = 0;
+  }
+
+ private:
+  GridPos start_{};
+  int length_ = 0;
+};
 
 void add_step(GridPos &pos, const GridPos &step) {
   pos.x += step.x;
@@ -116,17 +147,21 @@ void dig_passage(int a, int b) {
   end_passage(to, end);
   GridPos at = start;
   bool bent = false;
+  // Squares following each other along a row are drawn together, in the
+  // order they are dug.
+  PassageRun run;
   for (int left = distance - 1; left > 0; left--) {
     add_step(at, step);
     if (left == bend_at + 1 && !bent) {
       for (int i = 0; i < bend_length; i++) {
-        mvaddch(at.y, at.x, '#');
+        run.add(at);
         add_step(at, bend);
       }
       bent = true;
     }
-    mvaddch(at.y, at.x, '#');
+    run.add(at);
   }
+  run.draw();
   add_step(at, step);
   if (at.x != end.x || at.y != end.y) show_message("Warning, connectivity problem on this level.");
 }

@@ -112,6 +112,7 @@ void lower_one_step(StatBlock &s) {
 void hold_help_window(const char *text) { hold_window_until_space(help_window, text); }
 
 void detect_monsters() {
+  open_help_window();
   if (level_monsters == nullptr) {
     show_message("You have a strange feeling for a moment, then it passes.");
     return;
@@ -123,6 +124,7 @@ void detect_monsters() {
 
 // True when the kind became known: there was any item to sense.
 bool detect_magic() {
+  open_help_window();
   if (level_items == nullptr) {
     show_message("You have a strange feeling for a moment, then it passes.");
     return false;

@@ -7,7 +7,6 @@
 #include <messages.h>
 #include <options.h>
 #include <platform/files.h>
-#include <platform/platform.h>
 #include <printable.h>
 #include <records.h>
 #include <save.h>
@@ -242,10 +241,7 @@ int restore_saved_game(const char *path) {
     case SaveHeader::damaged:
       return fail_restore(file, "Cannot restore file\n");
   }
-  if (stdscr == nullptr) {
-    initscr();
-    platform::use_short_cursor_motions();
-  }
+  if (stdscr == nullptr) start_curses();
   char text[2 * kHeaderBlock];
   if (LINES < saved_lines) {
     snprintf(text, sizeof text,

@@ -54,6 +54,7 @@ chtype text_at(WINDOW *win, int y, int x) { return mvwinch(win, y, x) & A_CHARTE
 bool is_map_char(chtype c) { return c == ' ' || strchr("#%+-|", static_cast<int>(c)) != nullptr; }
 
 void map_level() {
+  open_help_window();
   overwrite(stdscr, help_window);
   for (int y = 0; y < LINES; y++)
     for (int x = 0; x < COLS; x++) {
@@ -91,6 +92,7 @@ void hold_monsters() {
 
 // True when some room still had gold to show.
 bool detect_gold() {
+  open_help_window();
   wclear(help_window);
   bool any = false;
   for (const RoomRec &room : rooms) {

@@ -4,11 +4,15 @@
 
 #include <cctype>
 
+namespace {
+
 // The character of `win` at a square, blank off the window.
-static int window_char(WINDOW *win, int y, int x) {
+int window_char(WINDOW *win, int y, int x) {
   if (win == nullptr || y < 0 || x < 0 || y >= getmaxy(win) || x >= getmaxx(win)) return ' ';
   return static_cast<int>(mvwinch(win, y, x) & A_CHARTEXT);
 }
+
+}  // namespace
 
 int char_at(int y, int x) {
   int monster = window_char(monster_window, y, x);
@@ -16,6 +20,38 @@ int char_at(int y, int x) {
 }
 
 int level_char_at(int y, int x) { return window_char(stdscr, y, x); }
+
+void read_window_row(WINDOW *win, int y, int x, int count, int *glyphs) {
+  if (count > kRowPiece || win == nullptr || y < 0 || y >= getmaxy(win)) {
+    for (int i = 0; i < count; i++) glyphs[i] = window_char(win, y, x + i);
+    return;
+  }
+  int first = x < 0 ? -x : 0;  // the squares on the window: [first, end)
+  int end = getmaxx(win) - x < count ? getmaxx(win) - x : count;
+  for (int i = 0; i < first && i < count; i++) glyphs[i] = ' ';
+  for (int i = end > first ? end : first; i < count; i++) glyphs[i] = ' ';
+  if (first >= end) return;
+  chtype cells[kRowPiece + 1];  // curses ends the row with a 0
+  mvwinchnstr(win, y, x + first, cells, end - first);
+  for (int i = first; i < end; i++) glyphs[i] = static_cast<int>(cells[i - first] & A_CHARTEXT);
+}
+
+void read_map_row(int y, int x, int count, int *glyphs) {
+  bool inside = count <= kRowPiece && monster_window != nullptr && y >= 0 && x >= 0 &&
+                y < getmaxy(monster_window) && x + count <= getmaxx(monster_window) &&
+                y < getmaxy(stdscr) && x + count <= getmaxx(stdscr);
+  if (!inside) {
+    for (int i = 0; i < count; i++) glyphs[i] = char_at(y, x + i);
+    return;
+  }
+  chtype monsters[kRowPiece + 1], level[kRowPiece + 1];  // curses ends each with a 0
+  mvwinchnstr(monster_window, y, x, monsters, count);
+  mvwinchnstr(stdscr, y, x, level, count);
+  for (int i = 0; i < count; i++) {
+    int monster = static_cast<int>(monsters[i] & A_CHARTEXT);
+    glyphs[i] = monster != ' ' ? monster : static_cast<int>(level[i] & A_CHARTEXT);
+  }
+}
 
 int view_char_at(int y, int x) { return window_char(hero_view, y, x); }
 

@@ -1,6 +1,7 @@
 // What lies at a square of the level, and which room holds it.
 #pragma once
 
+#include <curses.h>
 #include <records.h>
 
 #include <cstdint>
@@ -12,6 +13,14 @@ int char_at(int y, int x);
 int level_char_at(int y, int x);
 // The character the hero's view shows at a square; rock off the screen.
 int view_char_at(int y, int x);
+// The most squares of a row drawn or read with one curses call.
+constexpr int kRowPiece = 128;
+// The characters of `count` squares of `win` from (y, x) rightwards, rock
+// off the window; up to kRowPiece squares are read with one call.
+void read_window_row(WINDOW *win, int y, int x, int count, int *glyphs);
+// char_at of `count` squares from (y, x) rightwards; up to kRowPiece
+// squares are read with one call for each level window.
+void read_map_row(int y, int x, int count, int *glyphs);
 // False for rock, a secret door, the walls and any letter (a monster).
 bool can_step_onto(int glyph);
 // The node of the monster standing at `pos`, or none.

@@ -57,8 +57,8 @@ constexpr int kArrowSpread = 15;
 // Copies at most `size` - 1 characters of `source`, always terminated.
 void copy_bounded(char *destination, const char *source, size_t size) {
   if (size == 0) return;
-  size_t kept = strnlen(source, size - 1);
-  memcpy(destination, source, kept);
+  size_t kept = 0;
+  for (; kept + 1 < size && source[kept] != '\0'; kept++) destination[kept] = source[kept];
   destination[kept] = '\0';
 }
 
@@ -109,14 +109,14 @@ void check_screen_size() {
 }
 
 void choose_seed() {
-  int32_t now = static_cast<int32_t>(static_cast<uint32_t>(time(nullptr)));
   const char *fixed = getenv("SEED");
   int32_t value = fixed != nullptr ? read_seed_text(fixed) : 0;
   if (value > 0) {
     seed = value;
     no_score = true;
   } else {
-    seed = static_cast<int32_t>(static_cast<uint32_t>(now) + static_cast<uint32_t>(getpid()));
+    uint32_t now = static_cast<uint32_t>(time(nullptr));
+    seed = static_cast<int32_t>(now + static_cast<uint32_t>(getpid()));
   }
   dungeon_number = seed;
   if (fixed != nullptr)
@@ -131,12 +131,13 @@ void choose_seed() {
   choose_seed();
   set_up_hero();
   deal_out_kinds();
-  initscr();
-  platform::use_short_cursor_motions();
+  start_curses();
   check_screen_size();
   install_signal_handlers();
-  create_game_windows();
-  build_level();
+  create_level_windows();
+  // The help window is made when first shown; the new windows and the
+  // screen are blank, so the first level is laid on them without erasing.
+  build_first_level();
   register_daemon(regenerate_hp, 0, PHASE_AFTER);
   register_fuse(start_wanderer_daemon, 0, kWandererTurns, PHASE_AFTER);
   register_daemon(digest_food, 0, PHASE_AFTER);
@@ -169,6 +170,11 @@ bool make_named_save_path(const char *name, char *path, size_t size) {
   return length >= 0 && static_cast<size_t>(length) < size;
 }
 
+void start_curses() {
+  initscr();
+  platform::use_short_cursor_motions();
+}
+
 void end_on_lost_input(int signal) { save_on_fatal_signal(signal); }
 
 void install_signal_handlers() {
@@ -181,11 +187,15 @@ void install_signal_handlers() {
   set_escdelay(kEscapeDelayMs);
 }
 
-void create_game_windows() {
+void create_level_windows() {
   hero_view = newwin(LINES, COLS, 0, 0);
   monster_window = newwin(LINES, COLS, 0, 0);
-  help_window = newwin(LINES, COLS, 0, 0);
   keypad(hero_view, TRUE);
+}
+
+void create_game_windows() {
+  create_level_windows();
+  help_window = newwin(LINES, COLS, 0, 0);
 }
 
 void start_game(int argc, char **argv) {

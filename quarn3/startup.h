@@ -7,9 +7,13 @@
 // The whole program: arguments, files, options, then the score list, a
 // restored game or a new one. Never returns.
 [[noreturn]] void start_game(int argc, char **argv);
+// Curses on the terminal, told to send what it draws the cheapest way.
+void start_curses();
 // The game's signal handlers and terminal modes.
 void install_signal_handlers();
-// The hero's view, the monster window and the help window, full screen.
+// The hero's view and the monster window, full screen.
+void create_level_windows();
+// Those and the help window.
 void create_game_windows();
 // Runs the turns while the game is played; never returns.
 [[noreturn]] void start_play();

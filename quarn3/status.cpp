@@ -3,7 +3,7 @@
 #include <status.h>
 #include <windows.h>
 
-#include <cstdio>
+#include <algorithm>
 
 namespace {
 
@@ -22,6 +22,45 @@ int decimal_digits(int32_t n) {
   for (int64_t v = n < 0 ? -static_cast<int64_t>(n) : n; v >= 10; v /= 10) digits++;
   return digits;
 }
+
+// The status line's text, built without printf: the line is drawn often.
+class LineText {
+ public:
+  void text(const char *s) {
+    while (*s != '\0') put(*s++);
+  }
+  // `n` in decimal in a field of `width`, to the left with `left`, as "%-*d"
+  // and "%*d" print it.
+  void number(int32_t n, int width = 0, bool left = false) {
+    char digits[12];
+    int count = 0;
+    for (int64_t v = n < 0 ? -static_cast<int64_t>(n) : n; count == 0 || v > 0; v /= 10)
+      digits[count++] = static_cast<char>('0' + v % 10);
+    if (n < 0) digits[count++] = '-';
+    int pad = width > count ? width - count : 0;
+    if (!left) repeat(' ', pad);
+    while (count > 0) put(digits[--count]);
+    if (left) repeat(' ', pad);
+  }
+  // Writes the text to `line` of the view with one call and clears the rest
+  // of the line, as writing it character by character and wclrtoeol do.
+  void draw(int line) {
+    int shown = std::min(length_, getmaxx(hero_view));
+    mvwaddchnstr(hero_view, line, 0, cells_, shown);
+    if (shown < getmaxx(hero_view) && wmove(hero_view, line, shown) == OK) wclrtoeol(hero_view);
+  }
+
+ private:
+  static constexpr int kLongest = 255;  // as the line's printf buffer held
+  void put(char c) {
+    if (length_ < kLongest) cells_[length_++] = static_cast<unsigned char>(c);
+  }
+  void repeat(char c, int times) {
+    for (int i = 0; i < times; i++) put(c);
+  }
+  chtype cells_[kLongest];
+  int length_ = 0;
+};
 
 }  // namespace
 
@@ -44,20 +83,32 @@ void draw_status_line() {
   int old_y, old_x;
   getyx(hero_view, old_y, old_x);
   hp_width = decimal_digits(max_hp);
-  char line[256];
-  int used = snprintf(line, sizeof line, "Level: %d  Gold: %-5d  Hp: %*d(%*d)  Str: %-2d",
-                      now.depth, now.purse, hp_width, now.hp, hp_width, max_hp, now.strength);
-  if (now.exceptional != 0 && used >= 0 && used < static_cast<int>(sizeof line))
-    used += snprintf(line + used, sizeof line - used, "/%d", now.exceptional);
-  if (used >= 0 && used < static_cast<int>(sizeof line))
-    used += snprintf(line + used, sizeof line - used, "  Ac: %-2d  Exp: %d/%d", now.armour,
-                     stats.level, now.exp);
-  if (used >= 0 && used < static_cast<int>(sizeof line) && now.hunger > 0 &&
-      now.hunger < kHungerStates)
-    snprintf(line + used, sizeof line - used, "%s", kHungerTexts[now.hunger]);
-  int last = getmaxy(hero_view) - 1;
-  mvwaddnstr(hero_view, last, 0, line, getmaxx(hero_view));
-  wclrtoeol(hero_view);
+  // The line's labels and figures, in order, as printf's "%d", "%-5d" and
+  // "%*d" print them; the exceptional strength only when there is some.
+  struct Field {
+    const char *label;
+    int32_t value;
+    int width;
+    bool left;
+    bool wanted;
+  };
+  const Field fields[] = {{"Level: ", now.depth, 0, false, true},
+                          {"  Gold: ", now.purse, 5, true, true},
+                          {"  Hp: ", now.hp, hp_width, false, true},
+                          {"(", max_hp, hp_width, false, true},
+                          {")  Str: ", now.strength, 2, true, true},
+                          {"/", now.exceptional, 0, false, now.exceptional != 0},
+                          {"  Ac: ", now.armour, 2, true, true},
+                          {"  Exp: ", stats.level, 0, false, true},
+                          {"/", now.exp, 0, false, true}};
+  LineText line;
+  for (const Field &field : fields) {
+    if (!field.wanted) continue;
+    line.text(field.label);
+    line.number(field.value, field.width, field.left);
+  }
+  if (now.hunger > 0 && now.hunger < kHungerStates) line.text(kHungerTexts[now.hunger]);
+  line.draw(getmaxy(hero_view) - 1);
   shown = now;
   wmove(hero_view, old_y, old_x);
 }

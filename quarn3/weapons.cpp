@@ -23,7 +23,9 @@
 #include <windows.h>
 
 #include <cctype>
+#include <cstddef>
 #include <cstdio>
+#include <initializer_list>
 
 int32_t group_counter = 1;
 GridPos direction_delta;
@@ -39,6 +41,26 @@ constexpr int32_t kMostFood = 2000;
 constexpr int kConfusedAimChance = 80;  // a draw above this aims at random
 
 ItemRec *item_of(ListNode *node) { return static_cast<ItemRec *>(node->data); }
+
+constexpr size_t kDiceSize = sizeof ItemRec::damage;
+static_assert(sizeof ItemRec::thrown == kDiceSize);
+
+constexpr bool table_dice_fit() {
+  for (const WeaponKind &row : weapon_kind_table)
+    for (const char *text : {row.damage, row.thrown}) {
+      size_t length = 0;
+      while (text[length] != '\0') length++;
+      if (length >= kDiceSize) return false;
+    }
+  return true;
+}
+static_assert(table_dice_fit(), "a weapon's dice text is longer than an item's field");
+
+// Copies a dice text of the weapon table, which fits, with its NUL.
+void copy_table_dice(char *field, const char *text) {
+  size_t i = 0;
+  while ((field[i] = text[i]) != '\0') i++;
+}
 
 // Stops when the square holds rock, a secret door, a wall, a monster or a door.
 bool stops_flight(int glyph) {
@@ -73,8 +95,8 @@ const char *weapon_kind_name(int kind) {
 void set_weapon_stats(ItemRec *item, int kind) {
   if (kind < 0 || kind >= kWeaponKinds) return;
   const WeaponKind &row = weapon_kind_table[kind];
-  snprintf(item->damage, sizeof item->damage, "%s", row.damage);
-  snprintf(item->thrown, sizeof item->thrown, "%s", row.thrown);
+  copy_table_dice(item->damage, row.damage);
+  copy_table_dice(item->thrown, row.thrown);
   item->launcher = row.launcher;
   item->flags = row.flags;
   if (row.flags & IF_MANY) {

@@ -1,9 +1,11 @@
 #include <command.h>
 #include <levels.h>
 #include <movement.h>
+#include <squares.h>
 #include <traps.h>
 
 #include <string>
+#include <vector>
 
 #include "fixture.h"
 
@@ -176,6 +178,40 @@ TEST_F(Walk, AConfusedStepStaysOnSteppableSquares) {
     EXPECT_GE(to.y, 6);
     EXPECT_LE(to.x, 32);
     EXPECT_LE(to.y, 7);
+  }
+}
+
+// Rows read whole give what square-by-square reading gives, at the edges of
+// the windows and past them too.
+TEST_F(Walk, RowsReadWholeMatchSquareBySquareReading) {
+  mvaddch(3, 0, '#');
+  mvaddch(3, COLS - 1, '+');
+  mvwaddch(monster_window, 3, 1, 'K');
+  mvwaddch(monster_window, 3, COLS - 2, 'B');
+  mvaddch(3, COLS - 2, '%');
+  struct Row {
+    int y, x, count;
+  };
+  const Row rows[] = {{3, 0, 5},         {3, -2, 5},         {3, COLS - 3, 3},
+                      {3, COLS - 2, 4},  {3, -3, COLS + 6},  {-1, 0, 4},
+                      {LINES, 2, 3},     {10, 29, 23},       {3, 5, 0},
+                      {3, -40, kRowPiece + 20}};
+  for (const Row &row : rows) {
+    std::vector<int> map(static_cast<size_t>(row.count) + 1, -1);
+    std::vector<int> monsters(static_cast<size_t>(row.count) + 1, -1);
+    read_map_row(row.y, row.x, row.count, map.data());
+    read_window_row(monster_window, row.y, row.x, row.count, monsters.data());
+    for (int i = 0; i < row.count; i++) {
+      EXPECT_EQ(map[static_cast<size_t>(i)], char_at(row.y, row.x + i))
+          << "line " << row.y << " column " << row.x + i;
+      int letter = row.y >= 0 && row.y < LINES && row.x + i >= 0 && row.x + i < COLS
+                       ? static_cast<int>(mvwinch(monster_window, row.y, row.x + i) & A_CHARTEXT)
+                       : ' ';
+      EXPECT_EQ(monsters[static_cast<size_t>(i)], letter)
+          << "line " << row.y << " column " << row.x + i;
+    }
+    EXPECT_EQ(map.back(), -1) << "read past the row";
+    EXPECT_EQ(monsters.back(), -1) << "read past the row";
   }
 }
 
