@@ -72,6 +72,7 @@ void end_if_terminated() {
 // paint that window over the picture.
 void wait_for_space() {
   for (;;) {
+    end_if_terminated();  // recorded before the read, which would wait for a key
     int key = wgetch(stdscr);
     if (key == ' ') return;
     if (key == ERR) {

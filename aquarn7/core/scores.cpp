@@ -65,6 +65,7 @@ bool read_entry(int fd, ScoreEntry *e) {
 void read_screen_line(char *buffer, size_t size) {
   size_t length = 0;
   for (;;) {
+    end_if_terminated();  // recorded before the read, which would wait for a key
     int key = wgetch(stdscr);
     if (key == ERR) {
       end_if_terminated();
