@@ -9,6 +9,7 @@
 #include <kinds.h>
 #include <lists.h>
 #include <options.h>
+#include <plain_rows.h>
 #include <pack.h>
 #include <random.h>
 #include <signals.h>
@@ -41,18 +42,6 @@ constexpr const char *kRolledClassNames[] = {"fighter", "magic user", "cleric", 
 
 constexpr const char *kClassMenu[] = {"[1] Fighter", "[2] Magician", "[3] Cleric", "[4] Thief"};
 constexpr int kClassMenuLine = 2;
-constexpr int kPlainTextRoom = 64;
-
-// Plain text (printable, no attribute) from the start of a line of a window
-// with no background attribute: the cells are set directly, without curses
-// looking at each character, and the cursor ends after them as with waddstr.
-static void put_plain_text(WINDOW *win, int y, const char *text) {
-  chtype cells[kPlainTextRoom];
-  int n = 0;
-  for (; text[n] != '\0' && n < kPlainTextRoom; n++) cells[n] = static_cast<unsigned char>(text[n]);
-  mvwaddchnstr(win, y, 0, cells, n);
-  wmove(win, y, n);
-}
 
 int ask_hero_class() {
   // The menu is the game's first screen: the overlay window is new and blank
@@ -62,8 +51,8 @@ int ask_hero_class() {
   clearok(overlay_window, TRUE);
   untouchwin(overlay_window);
   for (int i = 0; i < kClassCount; i++)
-    put_plain_text(overlay_window, kClassMenuLine + i, kClassMenu[i]);
-  put_plain_text(overlay_window, 0, "What character class do you desire? ");
+    put_plain_row(overlay_window, kClassMenuLine + i, kClassMenu[i]);
+  wmove(overlay_window, 0, put_plain_row(overlay_window, 0, "What character class do you desire? "));
   wrefresh(overlay_window);
   int key = read_key(overlay_window);
   while (key < '1' || key > '0' + kClassCount) {

@@ -5,12 +5,12 @@
 #include <hero_stats.h>
 #include <lists.h>
 #include <options.h>
+#include <plain_rows.h>
 #include <signals.h>
 #include <startup.h>
 #include <timed_effects.h>
 
 #include <cstdio>
-#include <initializer_list>
 
 // Columns: name, experience for level 2, experience cap, hit die, to-hit
 // base, level cap, gain, start, step.
@@ -70,20 +70,6 @@ static void ring_bell() {
 
 static bool is_backspace(int c) { return c == 8 || c == 127 || c == erasechar(); }
 
-// Puts `first` and then `second` at the start of row `y` of `win` as plain
-// cells, which curses copies as they are (the texts hold only printable
-// characters and no attributes); returns the column after them. The
-// window's cursor is left at the start of the row.
-static int put_plain_row(WINDOW *win, int y, const char *first, const char *second) {
-  constexpr int kRowSize = 80;
-  chtype row[kRowSize + 1] = {};
-  int length = 0;
-  for (const char *text : {first, second})
-    for (; *text != '\0' && length < kRowSize; text++) row[length++] = static_cast<unsigned char>(*text);
-  mvwaddchnstr(win, y, 0, row, length);
-  return length;
-}
-
 int choose_hero_class() {
   if (class_choice >= 0 && class_choice < kHeroClasses) return class_choice;
   WINDOW *win = overlay_window;
@@ -98,7 +84,7 @@ int choose_hero_class() {
     const char number[] = {'[', static_cast<char>('1' + i), ']', ' ', '\0'};
     put_plain_row(win, 2 + i, number, class_kind_table[i].class_name);
   }
-  wmove(win, 0, put_plain_row(win, 0, "What character class do you desire? ", ""));
+  wmove(win, 0, put_plain_row(win, 0, "What character class do you desire? "));
   for (;;) {
     wrefresh(win);
     int c = read_key(win);
