@@ -8,7 +8,6 @@
 #include <item_creation.h>
 #include <item_names.h>
 #include <kinds.h>
-#include <kinds_setup.h>
 #include <levels.h>
 #include <lists.h>
 #include <messages.h>
@@ -36,6 +35,7 @@
 #include <vector>
 
 #include "game_screen.h"
+#include "kind_tables.h"
 #include "support/temp_folder.h"
 #include "support/terminal.h"
 
@@ -171,12 +171,7 @@ class SavedState : public ::testing::Test {
     clear_state_read_errors();
     GameScreen::keys(std::string(400, ' '));
     seed_random(11);
-    prepare_item_class_table();
-    shuffle_potion_colours();
-    shuffle_ring_stones();
-    assign_stick_materials();
-    make_scroll_titles();
-    prepare_misc_magic_table();
+    set_up_kind_tables();
     reset_monster_kinds();
     for (RoomRec &room : rooms) room = RoomRec{};
     hero.class_index = static_cast<int16_t>(kFighter);
