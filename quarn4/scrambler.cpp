@@ -19,11 +19,18 @@ constexpr uint8_t kKey[kScrambleKeySize] = {
 // position of every chunk starts at the key's first byte.
 constexpr size_t kChunk = kScrambleKeySize * 64;
 
+// Ints stored as pieces of their own go through a buffer of this many.
+constexpr size_t kFieldChunk = 256;
+constexpr size_t kIntBytes = 4;
+
 }  // namespace
 
 void scramble_field(uint8_t *data, size_t length) {
-  for (size_t i = 0; i < length; i++)
-    data[i] = static_cast<uint8_t>(data[i] ^ kKey[i % kScrambleKeySize]);
+  for (size_t start = 0; start < length; start += kScrambleKeySize) {
+    size_t n = length - start < kScrambleKeySize ? length - start : kScrambleKeySize;
+    for (size_t i = 0; i < n; i++)
+      data[start + i] = static_cast<uint8_t>(data[start + i] ^ kKey[i]);
+  }
 }
 
 StreamFault stream_fault;
@@ -53,6 +60,35 @@ void check_stream(bool ok) {
   if (!ok) fail_stream(StreamFault::bad_data);
 }
 
+namespace {
+
+void fail_write() {
+  stream_errno = errno != 0 ? errno : EIO;
+  fail_stream(StreamFault::write_failed);
+}
+
+// A short piece (at most a key's length) goes byte by byte through the
+// file's own buffer: the same bytes as one scrambled write of the piece.
+void put_piece(const uint8_t *bytes, size_t length, FILE *file) {
+  if (!stream_good()) return;
+  for (size_t i = 0; i < length; i++)
+    if (putc_unlocked(bytes[i] ^ kKey[i], file) == EOF) return fail_write();
+}
+
+// Reads a short piece byte by byte; a short read is a fault and leaves
+// `bytes` zeroed.
+void get_piece(uint8_t *bytes, size_t length, FILE *file) {
+  size_t got = 0;
+  if (stream_good())
+    for (int c; got < length && (c = getc_unlocked(file)) != EOF; got++)
+      bytes[got] = static_cast<uint8_t>(c ^ kKey[got]);
+  if (got == length) return;
+  fail_stream(StreamFault::short_read);
+  memset(bytes, 0, length);
+}
+
+}  // namespace
+
 void write_scrambled_bytes(const void *data, size_t length, FILE *file) {
   if (!stream_good()) return;
   const uint8_t *bytes = static_cast<const uint8_t *>(data);
@@ -61,18 +97,14 @@ void write_scrambled_bytes(const void *data, size_t length, FILE *file) {
     size_t n = length - done < kChunk ? length - done : kChunk;
     memcpy(chunk, bytes + done, n);
     scramble_field(chunk, n);
-    if (fwrite(chunk, 1, n, file) != n) {
-      stream_errno = errno != 0 ? errno : EIO;
-      fail_stream(StreamFault::write_failed);
-      return;
-    }
+    if (fwrite_unlocked(chunk, 1, n, file) != n) return fail_write();
     done += n;
   }
 }
 
 void read_scrambled_bytes(void *buffer, size_t length, FILE *file) {
   uint8_t *bytes = static_cast<uint8_t *>(buffer);
-  if (stream_good() && fread(bytes, 1, length, file) == length) {
+  if (stream_good() && fread_unlocked(bytes, 1, length, file) == length) {
     for (size_t done = 0; done < length; done += kChunk)
       scramble_field(bytes + done, length - done < kChunk ? length - done : kChunk);
     return;
@@ -81,21 +113,54 @@ void read_scrambled_bytes(void *buffer, size_t length, FILE *file) {
   memset(bytes, 0, length);
 }
 
+void store_int_fields(FILE *file, const int32_t *values, size_t count) {
+  if (!stream_good()) return;
+  // Each value is a piece of its own: its bytes take the key's first four.
+  uint8_t chunk[kFieldChunk * kIntBytes];
+  for (size_t done = 0; done < count;) {
+    size_t n = count - done < kFieldChunk ? count - done : kFieldChunk;
+    for (size_t i = 0; i < n; i++) {
+      uint32_t v = static_cast<uint32_t>(values[done + i]);
+      for (size_t b = 0; b < kIntBytes; b++)
+        chunk[i * kIntBytes + b] = static_cast<uint8_t>((v >> (8 * b)) ^ kKey[b]);
+    }
+    if (fwrite_unlocked(chunk, kIntBytes, n, file) != n) return fail_write();
+    done += n;
+  }
+}
+
+void load_int_fields(FILE *file, int32_t *out, size_t count, bool (*sound)(int32_t)) {
+  uint8_t chunk[kFieldChunk * kIntBytes];
+  for (size_t done = 0; done < count && stream_good();) {
+    size_t n = count - done < kFieldChunk ? count - done : kFieldChunk;
+    size_t got = fread_unlocked(chunk, kIntBytes, n, file);
+    for (size_t i = 0; i < got; i++) {
+      uint32_t v = 0;
+      for (size_t b = 0; b < kIntBytes; b++)
+        v |= static_cast<uint32_t>(chunk[i * kIntBytes + b] ^ kKey[b]) << (8 * b);
+      out[done + i] = static_cast<int32_t>(v);
+      if (sound != nullptr && !sound(out[done + i])) return fail_stream(StreamFault::bad_data);
+    }
+    if (got < n) fail_stream(StreamFault::short_read);
+    done += n;
+  }
+}
+
 void store_flag_byte(FILE *file, bool value) { store_byte_field(file, value ? 1 : 0); }
 
-void store_byte_field(FILE *file, uint8_t value) { write_scrambled_bytes(&value, 1, file); }
+void store_byte_field(FILE *file, uint8_t value) { put_piece(&value, 1, file); }
 
 void store_short_field(FILE *file, int16_t value) {
   uint16_t v = static_cast<uint16_t>(value);
   uint8_t bytes[2] = {static_cast<uint8_t>(v & 0xff), static_cast<uint8_t>(v >> 8)};
-  write_scrambled_bytes(bytes, sizeof bytes, file);
+  put_piece(bytes, sizeof bytes, file);
 }
 
 void store_int_field(FILE *file, int32_t value) {
   uint32_t v = static_cast<uint32_t>(value);
-  uint8_t bytes[4];
-  for (int i = 0; i < 4; i++) bytes[i] = static_cast<uint8_t>(v >> (8 * i));
-  write_scrambled_bytes(bytes, sizeof bytes, file);
+  uint8_t bytes[kIntBytes];
+  for (size_t i = 0; i < kIntBytes; i++) bytes[i] = static_cast<uint8_t>(v >> (8 * i));
+  put_piece(bytes, sizeof bytes, file);
 }
 
 void store_byte_block(FILE *file, const void *data, size_t length) {
@@ -114,7 +179,7 @@ void store_string_field(FILE *file, const char *text) {
 
 uint8_t load_char_field(FILE *file) {
   uint8_t value = 0;
-  read_scrambled_bytes(&value, 1, file);
+  get_piece(&value, 1, file);
   return value;
 }
 
@@ -126,15 +191,15 @@ uint8_t load_flag_byte(FILE *file) {
 
 int16_t load_short_field(FILE *file) {
   uint8_t bytes[2];
-  read_scrambled_bytes(bytes, sizeof bytes, file);
+  get_piece(bytes, sizeof bytes, file);
   return static_cast<int16_t>(static_cast<uint16_t>(bytes[0] | (bytes[1] << 8)));
 }
 
 int32_t load_int_field(FILE *file) {
-  uint8_t bytes[4];
-  read_scrambled_bytes(bytes, sizeof bytes, file);
+  uint8_t bytes[kIntBytes];
+  get_piece(bytes, sizeof bytes, file);
   uint32_t v = 0;
-  for (int i = 0; i < 4; i++) v |= static_cast<uint32_t>(bytes[i]) << (8 * i);
+  for (size_t i = 0; i < kIntBytes; i++) v |= static_cast<uint32_t>(bytes[i]) << (8 * i);
   return static_cast<int32_t>(v);
 }
 

@@ -38,6 +38,14 @@ void write_scrambled_bytes(const void *data, size_t length, FILE *file);
 // fault and leaves `buffer` zeroed.
 void read_scrambled_bytes(void *buffer, size_t length, FILE *file);
 
+// Writes `count` ints, each a piece of its own, in few writes: the same
+// bytes as a store_int_field for each.
+void store_int_fields(FILE *file, const int32_t *values, size_t count);
+// Reads `count` ints written as pieces of their own, as that many
+// load_int_field calls would, each checked by `sound` (when given) as it
+// is read: the first unsound value is bad data, a short read a fault.
+void load_int_fields(FILE *file, int32_t *out, size_t count, bool (*sound)(int32_t));
+
 // Writers, one piece each; numbers little-endian.
 void store_flag_byte(FILE *file, bool value);
 void store_byte_field(FILE *file, uint8_t value);

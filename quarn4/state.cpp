@@ -1,5 +1,6 @@
 // The whole game in the save file's order: writing it, and reading it into
 // fresh state that is checked as a whole before it becomes the current game.
+#include <cells.h>
 #include <curses.h>
 #include <daemons.h>
 #include <files.h>
@@ -195,10 +196,11 @@ void check_whole_game(SavedGame *saved) {
                is_printable_text(saved->release));
   for (const char *text : {saved->prompt, saved->player_name, saved->fruit_name})
     check_stream(is_printable_text(text));
-  for (int i = 0; i < kMapSquares; i++) {
-    check_stream(saved->map_chars[i] >= ' ' && saved->map_chars[i] < 0x7f);
-    check_stream((saved->map_flags[i] & SQ_PASSAGE_NUMBER) <= kMaxPassageNumber);
-  }
+  bool map_sound = true;
+  for (int i = 0; i < kMapSquares; i++)
+    map_sound &= saved->map_chars[i] >= ' ' && saved->map_chars[i] < 0x7f &&
+                 (saved->map_flags[i] & SQ_PASSAGE_NUMBER) <= kMaxPassageNumber;
+  check_stream(map_sound);
   check_stream(on_map(saved->old_position.x, saved->old_position.y) &&
                on_map(saved->chase_square.x, saved->chase_square.y) &&
                on_map(saved->step_target.x, saved->step_target.y));
@@ -230,7 +232,9 @@ void check_whole_game(SavedGame *saved) {
     check_stream(on_map(o->o.pos.x, o->o.pos.y));
   // The monsters: letters, places and one monster to a square.
   int count = list_length(saved->monsters);
-  for (int32_t ref : saved->grid) check_stream(in_range(ref, -1, count - 1));
+  bool grid_sound = true;
+  for (int32_t ref : saved->grid) grid_sound &= in_range(ref, -1, count - 1);
+  check_stream(grid_sound);
   // The hero's square counts as taken: no monster stands on him.
   bool taken[kMapSquares] = {};
   taken[square_index(h.pos.x, h.pos.y)] = true;
@@ -348,6 +352,23 @@ void commit_knowledge(KindKnowledge *live, KindKnowledge *saved, int count) {
   for (int k = 0; k < count; k++) live[k] = saved[k];
 }
 
+// Draws the saved screen as an mvaddch of each cell would: a line's cells
+// in runs, its last on its own, where the cursor wraps.
+void draw_saved_screen(const SavedGame &saved) {
+  constexpr int kRun = 256;
+  chtype cells[kRun];
+  for (int y = 0; y < saved.screen_rows; y++) {
+    const int32_t *line = saved.screen + y * saved.screen_cols;
+    int last = saved.screen_cols - 1;
+    for (int x = 0; x < last; x += kRun) {
+      int n = last - x < kRun ? last - x : kRun;
+      for (int i = 0; i < n; i++) cells[i] = static_cast<chtype>(line[x + i]);
+      put_cells(y, x, cells, n);
+    }
+    if (last >= 0) mvaddch(y, last, static_cast<chtype>(line[last]));
+  }
+}
+
 // Makes the saved game the current one.
 void commit_saved_game(SavedGame *saved) {
   free_creature_list(level_monsters);
@@ -387,10 +408,7 @@ void commit_saved_game(SavedGame *saved) {
   for (EntityRec *m = level_monsters; m != nullptr; m = m->next)
     map_monsters[square_index(m->c.pos.x, m->c.pos.y)] = m;
 
-  if (stdscr != nullptr)
-    for (int y = 0; y < saved->screen_rows; y++)
-      for (int x = 0; x < saved->screen_cols; x++)
-        mvaddch(y, x, static_cast<chtype>(saved->screen[y * saved->screen_cols + x]));
+  if (stdscr != nullptr) draw_saved_screen(*saved);
   max_stats = saved->max_stats;
   memcpy(rooms, saved->rooms, sizeof rooms);
   old_room = saved->old_room >= 0 ? &rooms[saved->old_room] : nullptr;

@@ -78,9 +78,10 @@ GoalRef goal_ref_of(const GridPos *goal) {
 
 // A screen cell the game can have drawn: a printable character with the
 // plain text attributes.
-bool is_drawn_cell(uint32_t cell) {
+bool is_drawn_cell(int32_t field) {
   constexpr uint32_t kAllowed =
       A_CHARTEXT | A_STANDOUT | A_UNDERLINE | A_REVERSE | A_BLINK | A_DIM | A_BOLD;
+  uint32_t cell = static_cast<uint32_t>(field);
   return (cell & ~kAllowed) == 0 && is_printable(static_cast<int>(cell & A_CHARTEXT));
 }
 
@@ -356,8 +357,20 @@ void store_window_block(FILE *file, WINDOW *win) {
   store_int_field(file, static_cast<int32_t>(kBlockScreen));
   store_int_field(file, rows);
   store_int_field(file, cols);
+  // A line goes in runs of cells read at once, each cell its own field.
+  constexpr int kRun = 256;
+  chtype cells[kRun + 1];
+  int32_t fields[kRun];
   for (int y = 0; y < rows; y++)
-    for (int x = 0; x < cols; x++) store_int_field(file, static_cast<int32_t>(mvwinch(win, y, x)));
+    for (int x = 0; x < cols; x += kRun) {
+      int n = cols - x < kRun ? cols - x : kRun;
+      if (mvwinchnstr(win, y, x, cells, n) != n) {
+        // A cell curses cannot give in a run is read on its own.
+        for (int i = 0; i < n; i++) cells[i] = mvwinch(win, y, x + i);
+      }
+      for (int i = 0; i < n; i++) fields[i] = static_cast<int32_t>(cells[i]);
+      store_int_fields(file, fields, static_cast<size_t>(n));
+    }
   if (win != nullptr) wmove(win, cursor_y, cursor_x);
 }
 
@@ -382,10 +395,7 @@ int32_t *load_window_block(FILE *file, int32_t *rows, int32_t *cols) {
     fail_stream(StreamFault::no_memory);
     return nullptr;
   }
-  for (size_t i = 0; i < cells && stream_good(); i++) {
-    screen[i] = load_int_field(file);
-    check_stream(is_drawn_cell(static_cast<uint32_t>(screen[i])));
-  }
+  load_int_fields(file, screen, cells, is_drawn_cell);
   if (stream_good()) return screen;
   free(screen);
   return nullptr;
@@ -530,8 +540,25 @@ void load_stick_materials(FILE *file, KindKnowledge *out, const char **types) {
 }
 
 void store_monster_grid(FILE *file) {
-  for (const EntityRec *monster : map_monsters)
-    store_int_field(file, monster == nullptr ? kNoIndex : list_index(level_monsters, monster));
+  // Each monster's index is found once, through the square it stands on;
+  // a square that names a monster some other way is looked up in the list.
+  int32_t grid[kMapSquares];
+  bool found[kMapSquares] = {};
+  int32_t i = 0;
+  for (const EntityRec *m = level_monsters; m != nullptr; m = m->next, i++) {
+    if (!on_map(m->c.pos.x, m->c.pos.y)) continue;
+    int square = square_index(m->c.pos.x, m->c.pos.y);
+    if (map_monsters[square] == m && !found[square]) {
+      grid[square] = i;
+      found[square] = true;
+    }
+  }
+  for (int square = 0; square < kMapSquares; square++) {
+    const EntityRec *monster = map_monsters[square];
+    if (!found[square])
+      grid[square] = monster == nullptr ? kNoIndex : list_index(level_monsters, monster);
+  }
+  store_int_fields(file, grid, kMapSquares);
 }
 
 void load_monster_list(FILE *file, EntityRec **head, LoadedCreature *links) {
@@ -563,7 +590,7 @@ void load_monster_kinds(FILE *file, StatBlock *rows) {
 }
 
 void load_monster_grid(FILE *file, int32_t *grid) {
-  for (int i = 0; i < kMapSquares && stream_good(); i++) grid[i] = load_int_field(file);
+  load_int_fields(file, grid, kMapSquares, nullptr);
 }
 
 void free_item_list(EntityRec *head) {

@@ -64,6 +64,13 @@ size_t potion_colour_offset() {
   return offset;
 }
 
+// Where cell `n` of the saved screen starts in the bytes of a save.
+size_t screen_cell_offset(const std::string &bytes, size_t n) {
+  size_t at = bytes.find(scrambled_int(static_cast<int32_t>(kBlockScreen)));
+  EXPECT_NE(at, std::string::npos);
+  return at + 3 * 4 + n * 4;
+}
+
 // The first floor squares of the hero's room but his own.
 std::vector<GridPos> floor_near_hero() {
   std::vector<GridPos> squares;
@@ -169,6 +176,11 @@ TEST_F(State, DamagedFilesAreRefusedAndTheGameKept) {
        },
        nullptr,
        "Invalid id. abcd000b != abcd0009(TBID_MONSTERLIST)\nSorry, invalid save game format\n"},
+      {"a screen cell not drawn",
+       [](std::string &b) { b.replace(screen_cell_offset(b, 100), 4, scrambled_int(0x01)); },
+       nullptr, nullptr},
+      {"cut in the screen", [](std::string &b) { b.resize(screen_cell_offset(b, 500) + 2); },
+       nullptr, nullptr},
       {"text length past the end",
        [](std::string &b) { b.replace(kScrollTitlesStart, 4, scrambled_int(0x7fffffff)); }, nullptr,
        "Text of 2147483647 bytes is longer than 41.\n"},
