@@ -16,6 +16,7 @@
 #include <rings.h>
 #include <status.h>
 #include <surroundings.h>
+#include <text.h>
 #include <turn_state.h>
 #include <weapons.h>
 #include <world.h>
@@ -253,6 +254,7 @@ bool roll_attack(EntityRec *attacker, EntityRec *defender, EntityRec *weapon, bo
   StatBlock &def = defender->c.stats;
   int hit_bonus = 0, damage_bonus = 0;
   char dice[kDiceField];
+  static_assert(sizeof dice >= sizeof weapon->o.damage && sizeof dice == sizeof att.damage);
   if (weapon != nullptr) {
     hit_bonus = weapon->o.hit_bonus;
     damage_bonus = weapon->o.damage_bonus;
@@ -261,14 +263,14 @@ bool roll_attack(EntityRec *attacker, EntityRec *defender, EntityRec *weapon, bo
       hit_bonus += ring_sum(kRingOfDexterity);
     }
     if (thrown) {
-      snprintf(dice, sizeof dice, "%.7s", weapon->o.thrown_damage);
+      copy_bounded(dice, sizeof weapon->o.thrown_damage, weapon->o.thrown_damage);
       if (has_flag(weapon->o.flags, OF_MISSILE) && current_weapon != nullptr &&
           weapon->o.launcher == current_weapon->o.kind) {
         hit_bonus += current_weapon->o.hit_bonus;
         damage_bonus += current_weapon->o.damage_bonus;
       }
     } else {
-      snprintf(dice, sizeof dice, "%.7s", weapon->o.damage);
+      copy_bounded(dice, sizeof weapon->o.damage, weapon->o.damage);
       if (weapon->o.item_class == '/' && weapon->o.kind == kStrikingKind &&
           --weapon->o.armour_value < 0) {
         strcpy(weapon->o.damage, "0d0");
@@ -277,7 +279,7 @@ bool roll_attack(EntityRec *attacker, EntityRec *defender, EntityRec *weapon, bo
       }
     }
   } else {
-    snprintf(dice, sizeof dice, "%.15s", att.damage);
+    copy_bounded(dice, sizeof dice, att.damage);
   }
   if (!has_flag(defender->c.flags, CF_RUNNING)) hit_bonus += kUnawareBonus;
   int armour = def.armour_class;
@@ -302,12 +304,16 @@ bool roll_attack(EntityRec *attacker, EntityRec *defender, EntityRec *weapon, bo
 
 const char *format_creature_name(const char *name, bool capital) {
   static char text[kLastMessageSize];
-  if (name == nullptr)
-    snprintf(text, sizeof text, "you");
-  else if (hero_is_blind())
-    snprintf(text, sizeof text, "it");
-  else
-    snprintf(text, sizeof text, "the %s", name);
+  constexpr char kThe[] = "the ";
+  constexpr size_t kTheLength = sizeof kThe - 1;
+  if (name == nullptr) {
+    copy_bounded(text, sizeof text, "you");
+  } else if (hero_is_blind()) {
+    copy_bounded(text, sizeof text, "it");
+  } else {
+    memcpy(text, kThe, kTheLength);
+    copy_bounded(text + kTheLength, sizeof text - kTheLength, name);
+  }
   if (capital) text[0] = static_cast<char>(toupper(static_cast<unsigned char>(text[0])));
   return text;
 }

@@ -12,6 +12,7 @@
 #include <cctype>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 
 char message_buffer[kMessageBufferSize];
 int32_t message_length;
@@ -22,10 +23,37 @@ uint8_t remember_messages = 1;
 constexpr char kMore[] = "--More--";
 constexpr int kMoreWidth = sizeof kMore - 1;
 
+namespace {
+
+// Adds to the message as format_message does. A format without conversions,
+// or a lone "%s" of a text, is copied as the formatter would copy it.
+void add_to_message(const char *format, va_list args) {
+  const char *text = nullptr;
+  if (format[0] == '%' && format[1] == 's' && format[2] == '\0') {
+    va_list peek;
+    va_copy(peek, args);
+    text = va_arg(peek, const char *);
+    va_end(peek);
+  } else if (strchr(format, '%') == nullptr) {
+    text = format;
+  }
+  if (text == nullptr) {
+    format_message(message_buffer, kMessageBufferSize, &message_length, format, args);
+    return;
+  }
+  if (message_length < 0) message_length = 0;
+  if (message_length > kMessageBufferSize - 1) message_length = kMessageBufferSize - 1;
+  copy_bounded(message_buffer + message_length,
+               static_cast<size_t>(kMessageBufferSize - message_length), text);
+  message_length += static_cast<int32_t>(strlen(message_buffer + message_length));
+}
+
+}  // namespace
+
 void append_message(const char *format, ...) {
   va_list args;
   va_start(args, format);
-  format_message(message_buffer, kMessageBufferSize, &message_length, format, args);
+  add_to_message(format, args);
   va_end(args);
 }
 
@@ -38,7 +66,7 @@ void show_message(const char *format, ...) {
   }
   va_list args;
   va_start(args, format);
-  format_message(message_buffer, kMessageBufferSize, &message_length, format, args);
+  add_to_message(format, args);
   va_end(args);
   flush_message();
 }

@@ -2,6 +2,8 @@
 #include <messages.h>
 #include <status.h>
 
+#include <cstdarg>
+#include <cstring>
 #include <string>
 
 #include "fixture.h"
@@ -51,6 +53,49 @@ TEST_F(MessageLine, LongPiecesStayInTheBuffer) {
   EXPECT_EQ(message_length, kMessageBufferSize - 1);
   show_message("%s", piece.c_str());
   EXPECT_EQ(std::string(last_message), std::string(kLastMessageSize - 1, 'z'));
+}
+
+// What the formatter leaves in a buffer that holds `start` letters.
+std::string formatted_after(int start, const char *format, ...) {
+  char buffer[kMessageBufferSize];
+  memset(buffer, 'a', static_cast<size_t>(start));
+  buffer[start] = '\0';
+  int32_t length = start;
+  va_list args;
+  va_start(args, format);
+  format_message(buffer, kMessageBufferSize, &length, format, args);
+  va_end(args);
+  return std::string(buffer) + "|" + std::to_string(length);
+}
+
+// Texts and lone "%s" pieces are added without the formatter: the buffer
+// and its length come out as the formatter leaves them, at its end too.
+TEST_F(MessageLine, PlainPiecesAddUpAsFormattedOnes) {
+  struct Piece {
+    const char *what;
+    int start;
+    const char *format;
+    const char *text;
+  };
+  const Piece pieces[] = {
+      {"a text", 0, "You hit it", nullptr},
+      {"a lone text", 10, "%s", "the bat"},
+      {"a lone text past the end", 505, "%s", "the giant ant"},
+      {"a text past the end", 509, " hits", nullptr},
+      {"a full buffer", kMessageBufferSize - 1, "%s", "x"},
+      {"a conversion", 3, "%s of %s", "the bat"},
+  };
+  for (const Piece &p : pieces) {
+    SCOPED_TRACE(p.what);
+    memset(message_buffer, 'a', static_cast<size_t>(p.start));
+    message_buffer[p.start] = '\0';
+    message_length = p.start;
+    append_message(p.format, p.text, p.text);
+    EXPECT_EQ(std::string(message_buffer) + "|" + std::to_string(message_length),
+              formatted_after(p.start, p.format, p.text, p.text));
+  }
+  message_buffer[0] = '\0';
+  message_length = 0;
 }
 
 TEST_F(StatusLine, ShowsTheHeroAndRedrawsOnlyOnChange) {
