@@ -137,17 +137,26 @@ bool read_exact(int fd, void *buffer, size_t length) {
   return true;
 }
 
-bool read_word(int fd, uint32_t *value, size_t size) {
-  if (buffering_input && !state_read_failed()) {
-    const char *at = input_room(size);
-    if (at != nullptr) {
-      *value = get_scrambled_word(at, size, first_key_word());
-      return true;
-    }
+// One read of a word of `size` bytes, whatever the error flags say; false
+// (with what was there taken) when it is cut short.
+bool take_word(int fd, uint32_t *value, size_t size) {
+  const char *at = buffering_input ? input_room(size) : nullptr;
+  if (at != nullptr) {
+    *value = get_scrambled_word(at, size, first_key_word());
+    return true;
   }
   unsigned char bytes[4] = {};
-  if (!read_exact(fd, bytes, size)) return false;
+  if (take_bytes(fd, bytes, size) != size) return false;
   *value = get_le(bytes, size);
+  return true;
+}
+
+bool read_word(int fd, uint32_t *value, size_t size) {
+  if (state_read_failed()) return false;
+  if (!take_word(fd, value, size)) {
+    read_error = 1;
+    return false;
+  }
   return true;
 }
 
@@ -444,12 +453,12 @@ int load_int_array(int fd, int32_t *values) {
   if (load_int_field(fd, &count)) return 1;
   if (count != kSavedIntArray) refuse_state();
   for (int i = 0; i < kSavedIntArray && read_error == 0; i++) {
-    unsigned char word[4];
-    if (take_bytes(fd, word, sizeof word) != sizeof word) {
+    uint32_t word = 0;
+    if (!take_word(fd, &word, sizeof word)) {
       read_error = 1;
       break;
     }
-    values[i] = static_cast<int32_t>(get_le(word, sizeof word));
+    values[i] = static_cast<int32_t>(word);
   }
   return state_read_failed();
 }
