@@ -1,6 +1,6 @@
 // The fields, records and level sections of a saved state, shared in the same
 // form by the advanced games. Integers go out little-endian whatever the
-// host; every field is one call of the scrambler.
+// host; every field is scrambled on its own, from the key's first byte.
 #include <curses.h>
 #include <lists.h>
 #include <records.h>
