@@ -211,6 +211,7 @@ constexpr int kWizardFlag = 6;
 // The saved windows, in the file's order.
 WINDOW **const kSavedWindowSlots[kSavedWindows] = {&view_window, &overlay_window, &monster_window,
                                                    &message_window, &stdscr};
+constexpr int kMonsterLayer = 2;
 
 // The item-kind probability columns, in the file's order.
 // A staged column, const with a const staging copy.
@@ -526,6 +527,12 @@ int read_staged(int fd, StagedState &s) {
   for (int i = 0; i < kSavedWindows && !state_read_failed(); i++) {
     WINDOW *target = *kSavedWindowSlots[i];
     if (target == nullptr) return refuse_state();
+    // The monster layer is drawn anew from the monsters when the state is
+    // taken: its saved cells are only checked.
+    if (i == kMonsterLayer) {
+      load_window_block(fd, nullptr);
+      continue;
+    }
     s.windows[i] = newwin(getmaxy(target), getmaxx(target), 0, 0);
     if (s.windows[i] == nullptr) {
       read_error = 1;
@@ -775,8 +782,7 @@ void commit_staged(StagedState &s) {
   copy_printable_text(player_name, sizeof player_name, s.player_name, strlen(s.player_name));
   memcpy(last_message, s.last_message, sizeof last_message);
   for (int i = 0; i < kSavedWindows; i++) {
-    WINDOW *target = *kSavedWindowSlots[i];
-    overwrite(s.windows[i], target);
+    if (s.windows[i] != nullptr) overwrite(s.windows[i], *kSavedWindowSlots[i]);
   }
   // The monster layer follows the monsters, whatever the file held there.
   werase(monster_window);

@@ -136,8 +136,8 @@ int load_room_array(int fd, RoomRec *rooms, int room_count, ListNode *monsters, 
 int store_room_index(int fd, const RoomRec *room, const RoomRec *rooms, int room_count);
 
 // Windows: the size, then every cell line by line. The reader keeps the cells
-// that fit `win` and refuses a cell that is not a printable character with at
-// most the standout attribute.
+// that fit `win` (none when it is null) and refuses a cell that is not a
+// printable character with at most the standout attribute.
 int store_window_block(int fd, WINDOW *win);
 int load_window_block(int fd, WINDOW *win);
 

@@ -1,6 +1,6 @@
 // The fields, records and level sections of a saved state, shared in the same
 // form by the advanced games. Integers go out little-endian whatever the
-// host; every field is one call of the scrambler.
+// host; every field is scrambled on its own, from the key's first byte.
 #include <curses.h>
 #include <lists.h>
 #include <records.h>
@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
@@ -23,13 +24,24 @@ namespace {
 constexpr int32_t kNoPosition = -1;
 constexpr size_t kReadChunk = 4096;
 
+// On a little-endian host the bytes of a word are copied as they are.
+constexpr bool kLittleEndianHost = std::endian::native == std::endian::little;
+
 void put_le(unsigned char *bytes, uint32_t value, size_t size) {
-  for (size_t i = 0; i < size; i++) bytes[i] = static_cast<unsigned char>(value >> (8 * i));
+  if constexpr (kLittleEndianHost) {
+    memcpy(bytes, &value, size);
+  } else {
+    for (size_t i = 0; i < size; i++) bytes[i] = static_cast<unsigned char>(value >> (8 * i));
+  }
 }
 
 uint32_t get_le(const unsigned char *bytes, size_t size) {
   uint32_t value = 0;
-  for (size_t i = 0; i < size; i++) value |= static_cast<uint32_t>(bytes[i]) << (8 * i);
+  if constexpr (kLittleEndianHost) {
+    memcpy(&value, bytes, size);
+  } else {
+    for (size_t i = 0; i < size; i++) value |= static_cast<uint32_t>(bytes[i]) << (8 * i);
+  }
   return value;
 }
 
@@ -37,11 +49,70 @@ uint32_t get_le(const unsigned char *bytes, size_t size) {
 // out in one write; while a buffered read is open, the rest of the file is
 // here, still scrambled, and each field is taken from it. Either way every
 // field starts at key byte 0, as with one call of the scrambler per field.
+// Both buffers keep their size from file to file: output_used says how
+// much of the output this save has filled, input_size how much of the input
+// the file filled.
 bool buffering_output = false;
 std::vector<char> output_buffer;
+size_t output_used = 0;
 bool buffering_input = false;
 std::vector<char> input_buffer;
+size_t input_size = 0;
 size_t input_at = 0;
+// One line of window cells, kept from window to window.
+std::vector<chtype> cell_line;
+constexpr size_t kFirstBufferSize = 1 << 16;
+constexpr size_t kCellBytes = 4;
+
+// Copies `length` bytes from `from` to `to` scrambled (or unscrambled: the
+// same) from key byte 0.
+void scramble_copy(char *to, const char *from, size_t length) {
+  // A whole turn of the key at a time.
+  for (size_t done = 0; done < length; done += kScrambleKeyLength) {
+    const size_t n = std::min(length - done, kScrambleKeyLength);
+    for (size_t i = 0; i < n; i++)
+      to[done + i] = static_cast<char>(from[done + i] ^ scramble_key[i]);
+  }
+}
+
+void grow_output(size_t length) {
+  output_buffer.resize(
+      std::max({output_buffer.size() * 2, output_used + length, kFirstBufferSize}));
+}
+
+// The next `length` bytes of the output buffer, grown when it is full.
+inline char *output_room(size_t length) {
+  if (output_buffer.size() - output_used < length) grow_output(length);
+  char *at = output_buffer.data() + output_used;
+  output_used += length;
+  return at;
+}
+
+// The next `length` bytes of the input buffer, or null (and nothing taken)
+// when fewer are left.
+const char *input_room(size_t length) {
+  if (input_size - input_at < length) return nullptr;
+  const char *at = input_buffer.data() + input_at;
+  input_at += length;
+  return at;
+}
+
+// The first four key bytes as one little-endian word: a field of up to four
+// bytes is scrambled by an exclusive-or with it.
+uint32_t first_key_word() {
+  return get_le(reinterpret_cast<const unsigned char *>(scramble_key), kCellBytes);
+}
+
+// A word of `size` bytes, little-endian, scrambled with `key` (the first key
+// word) into `to`.
+void put_scrambled_word(char *to, uint32_t value, size_t size, uint32_t key) {
+  put_le(reinterpret_cast<unsigned char *>(to), value ^ key, size);
+}
+
+uint32_t get_scrambled_word(const char *from, size_t size, uint32_t key) {
+  const uint32_t mask = size >= kCellBytes ? ~0U : (1U << (8 * size)) - 1;
+  return (get_le(reinterpret_cast<const unsigned char *>(from), size) ^ key) & mask;
+}
 
 // One read of up to `length` bytes, unscrambled; the count read.
 size_t take_bytes(int fd, void *buffer, size_t length) {
@@ -49,11 +120,9 @@ size_t take_bytes(int fd, void *buffer, size_t length) {
     const int got = read_scrambled_bytes(buffer, length, fd);
     return got > 0 ? static_cast<size_t>(got) : 0;
   }
-  const size_t n = std::min(length, input_buffer.size() - input_at);
-  if (n == 0) return 0;
-  memcpy(buffer, input_buffer.data() + input_at, n);
+  const size_t n = std::min(length, input_size - input_at);
+  scramble_copy(static_cast<char *>(buffer), input_buffer.data() + input_at, n);
   input_at += n;
-  scramble_in_place(static_cast<char *>(buffer), n);
   return n;
 }
 
@@ -68,14 +137,34 @@ bool read_exact(int fd, void *buffer, size_t length) {
   return true;
 }
 
-bool read_word(int fd, uint32_t *value, size_t size) {
+// One read of a word of `size` bytes, whatever the error flags say; false
+// (with what was there taken) when it is cut short.
+bool take_word(int fd, uint32_t *value, size_t size) {
+  const char *at = buffering_input ? input_room(size) : nullptr;
+  if (at != nullptr) {
+    *value = get_scrambled_word(at, size, first_key_word());
+    return true;
+  }
   unsigned char bytes[4] = {};
-  if (!read_exact(fd, bytes, size)) return false;
+  if (take_bytes(fd, bytes, size) != size) return false;
   *value = get_le(bytes, size);
   return true;
 }
 
+bool read_word(int fd, uint32_t *value, size_t size) {
+  if (state_read_failed()) return false;
+  if (!take_word(fd, value, size)) {
+    read_error = 1;
+    return false;
+  }
+  return true;
+}
+
 int store_word(int fd, uint32_t value, size_t size) {
+  if (buffering_output && write_error == 0) {
+    put_scrambled_word(output_room(size), value, size, first_key_word());
+    return 0;
+  }
   unsigned char bytes[4];
   put_le(bytes, value, size);
   return store_byte_block(fd, bytes, size);
@@ -144,10 +233,7 @@ int refuse_state() {
 int store_byte_block(int fd, const void *data, size_t length) {
   if (write_error != 0 || length == 0) return write_error;
   if (buffering_output) {
-    const size_t at = output_buffer.size();
-    output_buffer.resize(at + length);
-    memcpy(output_buffer.data() + at, data, length);
-    scramble_in_place(output_buffer.data() + at, length);
+    scramble_copy(output_room(length), static_cast<const char *>(data), length);
     return 0;
   }
   if (write_scrambled_bytes(data, length, fd) != static_cast<int>(length)) write_error = 1;
@@ -155,37 +241,40 @@ int store_byte_block(int fd, const void *data, size_t length) {
 }
 
 void begin_buffered_output() {
-  output_buffer.clear();
+  output_used = 0;
   buffering_output = true;
 }
 
 int finish_buffered_output(int fd) {
   buffering_output = false;
   size_t done = 0;
-  while (write_error == 0 && done < output_buffer.size()) {
-    const ssize_t n = write(fd, output_buffer.data() + done, output_buffer.size() - done);
+  while (write_error == 0 && done < output_used) {
+    const ssize_t n = write(fd, output_buffer.data() + done, output_used - done);
     if (n <= 0)
       write_error = 1;
     else
       done += static_cast<size_t>(n);
   }
-  output_buffer.clear();
+  output_used = 0;
   return write_error;
 }
 
 int begin_buffered_input(int fd, size_t most) {
-  input_buffer.clear();
+  input_size = 0;
   input_at = 0;
-  char chunk[kReadChunk];
   for (;;) {
-    const ssize_t n = read(fd, chunk, sizeof chunk);
+    // Each read fills what the buffer has room for, at least a chunk.
+    if (input_buffer.size() - input_size < kReadChunk)
+      input_buffer.resize(
+          std::max({input_buffer.size() * 2, input_size + kReadChunk, kFirstBufferSize}));
+    const ssize_t n = read(fd, input_buffer.data() + input_size, input_buffer.size() - input_size);
     if (n < 0) read_error = 1;
     if (n <= 0) break;
-    if (input_buffer.size() + static_cast<size_t>(n) > most) {
+    if (input_size + static_cast<size_t>(n) > most) {
       format_error = 1;
       break;
     }
-    input_buffer.insert(input_buffer.end(), chunk, chunk + n);
+    input_size += static_cast<size_t>(n);
   }
   buffering_input = true;
   return state_read_failed();
@@ -193,7 +282,7 @@ int begin_buffered_input(int fd, size_t most) {
 
 void end_buffered_input() {
   buffering_input = false;
-  input_buffer.clear();
+  input_size = 0;
   input_at = 0;
 }
 
@@ -205,7 +294,9 @@ int store_short_field(int fd, int16_t value) {
   return store_word(fd, static_cast<uint16_t>(value), 2);
 }
 
-int store_char_field(int fd, char value) { return store_byte_block(fd, &value, 1); }
+int store_char_field(int fd, char value) {
+  return store_word(fd, static_cast<unsigned char>(value), 1);
+}
 
 int store_flag_byte(int fd, bool value) { return store_char_field(fd, value ? 1 : 0); }
 
@@ -284,13 +375,14 @@ int load_short_field(int fd, int16_t *value) {
 }
 
 int load_char_field(int fd, char *value) {
-  read_exact(fd, value, 1);
+  uint32_t byte = 0;
+  if (read_word(fd, &byte, 1)) *value = static_cast<char>(byte);
   return state_read_failed();
 }
 
 int load_flag_byte(int fd, bool *value) {
-  char byte = 0;
-  if (read_exact(fd, &byte, 1)) *value = byte != 0;
+  uint32_t byte = 0;
+  if (read_word(fd, &byte, 1)) *value = byte != 0;
   return state_read_failed();
 }
 
@@ -361,12 +453,12 @@ int load_int_array(int fd, int32_t *values) {
   if (load_int_field(fd, &count)) return 1;
   if (count != kSavedIntArray) refuse_state();
   for (int i = 0; i < kSavedIntArray && read_error == 0; i++) {
-    unsigned char word[4];
-    if (take_bytes(fd, word, sizeof word) != sizeof word) {
+    uint32_t word = 0;
+    if (!take_word(fd, &word, sizeof word)) {
       read_error = 1;
       break;
     }
-    values[i] = static_cast<int32_t>(get_le(word, sizeof word));
+    values[i] = static_cast<int32_t>(word);
   }
   return state_read_failed();
 }
@@ -544,24 +636,64 @@ int store_window_block(int fd, WINDOW *win) {
   store_int_field(fd, static_cast<int32_t>(SAVE_WINDOW));
   store_int_field(fd, rows);
   store_int_field(fd, cols);
-  for (int y = 0; y < rows && write_error == 0; y++)
-    for (int x = 0; x < cols; x++) store_int_field(fd, static_cast<int32_t>(mvwinch(win, y, x)));
+  if (cols <= 0) return write_error;
+  // A line of cells at a time; the window's cursor is then put where
+  // reading the cells one by one would leave it, on the last one read.
+  cell_line.resize(static_cast<size_t>(cols) + 1);
+  int last_row = -1;
+  for (int y = 0; y < rows && write_error == 0; y++) {
+    last_row = y;
+    chtype *cells = cell_line.data();
+    const int got = std::max(mvwinchnstr(win, y, 0, cells, cols), 0);
+    for (int x = got; x < cols; x++) cells[x] = mvwinch(win, y, x);
+    if (buffering_output) {
+      char *at = output_room(kCellBytes * static_cast<size_t>(cols));
+      const uint32_t key = first_key_word();
+      for (int x = 0; x < cols; x++)
+        put_scrambled_word(at + kCellBytes * static_cast<size_t>(x),
+                           static_cast<uint32_t>(cells[x]), kCellBytes, key);
+    } else {
+      for (int x = 0; x < cols; x++) store_int_field(fd, static_cast<int32_t>(cells[x]));
+    }
+  }
+  if (last_row >= 0) wmove(win, last_row, cols - 1);
   return write_error;
 }
 
 int load_window_block(int fd, WINDOW *win) {
   if (expect_section_tag(fd, SAVE_WINDOW)) return 1;
-  const int fit_rows = getmaxy(win), fit_cols = getmaxx(win);
+  const int fit_rows = win == nullptr ? 0 : getmaxy(win);
+  const int fit_cols = win == nullptr ? 0 : getmaxx(win);
   int32_t rows = 0, cols = 0;
   load_count(fd, &rows, kMostSavedEntries);
   if (load_count(fd, &cols, kMostSavedEntries)) return 1;
-  for (int32_t y = 0; y < rows && !state_read_failed(); y++)
-    for (int32_t x = 0; x < cols; x++) {
-      uint32_t cell = 0;
-      if (load_long_field(fd, &cell)) break;
-      if (!is_printable_cell(cell)) return refuse_state();
-      if (y < fit_rows && x < fit_cols) mvwaddch(win, y, x, cell);
+  cell_line.resize(static_cast<size_t>(cols) + 1);
+  chtype *cells = cell_line.data();
+  const int kept = std::min<int32_t>(cols, fit_cols);
+  const uint32_t key = first_key_word();
+  for (int32_t y = 0; y < rows && !state_read_failed(); y++) {
+    // A whole line in the buffer is taken at once; otherwise cell by cell.
+    const char *at = buffering_input ? input_room(kCellBytes * static_cast<size_t>(cols)) : nullptr;
+    bool printable = true;
+    if (at != nullptr) {
+      for (int32_t x = 0; x < cols; x++) {
+        const uint32_t cell =
+            get_scrambled_word(at + kCellBytes * static_cast<size_t>(x), kCellBytes, key);
+        printable &= is_printable_cell(cell);
+        cells[x] = cell;
+      }
+    } else {
+      for (int32_t x = 0; x < cols && printable; x++) {
+        uint32_t cell = 0;
+        if (load_long_field(fd, &cell)) return 1;
+        printable = is_printable_cell(cell);
+        cells[x] = cell;
+      }
     }
+    if (!printable) return refuse_state();
+    // The cells are printable characters: each is put as it is.
+    if (y < fit_rows && kept > 0) mvwaddchnstr(win, y, 0, cells, kept);
+  }
   return state_read_failed();
 }
 

@@ -366,4 +366,83 @@ TEST_F(StateTest, MutatedSavesAreReadWholeOrRefused) {
   EXPECT_GT(refused, 0);
 }
 
+// A saved window read back into windows of other sizes: the cells that fit
+// come back with their standout, the rest stay blank; a cell no printable
+// character with standout could make is refused wherever it lies.
+TEST(WindowBlockTest, CellsComeBackLineByLineIntoWhatFitsAndStrangeCellsAreRefused) {
+  GameScreen screen{24, 80};
+  TempFolder folder;
+  constexpr int kRows = 6, kCols = 10;
+  WINDOW *saved = newwin(kRows, kCols, 0, 0);
+  auto cell_at = [](int y, int x) {
+    const chtype ch = static_cast<chtype>('!' + (y * kCols + x) % 90);
+    return (x + y) % 3 == 0 ? ch | A_STANDOUT : ch;
+  };
+  for (int y = 0; y < kRows; y++)
+    for (int x = 0; x < kCols; x++) mvwaddch(saved, y, x, cell_at(y, x));
+  // Written straight to the file and gathered in the buffer: the same bytes,
+  // and the cursor left on the last cell either way.
+  auto stored = [&](bool buffered) {
+    wmove(saved, 0, 0);
+    const int fd = open(folder.file("window").c_str(), O_RDWR | O_CREAT | O_TRUNC, 0600);
+    write_error = 0;
+    if (buffered) begin_buffered_output();
+    store_window_block(fd, saved);
+    EXPECT_EQ(buffered ? finish_buffered_output(fd) : write_error, 0);
+    close(fd);
+    EXPECT_EQ(getcury(saved), kRows - 1);
+    EXPECT_EQ(getcurx(saved), kCols - 1);
+    return folder.read("window");
+  };
+  const std::string bytes = stored(true);
+  EXPECT_EQ(stored(false), bytes);
+  ASSERT_EQ(bytes.size(), 4 * (3 + kRows * kCols));
+  delwin(saved);
+
+  auto loaded = [&](const std::string &file, WINDOW *into, bool buffered) {
+    folder.write("window", file);
+    const int fd = open(folder.file("window").c_str(), O_RDONLY);
+    clear_state_read_errors();
+    if (buffered) begin_buffered_input(fd, 1 << 20);
+    const int failed = load_window_block(fd, into);
+    if (buffered) end_buffered_input();
+    close(fd);
+    return failed;
+  };
+  struct Fit {
+    int rows, cols;
+  } fits[] = {{kRows, kCols}, {4, 7}, {8, 12}};
+  for (const Fit &fit : fits)
+    for (bool buffered : {true, false}) {
+      SCOPED_TRACE(std::to_string(fit.rows) + "x" + std::to_string(fit.cols) +
+                   (buffered ? " buffered" : ""));
+      WINDOW *into = newwin(fit.rows, fit.cols, 0, 0);
+      EXPECT_EQ(loaded(bytes, into, buffered), 0);
+      for (int y = 0; y < fit.rows; y++)
+        for (int x = 0; x < fit.cols; x++)
+          EXPECT_EQ(mvwinch(into, y, x), y < kRows && x < kCols ? cell_at(y, x) : ' ');
+      delwin(into);
+    }
+
+  const size_t last_cell = bytes.size() - 4;
+  struct Damage {
+    const char *what;
+    std::string file;
+    bool format;  // refused for its content, not cut short
+  } damages[] = {
+      {"control character", with_int_at(bytes, last_cell, '\t'), true},
+      {"bold", with_int_at(bytes, 12, static_cast<int32_t>('a' | A_BOLD)), true},
+      {"beyond the characters", with_int_at(bytes, 12 + 4 * kCols, 0x7f), true},
+      {"cut in the last line", bytes.substr(0, bytes.size() - 2), false},
+  };
+  for (const Damage &d : damages)
+    for (bool buffered : {true, false}) {
+      SCOPED_TRACE(std::string(d.what) + (buffered ? " buffered" : ""));
+      EXPECT_EQ(loaded(d.file, nullptr, buffered), 1);
+      EXPECT_EQ(format_error, d.format ? 1 : 0);
+      EXPECT_EQ(read_error, d.format ? 0 : 1);
+    }
+  clear_state_read_errors();
+}
+
 }  // namespace
