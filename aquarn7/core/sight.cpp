@@ -11,6 +11,7 @@
 #include <turns.h>
 #include <waking.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -46,23 +47,28 @@ void show_in_view(int y, int x, int glyph) {
 // once, with what he sees, instead of first forgotten and then seen.
 class FadingSquares {
  public:
-  FadingSquares(GridPos centre, int32_t reach) : centre_(centre), reach_(reach) {
-    for (int32_t dy = -reach_; dy <= reach_; ++dy)
-      for (int32_t dx = -reach_; dx <= reach_; ++dx) at(centre_.y + dy, centre_.x + dx) = kNone;
+  FadingSquares(GridPos centre, int32_t reach) : centre_(centre), reach_(reach) {}
+  void hold(int32_t y, int32_t x, int glyph) {
+    if (!holding_) {
+      for (int32_t dy = -reach_; dy <= reach_; ++dy)
+        for (int32_t dx = -reach_; dx <= reach_; ++dx) at(centre_.y + dy, centre_.x + dx) = kNone;
+      holding_ = true;
+    }
+    at(y, x) = glyph;
   }
-  void hold(int32_t y, int32_t x, int glyph) { at(y, x) = glyph; }
   // A square the view is about to get its seen glyph on.
   void drop(int32_t y, int32_t x) {
-    if (in_box(centre_, reach_, y, x)) at(y, x) = kNone;
+    if (holding_ && in_box(centre_, reach_, y, x)) at(y, x) = kNone;
   }
   // Writes what is held; done before anything else may look at the view.
   void flush() {
+    if (!holding_) return;
     for (int32_t dy = -reach_; dy <= reach_; ++dy)
       for (int32_t dx = -reach_; dx <= reach_; ++dx) {
-        int &g = at(centre_.y + dy, centre_.x + dx);
+        const int g = at(centre_.y + dy, centre_.x + dx);
         if (g != kNone) show_in_view(centre_.y + dy, centre_.x + dx, g);
-        g = kNone;
       }
+    holding_ = false;
   }
 
  private:
@@ -74,7 +80,64 @@ class FadingSquares {
   }
   GridPos centre_;
   int32_t reach_;
+  bool holding_ = false;  // whether glyph_ holds the box, kNone where nothing fades
   int glyph_[kSide][kSide];
+};
+
+// The part of the box of `reach` around `centre` that lies on the map.
+struct MapBox {
+  int32_t left, right, top, bottom;
+};
+
+MapBox box_on_map(GridPos centre, int32_t reach) {
+  return {std::max<int32_t>(centre.x - reach, 0), std::min(centre.x + reach, screen_cols - 1),
+          std::max<int32_t>(centre.y - reach, 1), std::min(centre.y + reach, screen_lines - 3)};
+}
+
+// Whether every square of the box lies in one room (so none of them fades
+// when that room is lit).
+bool box_in_room(const MapBox &box, const RoomRec *room) {
+  return room != nullptr && box.left >= room->x && box.right <= room->x + room->width - 1 &&
+         box.top >= room->y && box.bottom <= room->y + room->height - 1;
+}
+
+// The box around the hero as the monster window, the map and the view hold
+// it, read a row at a time.
+class BoxRows {
+ public:
+  // Reads the monster window's rows; false when a monster letter stands in
+  // the box, in which case nothing else is read.
+  bool read_without_monsters(const MapBox &box) {
+    box_ = box;
+    const int width = box.right - box.left + 1;
+    for (int32_t y = box.top; y <= box.bottom; ++y) {
+      chtype *row = monsters_[y - box.top];
+      mvwinchnstr(monster_window, y, box.left, row, width);
+      for (int i = 0; i < width; ++i)
+        if (is_letter(static_cast<int>(row[i] & A_CHARTEXT))) return false;
+    }
+    for (int32_t y = box.top; y <= box.bottom; ++y) {
+      mvwinchnstr(stdscr, y, box.left, map_[y - box.top], width);
+      mvwinchnstr(view_window, y, box.left, view_[y - box.top], width);
+    }
+    return true;
+  }
+  int monster(int32_t y, int32_t x) const {
+    return static_cast<int>(at(monsters_, y, x) & A_CHARTEXT);
+  }
+  int map(int32_t y, int32_t x) const { return static_cast<int>(at(map_, y, x) & A_CHARTEXT); }
+  chtype view(int32_t y, int32_t x) const { return at(view_, y, x); }
+
+ private:
+  static constexpr int32_t kSide = 2 * kDaylightReach + 1;
+  using Rows = chtype[kSide][kSide + 1];  // each row ends in the terminating zero
+  chtype at(const Rows &rows, int32_t y, int32_t x) const {
+    return rows[y - box_.top][x - box_.left];
+  }
+  MapBox box_{};
+  Rows monsters_;
+  Rows map_;
+  Rows view_;
 };
 
 }  // namespace
@@ -96,13 +159,19 @@ void look_around(bool wake_monsters, bool force_opening) {
   bool opening = false;
   FadingSquares faded(before, reach);
 
-  for (int32_t x = before.x - reach; x <= before.x + reach; ++x) {
+  // A lit room's squares keep what they show: with the whole box around the
+  // square left inside a room, there is nothing to fade.
+  const bool sides_looked_at = maze && moved && !running && !blind;
+  const bool nothing_fades =
+      !fading && !sides_looked_at &&
+      box_in_room(box_on_map(before, reach), moved ? find_room_at(&before) : room);
+  for (int32_t x = before.x - reach; !nothing_fades && x <= before.x + reach; ++x) {
     for (int32_t y = before.y - reach; y <= before.y + reach; ++y) {
       if (!on_map(y, x)) continue;
       const GridPos square{x, y};
       const bool in_room = find_room_at(&square) != nullptr;
       const bool fades = (fading || !in_room) && !(square == hero.pos);
-      const bool side = maze && moved && !running && !blind && across_travel(before, y, x);
+      const bool side = sides_looked_at && across_travel(before, y, x);
       // A lit room's square keeps what it shows, and only a maze's side
       // squares are looked at for openings: the others need nothing here.
       if (!fades && !side) continue;
@@ -145,36 +214,73 @@ void look_around(bool wake_monsters, bool force_opening) {
 
   const bool careful = running && fight_mode && !run_mode;
   RunLook look;
-  for (int32_t x = hero.pos.x - reach; x <= hero.pos.x + reach; ++x) {
-    for (int32_t y = hero.pos.y - reach; y <= hero.pos.y + reach; ++y) {
-      if (!on_map(y, x)) continue;
-      const bool own = y == hero.pos.y && x == hero.pos.x;
-      const int m = static_cast<int>(mvwinch(monster_window, y, x) & A_CHARTEXT);
-      if (is_letter(m)) {
-        // Waking may show a gaze's work: the view is brought up to date first.
-        if (wake_monsters) faded.flush();
-        ListNode *node = wake_monsters ? wake(y, x) : nullptr;
-        CreatureRec *monster =
-            node != nullptr ? static_cast<CreatureRec *>(node->data) : find_monster_at(y, x);
-        if (monster != nullptr) {
-          int under = map_char(y, x);
-          if (is_trap_char(under)) {
-            const TrapRec *trap = find_trap_at(y, x);
-            if (trap != nullptr && (trap->flags & TRAP_FOUND) == 0) under = trap->shown;
-          }
-          if (under == '.' && !room_counts_lit(room) && !blind) under = ' ';
-          monster->under_char = static_cast<char>(under);
+  // Draws what a square shows (`g`, as `show` gives it); `view` is what the
+  // view holds there.
+  auto draw = [&](int32_t y, int32_t x, int g, chtype view) {
+    const bool own = y == hero.pos.y && x == hero.pos.x;
+    if (g == '&') g = choose_wall_char(y, x);
+    const bool drawn = blind ? own : !own && !(room == nullptr && (g == '-' || g == '|'));
+    if (!drawn) return;
+    if (maze && (force_opening || moved) && !is_wall_like(g) && across_travel(hero.pos, y, x))
+      opening = !blind;
+    faded.drop(y, x);
+    if (view != static_cast<chtype>(g)) mvwaddch(view_window, y, x, static_cast<chtype>(g));
+    if (careful) look_carefully(g, y, x, look);
+  };
+  const MapBox box = box_on_map(hero.pos, reach);
+  BoxRows rows;
+  if (rows.read_without_monsters(box)) {
+    // No monster to wake or tell what it stands on: what each square shows
+    // comes from the rows, as `show` would read it square by square.
+    int32_t map_y = -1;
+    int32_t map_x = -1;
+    for (int32_t x = box.left; x <= box.right; ++x) {
+      for (int32_t y = box.top; y <= box.bottom; ++y) {
+        int g = rows.monster(y, x);
+        if (g == ' ') {
+          g = rows.map(y, x);
+          map_y = y;
+          map_x = x;
         }
+        chtype view = rows.view(y, x);
+        if (g == '.') {
+          // floor, the commonest square, shows as it is
+        } else if (is_trap_char(g)) {
+          const TrapRec *trap = find_trap_at(y, x);
+          if (trap != nullptr && (trap->flags & TRAP_FOUND) == 0) g = trap->shown;
+        } else if (is_letter(g)) {
+          g = show(y, x);  // a letter on the map: `show` tells of it
+          view = mvwinch(view_window, y, x);
+        }
+        draw(y, x, g, view);
       }
-      int g = show(y, x);
-      if (g == '&') g = choose_wall_char(y, x);
-      const bool drawn = blind ? own : !own && !(room == nullptr && (g == '-' || g == '|'));
-      if (!drawn) continue;
-      if (maze && (force_opening || moved) && !is_wall_like(g) && across_travel(hero.pos, y, x))
-        opening = !blind;
-      faded.drop(y, x);
-      show_in_view(y, x, g);
-      if (careful) look_carefully(g, y, x, look);
+    }
+    // The windows read are left where the reads square by square leave them.
+    wmove(monster_window, box.bottom, box.right);
+    if (map_y >= 0) wmove(stdscr, map_y, map_x);
+  } else {
+    for (int32_t x = box.left; x <= box.right; ++x) {
+      for (int32_t y = box.top; y <= box.bottom; ++y) {
+        const int m = static_cast<int>(mvwinch(monster_window, y, x) & A_CHARTEXT);
+        if (is_letter(m)) {
+          // Waking may show a gaze's work: the view is brought up to date first.
+          if (wake_monsters) faded.flush();
+          ListNode *node = wake_monsters ? wake(y, x) : nullptr;
+          CreatureRec *monster =
+              node != nullptr ? static_cast<CreatureRec *>(node->data) : find_monster_at(y, x);
+          if (monster != nullptr) {
+            int under = map_char(y, x);
+            if (is_trap_char(under)) {
+              const TrapRec *trap = find_trap_at(y, x);
+              if (trap != nullptr && (trap->flags & TRAP_FOUND) == 0) under = trap->shown;
+            }
+            if (under == '.' && !room_counts_lit(room) && !blind) under = ' ';
+            monster->under_char = static_cast<char>(under);
+          }
+        }
+        const int g = show(y, x);
+        draw(y, x, g, mvwinch(view_window, y, x));
+      }
     }
   }
   if (careful && run_look_stops(look)) running = false;

@@ -201,7 +201,8 @@ void digest_food(void *) {
     int32_t burn = load_level;
     for (int32_t in_use : relic_in_use)
       if (in_use != 0) burn++;
-    for (int32_t slot = 0; slot < kRingSlots; ++slot) burn += compute_ring_food_cost(slot);
+    for (int32_t slot = 0; slot < kRingSlots; ++slot)
+      if (worn_rings[slot] != nullptr) burn += compute_ring_food_cost(slot);
     if (burn < 1) burn = 1;
     const int32_t before = food_left;
     food_left -= burn;

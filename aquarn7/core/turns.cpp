@@ -30,6 +30,7 @@
 #include <turns.h>
 #include <vers.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 int32_t turn_counter = 0;
@@ -183,9 +184,10 @@ void run_turn_pass(TurnLoopState &state) {
       look_around(took_time, false);
       purse_at_action = purse;
       wmove(view_window, hero.pos.y, hero.pos.x);
-      if (!screen_held()) draw_status_line(false);
+      if (!screen_held()) draw_status_line(false);  // which leaves the cursor where it was
+    } else if (!screen_held()) {
+      wmove(view_window, hero.pos.y, hero.pos.x);
     }
-    if (!screen_held()) wmove(view_window, hero.pos.y, hero.pos.x);
     hero.delay--;
     took_time = true;
     if (hero.delay <= 0) {
@@ -218,9 +220,52 @@ void run_turn_pass(TurnLoopState &state) {
   free_discard_list();
 }
 
+// The passes from here on in which nobody acts: before the turn tick, with
+// the hero's action still pending after the tick and the monsters not yet
+// due, or due with none on the level (their turn then only starts the count
+// again). Such a pass only counts down, which is the same done once for all.
+static int32_t quiet_ticks(const TurnLoopState &state) {
+  constexpr int32_t kTurnTick = 10;
+  if (state.tick >= kTurnTick) return 0;
+  if (hero.action == kActionNone && hero.delay <= 1) return 0;
+  const int32_t monsters_due =
+      monster_list == nullptr ? state.monster_countdown : state.monster_countdown - 1;
+  const int32_t quiet =
+      std::min({kTurnTick - state.tick, static_cast<int32_t>(hero.delay - 1), monsters_due});
+  return std::max<int32_t>(quiet, 0);
+}
+
+int32_t skip_quiet_ticks(TurnLoopState &state) {
+  int32_t skipped = 0;
+  for (;;) {
+    const int32_t quiet = quiet_ticks(state);
+    if (quiet == 0) break;
+    hero.delay = static_cast<int16_t>(hero.delay - quiet);
+    state.monster_countdown -= quiet;
+    state.tick += quiet;
+    skipped += quiet;
+    // Stopped short of the turn tick, the hero's action or the monsters'
+    // pass, the next pass is not quiet; the empty monsters' pass is taken
+    // here and the count goes on.
+    if (state.monster_countdown > 0) break;
+    state.monster_wait = run_monster_turns(state.monster_wait);
+    state.monster_countdown = state.monster_wait;
+  }
+  if (skipped == 0) return 0;
+  if (!screen_held()) wmove(view_window, hero.pos.y, hero.pos.x);
+  took_time = true;
+  if (hero.heal_count < 0) hero.heal_count = 0;
+  if (!running) fight_mode = false;
+  free_discard_list();
+  return skipped;
+}
+
 void run_command_turn() {
   TurnLoopState state;
-  while (playing) run_turn_pass(state);
+  while (playing) {
+    skip_quiet_ticks(state);
+    run_turn_pass(state);
+  }
 }
 
 void free_discard_list() {

@@ -33,6 +33,10 @@ struct TurnLoopState {
 
 // One pass of the loop: one tick.
 void run_turn_pass(TurnLoopState &state);
+// Takes the passes in which nobody acts (the hero's action pending, the
+// monsters not due or none on the level, before the turn tick) in one step,
+// leaving the loop as those passes would; returns how many it took.
+int32_t skip_quiet_ticks(TurnLoopState &state);
 // The loop itself; returns only if `playing` is cleared.
 void run_command_turn();
 // Runs the handler of one command.

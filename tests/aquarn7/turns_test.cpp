@@ -1,5 +1,6 @@
 // The turn loop: counts, prefixes, time, the turn tick and the key table.
 #include <gtest/gtest.h>
+#include <monster_turns.h>
 #include <signals.h>
 
 #include <csignal>
@@ -180,6 +181,78 @@ TEST_F(TurnLoop, TheDiscardListIsFreedAtTheEndOfThePass) {
   run_turn_pass(state);
   EXPECT_EQ(discard_list, nullptr);
   EXPECT_EQ(alloc_count, before);
+}
+
+// What the loop stands at on each command and each turn tick's daemon.
+std::vector<std::string> loop_trace;
+const TurnLoopState *traced_loop = nullptr;
+void trace_loop(int what) {
+  loop_trace.push_back(
+      std::to_string(what) + " tick " + std::to_string(traced_loop->tick) + " delay " +
+      std::to_string(hero.delay) + " action " + std::to_string(hero.action) + " monsters in " +
+      std::to_string(traced_loop->monster_countdown) + " turn " + std::to_string(turn_counter));
+}
+void trace_turn_tick(void *) { trace_loop(0); }
+
+// Plays `keys` (ending with "h") as the game's loop does when `skip` is set,
+// else a pass at a time; returns the trace and where the view's cursor ends.
+std::vector<std::string> play_traced(const std::string &keys, bool skip) {
+  GameScreen screen;
+  TurnLoopState state;
+  traced_loop = &state;
+  state.on_dispatch = trace_loop;
+  loop_trace.clear();
+  register_daemon(trace_turn_tick, nullptr, kPhaseAfter);
+  GameScreen::keys(keys);
+  for (int pass = 0; pass < 5000 && state.last_command != 'h'; pass++) {
+    if (skip) skip_quiet_ticks(state);
+    run_turn_pass(state);
+  }
+  loop_trace.push_back("cursor " + std::to_string(getcury(view_window)) + "," +
+                       std::to_string(getcurx(view_window)));
+  return loop_trace;
+}
+
+TEST(TurnLoopQuietTicks, SkippingThemLeavesEveryCommandAndTurnTickWhereThePassesWould) {
+  for (const char *keys : {"sh", "12sh", "5.h", "s.s.h", "3s9.h", "20sh"}) {
+    SCOPED_TRACE(keys);
+    const std::vector<std::string> passes = play_traced(keys, false);
+    const std::vector<std::string> skipped = play_traced(keys, true);
+    EXPECT_EQ(skipped, passes);
+    EXPECT_GT(passes.size(), 3u);
+  }
+}
+
+TEST(TurnLoopQuietTicks, NoneAreSkippedWhileTheHeroOrTheMonstersAreDue) {
+  GameScreen screen;
+  TurnLoopState state;
+  ListNode *monster = new_list_node(sizeof(CreatureRec));  // asleep: its turns do nothing
+  link_node_front(monster_list, monster);
+  hero.action = 's';
+  hero.delay = 30;
+  state.tick = 3;
+  state.monster_countdown = 40;
+  EXPECT_EQ(skip_quiet_ticks(state), 7);  // up to the turn tick
+  EXPECT_EQ(state.tick, 10);
+  EXPECT_EQ(hero.delay, 23);
+  EXPECT_EQ(state.monster_countdown, 33);
+  EXPECT_EQ(skip_quiet_ticks(state), 0);  // the turn tick itself runs
+  state.tick = 1;
+  state.monster_countdown = 3;
+  EXPECT_EQ(skip_quiet_ticks(state), 2);  // the monsters' pass runs
+  unlink_node(monster_list, monster);
+  link_node_front(discard_list, monster);
+  free_discard_list();
+  EXPECT_EQ(skip_quiet_ticks(state), 7);  // with no monster, only their count starts again
+  EXPECT_EQ(state.monster_wait, kLongestMonsterWait);
+  EXPECT_EQ(state.monster_countdown, kLongestMonsterWait - 6);
+  state.tick = 1;
+  hero.delay = 2;
+  EXPECT_EQ(skip_quiet_ticks(state), 1);  // the hero acts on the next pass
+  hero.action = kActionNone;
+  hero.delay = 1;
+  state.tick = 1;
+  EXPECT_EQ(skip_quiet_ticks(state), 0);  // he looks around and reads a key
 }
 
 TEST(TurnLoopDeath, AnInfestedHeroDiesOnTheTurnTick) {
