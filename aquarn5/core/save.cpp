@@ -61,6 +61,8 @@ void show_file_line(const char *path, time_t written) {
 
 }  // namespace
 
+bool game_under_way = false;
+
 bool ask_save_file_name() {
   show_message("File name: ");
   msg_col = 0;
@@ -85,7 +87,7 @@ void save_on_fatal_signal(int) {
   for (int s = 1; s <= kLastIgnoredSignal; s++)
     if (s != SIGKILL && s != SIGSTOP) signal(s, SIG_IGN);
   // Nobody is asked here, so a file already at the path is kept.
-  if (save_path[0] != '\0' && hero.stats.hp > 0)
+  if (game_under_way && save_path[0] != '\0' && hero.stats.hp > 0)
     write_save_file(save_path, platform::SaveMode::keep_existing, kPrivateMode);
   end_curses();
   exit(1);

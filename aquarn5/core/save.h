@@ -4,6 +4,11 @@
 // What the header check of a save file found.
 enum class SaveHeader { good, out_of_date, damaged };
 
+// Set once the first level and the timers of a new game exist, or a saved
+// game is back in play: a termination before that, while the hero is still
+// being made, has no game to save.
+extern bool game_under_way;
+
 // The "S" command; true when the game has been saved.
 bool save_command();
 // Saves the game, when it can, and ends the program with status 1 with the

@@ -204,6 +204,7 @@ void game_main(int argc, char **argv) {
   no_record = wizard;
   build_level(kLevelRooms);
   start_standing_timers();
+  game_under_way = true;
   quest_relic = next_random() % kRelicKinds;
   show_message("You have been quested to retrieve the %s....", relic_name(quest_relic));
   msg_col = 0;
@@ -211,6 +212,7 @@ void game_main(int argc, char **argv) {
 }
 
 void start_play() {
+  game_under_way = true;
   const char *options = getenv("QUARNOPTS");
   if (options != nullptr) parse_option_string(options);
   hero.prev_pos = hero.pos;

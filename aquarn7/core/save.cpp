@@ -37,6 +37,8 @@ constexpr RestoreRefusals kRefusals = {"Cannot restore from a linked file\n", "N
 
 }  // namespace
 
+bool game_under_way = false;
+
 bool ask_save_file_name() {
   show_message("File name: ");
   msg_col = 0;
@@ -61,7 +63,7 @@ void save_on_fatal_signal(int) {
   for (int s = 1; s <= kLastIgnoredSignal; s++)
     if (s != SIGKILL && s != SIGSTOP) signal(s, SIG_IGN);
   // Nobody is asked here, so a file already at the path is kept.
-  if (!ending_begun && save_path[0] != '\0' && hero.stats.hp > 0)
+  if (!ending_begun && game_under_way && save_path[0] != '\0' && hero.stats.hp > 0)
     write_save_file(save_path, platform::SaveMode::keep_existing, kSignalSaveMode);
   end_curses();
   exit(1);

@@ -196,6 +196,7 @@ void run_program(int argc, char **argv, char **environment) {
   no_record = wizard;
   build_level(LEVEL_START);
   register_start_timers();
+  game_under_way = true;
   if (hero.class_index == kAssassin) potion_known[17] = 1;
 
   quest_relic = random_below(16);
@@ -207,6 +208,7 @@ void run_program(int argc, char **argv, char **environment) {
 }
 
 void start_play() {
+  game_under_way = true;
   if (const char *options = getenv("QUARNOPTS")) parse_option_string(options);
   hero.prev_pos = hero.pos;
   hero_room = find_room_at(&hero.pos);

@@ -127,6 +127,18 @@ TEST(Program, FatalSignalsEndTheGame) {
   }
 }
 
+// A hang-up while the hero is still being rolled ends the program and saves
+// nothing: there is no level yet, and such a save restored to an empty one.
+TEST(Program, AHangUpWhileTheHeroIsRolledSavesNothing) {
+  Terminal t(GAME_PROGRAM, sized(24, 80));
+  ASSERT_TRUE(t.wait_for("What character class do you desire?"));
+  t.send("1");
+  ASSERT_TRUE(t.wait_for("Would you like to re-roll the character?"));
+  kill(t.pid(), SIGHUP);
+  EXPECT_EQ(t.wait_exit(), 1);
+  EXPECT_FALSE(t.temp().exists("aquarn58.sav"));
+}
+
 TEST(Program, TheInterruptAsksToQuit) {
   Terminal t(GAME_PROGRAM, sized(24, 80));
   ASSERT_TRUE(choose_class_and_play(t, "2"));

@@ -256,16 +256,41 @@ TEST(FilesPlay, TerminationSavesAGameThatRestores) {
   EXPECT_EQ(file_size(t.folder() + "/aquarn77.sav"), -1);
 }
 
-TEST(FilesPlay, TerminationDuringAnEndingSavesNothing) {
-  Terminal t(GAME_PROGRAM, with_args({}));
-  wait_for_play(t);
-  t.send("Qyes\r");
-  ASSERT_TRUE(t.wait_for("[Press return to continue]"));
-  pid_t pid = program_pid();
-  ASSERT_GT(pid, 0);
-  ASSERT_EQ(kill(pid, SIGTERM), 0);
-  EXPECT_EQ(t.wait_exit(), 1);
-  EXPECT_EQ(file_size(t.folder() + "/aquarn77.sav"), -1);
+// No save is made while there is no game to keep: the hero still being
+// made (no level yet, a save that could never be restored) or an ending
+// begun.
+TEST(FilesPlay, TerminationWithoutAGameToKeepSavesNothing) {
+  struct Case {
+    const char *what;
+    void (*reach)(Terminal &);
+    const char *shown;
+  } cases[] = {
+      {"the hero being made",
+       [](Terminal &t) {
+         ASSERT_TRUE(t.wait_for("What character class"));
+         t.send("1");
+         ASSERT_TRUE(t.wait_for("Minimum:"));
+         t.send("\x1b");
+       },
+       "Is this character okay?"},
+      {"an ending",
+       [](Terminal &t) {
+         wait_for_play(t);
+         t.send("Qyes\r");
+       },
+       "[Press return to continue]"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    Terminal t(GAME_PROGRAM, with_args({}));
+    c.reach(t);
+    ASSERT_TRUE(t.wait_for(c.shown));
+    pid_t pid = program_pid();
+    ASSERT_GT(pid, 0);
+    ASSERT_EQ(kill(pid, SIGTERM), 0);
+    EXPECT_EQ(t.wait_exit(), 1);
+    EXPECT_EQ(file_size(t.folder() + "/aquarn77.sav"), -1);
+  }
 }
 
 }  // namespace
