@@ -113,7 +113,7 @@ const char *const metal_table[kMetals] = {
     "lead",      "pewter", "steel", "tin",  "zinc",
 };
 
-const char *const syllable_table[kSyllables] = {
+const char syllable_table[kSyllables][kSyllableSize] = {
     "a",    "ab",   "ag",   "aks",  "ala",  "an",   "ankh", "app",  "arg",  "arze", "ash",
     "ban",  "bar",  "bat",  "bek",  "bie",  "bin",  "bit",  "bjor", "blu",  "bot",  "bu",
     "byt",  "comp", "con",  "cos",  "cre",  "dalf", "dan",  "den",  "do",   "e",    "eep",
@@ -246,9 +246,8 @@ void make_scroll_titles() {
           title[length++] = *c;
     }
     title[length] = '\0';
-    char *copy = static_cast<char *>(malloc(length + 1));
+    char *copy = strdup(title);
     if (copy == nullptr) exit_out_of_memory();
-    memcpy(copy, title, length + 1);
     if (scroll_title[k] != nullptr) {
       free(scroll_title[k]);
       live_records--;
@@ -256,8 +255,11 @@ void make_scroll_titles() {
     scroll_title[k] = copy;
     live_records++;
     scroll_known[k] = false;
-    free(scroll_guess[k]);
-    scroll_guess[k] = nullptr;
+    // A new game has no guesses: the library's free is first bound in play.
+    if (scroll_guess[k] != nullptr) {
+      free(scroll_guess[k]);
+      scroll_guess[k] = nullptr;
+    }
   }
 }
 

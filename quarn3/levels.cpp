@@ -254,9 +254,6 @@ namespace {
 // build_level after the windows are cleared.
 void lay_out_level() {
   if (depth > max_depth) max_depth = depth;
-  // The cleared view no longer shows the status line.
-  reset_status_line();
-  draw_status_line();
   free_monster_list(&level_monsters);
   build_level_rooms();
   connect_rooms();
@@ -277,6 +274,9 @@ void build_level() {
   wclear(hero_view);
   wclear(monster_window);
   clear();
+  // The cleared view no longer shows the status line.
+  reset_status_line();
+  draw_status_line();
   lay_out_level();
 }
 
@@ -286,5 +286,7 @@ void build_first_level() {
   // well, so the view's first refresh need copy only the lines drawn on it.
   for (WINDOW *win : {hero_view, monster_window, stdscr}) clearok(win, TRUE);
   untouchwin(hero_view);
+  // The status line is first drawn before the first key is read, once the
+  // starting kit is packed: no message can show the screen before that.
   lay_out_level();
 }
