@@ -49,7 +49,8 @@ struct SavedGame {
   GoalRef hero_goal{};
   ListNode *items = nullptr;
   ListNode *monsters = nullptr;
-  GoalRef monster_goals[kMaxSavedList]{};
+  // Each monster read writes its own slot: the array is not cleared first.
+  GoalRef monster_goals[kMaxSavedList];
   TrapRec traps[kTrapSlots]{};
   int32_t trap_slots = 0;
   RoomRec rooms[kRoomCount]{};
