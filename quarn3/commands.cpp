@@ -27,7 +27,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <string>
 
 namespace {
 
@@ -35,6 +34,7 @@ constexpr int kHelpColumns = 2;
 constexpr int kHelpColumnRows = 23;
 constexpr int kHelpSecondColumn = 40;
 constexpr int kTabWidth = 8;
+constexpr size_t kHelpRowSize = 128;
 
 struct CharName {
   int glyph;
@@ -78,16 +78,23 @@ void wait_for_one_character() {
 // One help row at (y, x): the key in printable form and its text, tabs
 // expanded, cut at the window's edge.
 void write_help_row(const HelpRow &row, int y, int x) {
-  std::string text = printable_key(row.key);
+  // The longest row, its tabs expanded, is under half this.
+  char text[kHelpRowSize];
+  size_t length = 0;
+  auto put = [&text, &length](char c) {
+    if (length + 1 < sizeof text) text[length++] = c;
+  };
+  for (const char *c = printable_key(row.key); *c != '\0'; c++) put(*c);
   for (const char *c = row.text; *c != '\0'; c++) {
     if (*c == '\t') do
-        text += ' ';
-      while ((x + static_cast<int>(text.size())) % kTabWidth != 0);
+        put(' ');
+      while ((x + static_cast<int>(length)) % kTabWidth != 0 && length + 1 < sizeof text);
     else
-      text += *c;
+      put(*c);
   }
+  text[length] = '\0';
   int room = getmaxx(help_window) - x;
-  if (room > 0) mvwaddnstr(help_window, y, x, text.c_str(), room);
+  if (room > 0) mvwaddnstr(help_window, y, x, text, room);
 }
 
 // Every help row, on as many pages as the window needs.

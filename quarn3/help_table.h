@@ -11,7 +11,7 @@ struct HelpRow {
 constexpr int kHelpRows = 45;
 
 // key, text
-constexpr HelpRow help_table[kHelpRows + 1] = {
+inline constexpr HelpRow help_table[kHelpRows + 1] = {
     {'?', "\tprints help"},
     {'/', "\tidentify object"},
     {'h', "\tleft"},

@@ -5,6 +5,8 @@
 #include <lists.h>
 #include <records.h>
 
+#include <array>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -113,7 +115,7 @@ const char *const metal_table[kMetals] = {
     "lead",      "pewter", "steel", "tin",  "zinc",
 };
 
-const char *const syllable_table[kSyllables] = {
+constexpr char syllable_table[kSyllables][kSyllableSize] = {
     "a",    "ab",   "ag",   "aks",  "ala",  "an",   "ankh", "app",  "arg",  "arze", "ash",
     "ban",  "bar",  "bat",  "bek",  "bie",  "bin",  "bit",  "bjor", "blu",  "bot",  "bu",
     "byt",  "comp", "con",  "cos",  "cre",  "dalf", "dan",  "den",  "do",   "e",    "eep",
@@ -130,6 +132,18 @@ const char *const syllable_table[kSyllables] = {
     "wed",  "werg", "wex",  "whon", "wun",  "xo",   "y",    "yot",  "yu",   "zant", "zap",
     "zeb",  "zim",  "zok",  "zon",  "zum",
 };
+
+namespace {
+
+// Each syllable's length, counted when the program is built.
+constexpr auto kSyllableLengths = [] {
+  std::array<uint8_t, kSyllables> lengths{};
+  for (int i = 0; i < kSyllables; i++)
+    while (syllable_table[i][lengths[i]] != '\0') lengths[i]++;
+  return lengths;
+}();
+
+}  // namespace
 
 int32_t item_class_odds[kItemClassRows];
 int32_t potion_odds[kPotionKinds];
@@ -180,6 +194,14 @@ void accumulate(const ItemKind *table, int32_t *odds, int rows, const char *word
   while (c != '\n' && c != EOF);
 }
 
+// Drops a kind's guess. A new game has none: the C library's free is then
+// not called, and its binding is left to play.
+void forget_guess(char **guess) {
+  if (*guess == nullptr) return;
+  free(*guess);
+  *guess = nullptr;
+}
+
 // Deals each of `kinds` a different look of the pool of `pool` texts.
 void deal_looks(const char **looks, int kinds, const char *const *pool, int pool_size,
                 bool *known, char **guess) {
@@ -191,8 +213,7 @@ void deal_looks(const char **looks, int kinds, const char *const *pool, int pool
     taken[pick] = true;
     looks[k] = pool[pick];
     known[k] = false;
-    free(guess[k]);
-    guess[k] = nullptr;
+    forget_guess(&guess[k]);
   }
 }
 
@@ -237,18 +258,20 @@ void make_scroll_titles() {
     size_t length = 0;
     int words = random_below(kWordSpread) + kFewestWords;
     // At most 5 words of 3 syllables of 4 letters and their spaces: the title
-    // always fits, so the pieces are copied without a check.
+    // always fits with room to spare, so each syllable is copied as its four
+    // places (the letters after its end are written over or cut off).
     for (int w = 0; w < words; w++) {
       if (w > 0) title[length++] = ' ';
       int syllables = random_below(kSyllableSpread) + 1;
-      for (int s = 0; s < syllables; s++)
-        for (const char *c = syllable_table[random_below(kSyllables)]; *c != '\0'; c++)
-          title[length++] = *c;
+      for (int s = 0; s < syllables; s++) {
+        int syllable = random_below(kSyllables);
+        memcpy(title + length, syllable_table[syllable], kSyllableSize - 1);
+        length += kSyllableLengths[static_cast<size_t>(syllable)];
+      }
     }
     title[length] = '\0';
-    char *copy = static_cast<char *>(malloc(length + 1));
+    char *copy = strdup(title);
     if (copy == nullptr) exit_out_of_memory();
-    memcpy(copy, title, length + 1);
     if (scroll_title[k] != nullptr) {
       free(scroll_title[k]);
       live_records--;
@@ -256,8 +279,7 @@ void make_scroll_titles() {
     scroll_title[k] = copy;
     live_records++;
     scroll_known[k] = false;
-    free(scroll_guess[k]);
-    scroll_guess[k] = nullptr;
+    forget_guess(&scroll_guess[k]);
   }
 }
 
@@ -293,8 +315,7 @@ void assign_stick_materials() {
       break;
     }
     stick_known[k] = false;
-    free(stick_guess[k]);
-    stick_guess[k] = nullptr;
+    forget_guess(&stick_guess[k]);
   }
 }
 

@@ -51,6 +51,7 @@ constexpr int kStones = 20;
 constexpr int kWoods = 22;
 constexpr int kMetals = 11;
 constexpr int kSyllables = 159;
+constexpr int kSyllableSize = 5;  // at most four letters and the terminator
 
 extern const ItemKind item_class_table[kItemClassRows];
 extern const int32_t item_class_chars[kItemClassRows];  // the class each row makes
@@ -63,7 +64,8 @@ extern const char *const colour_table[kColours];
 extern const char *const stone_table[kStones];
 extern const char *const wood_table[kWoods];
 extern const char *const metal_table[kMetals];
-extern const char *const syllable_table[kSyllables];
+// Held as characters, not pointers: nothing to relocate when the program loads.
+extern const char syllable_table[kSyllables][kSyllableSize];
 
 // The running sums of the chances, made at the start of a new game.
 extern int32_t item_class_odds[kItemClassRows];

@@ -156,13 +156,18 @@ class Decoder {
  public:
   explicit Decoder(WINDOW *win) : win_(win) {}
 
-  // Every way out leaves the queue empty and blocking reads on.
-  ~Decoder() {
+  // The key read: its way out leaves the queue empty and blocking reads on.
+  int run() {
+    int key = decode();
     push_back_top = -1;
     if (no_delay_) nodelay(win_, FALSE);
+    return key;
   }
 
-  int run() {
+  int last_read() const { return last_read_; }
+
+ private:
+  int decode() {
     for (;;) {
       if (state_ == State::normal && push_back_top >= 0) return push_back_keys[0];
       int key = next_key();
@@ -213,9 +218,6 @@ class Decoder {
     }
   }
 
-  int last_read() const { return last_read_; }
-
- private:
   // A key in the normal state; false when it gives nothing (an escape starts
   // a sequence, a curses code without a meaning is skipped).
   bool normal_key(int key, int *result) {
@@ -265,14 +267,9 @@ class Decoder {
 }  // namespace
 
 int read_game_key(WINDOW *win) {
-  int key;
-  int last;
-  {
-    Decoder decoder(win);
-    key = decoder.run();
-    last = decoder.last_read();
-  }
-  if (key != last) {
+  Decoder decoder(win);
+  int key = decoder.run();
+  if (key != decoder.last_read()) {
     for (int letter : kRunCodes)
       if (key == ctrl_key(letter)) return letter;
   }

@@ -42,20 +42,33 @@ constexpr int kTrapKinds[kTrapKindCount] = {'>', '}', '$', '{', '~', '`'};
 
 bool is_gone(const RoomRec &room) { return (room.flags & RF_GONE) != 0; }
 
-// Draws a row of a room into the level map, a piece of the row at a time:
-// `edge` at both ends, `inside` between them, gold at column `gold_x` (-1
-// for none).
-void put_room_row(int y, int x, int w, chtype edge, chtype inside, int gold_x) {
-  chtype cells[kRowPiece];
-  for (int from = 0; from < w; from += kRowPiece) {
-    int count = w - from < kRowPiece ? w - from : kRowPiece;
-    std::fill(cells, cells + count, inside);
-    int gold_column = gold_x - x - from;
-    if (gold_x >= 0 && gold_column >= 0 && gold_column < count) cells[gold_column] = '*';
-    if (from == 0) cells[0] = edge;
-    if (from + count == w) cells[count - 1] = edge;
-    mvaddchnstr(y, x + from, cells, count);
-  }
+// One piece of a room's rows, `count` squares from column `from` of the
+// room: its wall row and its floor row, each put together once.
+struct RoomPiece {
+  chtype wall[kRowPiece];
+  chtype floor[kRowPiece];
+  int from, count;
+};
+
+void fill_room_piece(RoomPiece *piece, int w, int from) {
+  int count = w - from < kRowPiece ? w - from : kRowPiece;
+  std::fill(piece->wall, piece->wall + count, '-');
+  std::fill(piece->floor, piece->floor + count, '.');
+  if (from == 0) piece->floor[0] = '|';
+  if (from + count == w) piece->floor[count - 1] = '|';
+  piece->from = from;
+  piece->count = count;
+}
+
+// A floor row of the piece at line `y`, with the gold at column `gold_x`
+// (-1 for none).
+void put_floor_row(RoomPiece *piece, int y, int x, int gold_x) {
+  int gold_column = gold_x - x - piece->from;
+  bool gold = gold_x >= 0 && gold_column >= 0 && gold_column < piece->count;
+  chtype kept = gold ? piece->floor[gold_column] : 0;
+  if (gold) piece->floor[gold_column] = '*';
+  mvaddchnstr(y, x + piece->from, piece->floor, piece->count);
+  if (gold) piece->floor[gold_column] = kept;
 }
 
 // A random square inside the room that the level map shows as floor.
@@ -206,13 +219,19 @@ bool find_floor_square(GridPos *pos) {
 
 void paint_room_walls(const RoomRec &room) {
   int x = room.pos.x, y = room.pos.y, w = room.size.x, h = room.size.y;
-  put_room_row(y, x, w, '-', '-', -1);
-  put_room_row(y + h - 1, x, w, '-', '-', -1);
   bool gold = room.gold > 0;
   bool gold_inside = gold && room.gold_spot.x > x && room.gold_spot.x < x + w - 1 &&
                      room.gold_spot.y > y && room.gold_spot.y < y + h - 1;
-  for (int line = y + 1; line <= y + h - 2; line++)
-    put_room_row(line, x, w, '|', '.', gold_inside && line == room.gold_spot.y ? room.gold_spot.x : -1);
+  // The rows go to the level map a piece at a time, each piece's walls and
+  // floor put together once for all its rows.
+  RoomPiece piece;
+  for (int from = 0; from < w; from += kRowPiece) {
+    fill_room_piece(&piece, w, from);
+    mvaddchnstr(y, x + from, piece.wall, piece.count);
+    mvaddchnstr(y + h - 1, x + from, piece.wall, piece.count);
+    for (int line = y + 1; line <= y + h - 2; line++)
+      put_floor_row(&piece, line, x, gold_inside && line == room.gold_spot.y ? room.gold_spot.x : -1);
+  }
   if (gold && !gold_inside) mvaddch(room.gold_spot.y, room.gold_spot.x, '*');
 }
 
@@ -254,9 +273,6 @@ namespace {
 // build_level after the windows are cleared.
 void lay_out_level() {
   if (depth > max_depth) max_depth = depth;
-  // The cleared view no longer shows the status line.
-  reset_status_line();
-  draw_status_line();
   free_monster_list(&level_monsters);
   build_level_rooms();
   connect_rooms();
@@ -277,6 +293,9 @@ void build_level() {
   wclear(hero_view);
   wclear(monster_window);
   clear();
+  // The cleared view no longer shows the status line.
+  reset_status_line();
+  draw_status_line();
   lay_out_level();
 }
 
@@ -286,5 +305,7 @@ void build_first_level() {
   // well, so the view's first refresh need copy only the lines drawn on it.
   for (WINDOW *win : {hero_view, monster_window, stdscr}) clearok(win, TRUE);
   untouchwin(hero_view);
+  // The status line is first drawn before the first key is read, once the
+  // starting kit is packed: no message can show the screen before that.
   lay_out_level();
 }

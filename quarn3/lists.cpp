@@ -3,6 +3,7 @@
 #include <lists.h>
 #include <sys/sysinfo.h>
 
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 
@@ -20,14 +21,15 @@ void exit_out_of_memory() {
   exit_with_message(text);
 }
 
+// The record lies in the node's own block, after the node, aligned for any record.
+constexpr size_t kRecordOffset =
+    (sizeof(ListNode) + alignof(std::max_align_t) - 1) / alignof(std::max_align_t) * alignof(std::max_align_t);
+
 ListNode *new_list_node(size_t size) {
-  auto *node = static_cast<ListNode *>(calloc(1, sizeof(ListNode)));
-  void *record = node != nullptr ? calloc(1, size) : nullptr;
-  if (record == nullptr) {
-    free(node);
-    exit_out_of_memory();
-  }
-  node->data = record;
+  auto *node = static_cast<ListNode *>(calloc(1, kRecordOffset + size));
+  if (node == nullptr) exit_out_of_memory();
+  node->data = reinterpret_cast<char *>(node) + kRecordOffset;
+  // Counted as the node and its record, the two records of the game's rules.
   live_records += 2;
   return node;
 }
@@ -83,8 +85,7 @@ static void forget_goals_in(const void *record) {
 
 void free_item_node(ListNode *node) {
   forget_goals_in(node->data);
-  free(node->data);
-  free(node);
+  free(node);  // the record with it
   live_records -= 2;
 }
 

@@ -5,8 +5,9 @@
 
 #include <cstddef>
 
-// A node with no links carrying a new zeroed record of `size` bytes; both
-// blocks are counted in live_records. Running out of memory is fatal.
+// A node with no links carrying a new zeroed record of `size` bytes, in one
+// block; node and record are counted in live_records as two. Running out of
+// memory is fatal.
 ListNode *new_list_node(size_t size);
 // Ends the game with the out-of-memory text.
 [[noreturn]] void exit_out_of_memory();

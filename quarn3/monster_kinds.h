@@ -13,7 +13,7 @@ struct MonsterKind {
 constexpr int kMonsterKinds = 26;
 
 // name, carry %, flags, {str, exc, exp, level, AC, hp, damage}
-constexpr MonsterKind monster_kind_table[kMonsterKinds] = {
+inline constexpr MonsterKind monster_kind_table[kMonsterKinds] = {
     {"giant ant", 0, CF_MEAN, {1, 1, 10, 2, 3, 1, "1d6"}},
     {"bat", 0, 0, {1, 1, 1, 1, 3, 1, "1d2"}},
     {"centaur", 15, 0, {1, 1, 15, 4, 4, 1, "1d6/1d6"}},

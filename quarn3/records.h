@@ -7,7 +7,7 @@
 struct ListNode {
   ListNode *next;
   ListNode *prev;
-  void *data;  // the ItemRec or CreatureRec carried, allocated with the node
+  void *data;  // the ItemRec or CreatureRec carried, in the node's block
 };
 
 struct GridPos {

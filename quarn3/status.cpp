@@ -42,12 +42,15 @@ class LineText {
     while (count > 0) put(digits[--count]);
     if (left) repeat(' ', pad);
   }
-  // Writes the text to `line` of the view with one call and clears the rest
-  // of the line, as writing it character by character and wclrtoeol do.
+  // Writes the text to `line` of the view and clears the rest of the line,
+  // as writing it character by character and wclrtoeol do: the blanks go
+  // with the text in one call, as far as the buffer holds them.
   void draw(int line) {
-    int shown = std::min(length_, getmaxx(hero_view));
-    mvwaddchnstr(hero_view, line, 0, cells_, shown);
-    if (shown < getmaxx(hero_view) && wmove(hero_view, line, shown) == OK) wclrtoeol(hero_view);
+    int width = getmaxx(hero_view);
+    repeat(' ', width - length_);
+    int written = std::min(length_, width);
+    mvwaddchnstr(hero_view, line, 0, cells_, written);
+    if (written < width && wmove(hero_view, line, written) == OK) wclrtoeol(hero_view);
   }
 
  private:

@@ -14,7 +14,7 @@ struct WeaponKind {
 constexpr int kWeaponKinds = 12;
 
 // name, damage, thrown damage, launcher, flags
-constexpr WeaponKind weapon_kind_table[kWeaponKinds] = {
+inline constexpr WeaponKind weapon_kind_table[kWeaponKinds] = {
     {"mace", "2d4", "1d3", kNoLauncher, 0},
     {"long sword", "1d10", "1d2", kNoLauncher, 0},
     {"short bow", "1d1", "1d1", kNoLauncher, 0},
@@ -38,7 +38,7 @@ struct ArmourKind {
 constexpr int kArmourKinds = 8;
 
 // name, chance %, base armour class
-constexpr ArmourKind armour_kind_table[kArmourKinds] = {
+inline constexpr ArmourKind armour_kind_table[kArmourKinds] = {
     {"leather armor", 20, 8}, {"ring mail", 15, 7},  {"studded leather armor", 15, 7},
     {"scale mail", 13, 6},    {"chain mail", 12, 5}, {"splint mail", 10, 4},
     {"banded mail", 10, 4},   {"plate mail", 5, 3},
