@@ -21,8 +21,11 @@
 #include <timers.h>
 #include <turns.h>
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "game_screen.h"
 
@@ -274,6 +277,30 @@ TEST_F(Powers, HungerTellsOnceWhenItComes) {
   food_left = 150;
   digest_food(nullptr);
   EXPECT_STREQ(last_message, "");
+}
+
+// A turn burns one unit of food for each step of load and each relic in use,
+// and at least one.
+TEST_F(Powers, FoodBurnsForTheLoadAndEachRelicInUse) {
+  const struct {
+    int32_t load;
+    std::vector<int32_t> relics;  // the relic kinds in use
+    int32_t burn;
+  } cases[] = {
+      {0, {}, 1},
+      {2, {}, 2},
+      {0, {0}, 1},
+      {1, {kRelicKinds - 1}, 2},
+      {1, {0, 7, kRelicKinds - 1}, 4},
+  };
+  for (const auto &c : cases) {
+    std::fill(std::begin(relic_in_use), std::end(relic_in_use), 0);
+    for (int32_t kind : c.relics) relic_in_use[kind] = 1;
+    load_level = c.load;
+    food_left = 1000;
+    digest_food(nullptr);
+    EXPECT_EQ(food_left, 1000 - c.burn) << c.load << " load, " << c.relics.size() << " relics";
+  }
 }
 
 TEST_F(Powers, WithNoFoodTheHeroFaints) {
