@@ -24,9 +24,9 @@ void save_on_fault(int sig) { end_on_lost_input(sig); }
 void end_with_signal_status(int sig) { _exit(sig); }
 
 void route(int sig, void (*handler)(int), int flags) {
-  // The zeroed record's mask is the empty set on Linux, as sigemptyset makes it.
   struct sigaction action {};
   action.sa_handler = handler;
+  sigemptyset(&action.sa_mask);
   // No SA_RESTART: a recorded signal interrupts the key read, which acts on it.
   action.sa_flags = flags;
   sigaction(sig, &action, nullptr);
