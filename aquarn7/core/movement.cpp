@@ -464,13 +464,14 @@ int32_t weap_move(const CreatureRec *creature, const ItemRec *weapon) {
   return base < 1 ? 1 : base;
 }
 
+int shown_trap_char(int32_t y, int32_t x, int ch) {
+  const TrapRec *trap = find_trap_at(y, x);
+  return trap == nullptr || (trap->flags & TRAP_FOUND) != 0 ? ch : trap->shown;
+}
+
 int show(int32_t y, int32_t x) {
   const int ch = char_at(y, x);
-  if (is_trap_char(ch)) {
-    const TrapRec *trap = find_trap_at(y, x);
-    if (trap == nullptr) return ch;
-    return (trap->flags & TRAP_FOUND) != 0 ? ch : trap->shown;
-  }
+  if (is_trap_char(ch)) return shown_trap_char(y, x, ch);
   if (!is_letter(ch)) return ch;
   const CreatureRec *monster = find_monster_at(y, x);
   if (monster == nullptr) {

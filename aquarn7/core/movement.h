@@ -35,6 +35,9 @@ void reveal_room_at(GridPos position);
 void reveal_around_hero();
 // What the hero sees at a square.
 int show(int32_t y, int32_t x);
+// What a trap character `ch` at a square shows: the trap's disguise until it
+// is found (the character itself when no trap is recorded there).
+int shown_trap_char(int32_t y, int32_t x, int ch);
 // Shared: whether a room counts as lit.
 bool is_room_lit(const RoomRec *room);
 // Shared: lights (or darkens) the hero's room; true when something showed.

@@ -246,8 +246,7 @@ void look_around(bool wake_monsters, bool force_opening) {
         if (g == '.') {
           // floor, the commonest square, shows as it is
         } else if (is_trap_char(g)) {
-          const TrapRec *trap = find_trap_at(y, x);
-          if (trap != nullptr && (trap->flags & TRAP_FOUND) == 0) g = trap->shown;
+          g = shown_trap_char(y, x, g);
         } else if (is_letter(g)) {
           g = show(y, x);  // a letter on the map: `show` tells of it
           view = mvwinch(view_window, y, x);
@@ -270,10 +269,7 @@ void look_around(bool wake_monsters, bool force_opening) {
               node != nullptr ? static_cast<CreatureRec *>(node->data) : find_monster_at(y, x);
           if (monster != nullptr) {
             int under = map_char(y, x);
-            if (is_trap_char(under)) {
-              const TrapRec *trap = find_trap_at(y, x);
-              if (trap != nullptr && (trap->flags & TRAP_FOUND) == 0) under = trap->shown;
-            }
+            if (is_trap_char(under)) under = shown_trap_char(y, x, under);
             if (under == '.' && !room_counts_lit(room) && !blind) under = ' ';
             monster->under_char = static_cast<char>(under);
           }

@@ -47,6 +47,8 @@ int32_t parasite_loss = 0;
 int32_t relic_in_use[kRelicKinds];
 
 static int32_t purse_at_action = 0;  // the purse as the status line last saw it
+// The tick of each pass on which a turn is counted and the timers run.
+constexpr int32_t kTurnTick = 10;
 
 static bool is_digit(int c) { return c >= '0' && c <= '9'; }
 
@@ -172,14 +174,20 @@ static void hero_acts(TurnLoopState &state) {
   dispatch_command(c);
 }
 
+// The monsters' turns, and the count of passes until their next.
+static void run_monsters_pass(TurnLoopState &state) {
+  state.monster_wait = run_monster_turns(state.monster_wait);
+  state.monster_countdown = state.monster_wait;
+}
+
 void run_turn_pass(TurnLoopState &state) {
-  if (state.tick == 10) {
+  if (state.tick == kTurnTick) {
     run_daemons(kPhaseBefore);
     run_fuses(kPhaseBefore);
   }
   took_time = true;
   for (;;) {
-    if (state.tick == 10 && took_time) advance_turn();
+    if (state.tick == kTurnTick && took_time) advance_turn();
     if (hero.action == kActionNone && hero.delay <= 1) {
       look_around(took_time, false);
       purse_at_action = purse;
@@ -205,18 +213,15 @@ void run_turn_pass(TurnLoopState &state) {
     if (hero.heal_count < 0) hero.heal_count = 0;
     if (!running) fight_mode = false;
     if (!took_time) continue;
-    if (state.tick == 10) {
+    if (state.tick == kTurnTick) {
       take_turn_losses();
       run_daemons(kPhaseAfter);
       run_fuses(kPhaseAfter);
     }
     if (took_time) break;
   }
-  if (--state.monster_countdown <= 0) {
-    state.monster_wait = run_monster_turns(state.monster_wait);
-    state.monster_countdown = state.monster_wait;
-  }
-  state.tick = state.tick == 10 ? 1 : state.tick + 1;
+  if (--state.monster_countdown <= 0) run_monsters_pass(state);
+  state.tick = state.tick == kTurnTick ? 1 : state.tick + 1;
   free_discard_list();
 }
 
@@ -225,7 +230,6 @@ void run_turn_pass(TurnLoopState &state) {
 // due, or due with none on the level (their turn then only starts the count
 // again). Such a pass only counts down, which is the same done once for all.
 static int32_t quiet_ticks(const TurnLoopState &state) {
-  constexpr int32_t kTurnTick = 10;
   if (state.tick >= kTurnTick) return 0;
   if (hero.action == kActionNone && hero.delay <= 1) return 0;
   const int32_t monsters_due =
@@ -248,8 +252,7 @@ int32_t skip_quiet_ticks(TurnLoopState &state) {
     // pass, the next pass is not quiet; the empty monsters' pass is taken
     // here and the count goes on.
     if (state.monster_countdown > 0) break;
-    state.monster_wait = run_monster_turns(state.monster_wait);
-    state.monster_countdown = state.monster_wait;
+    run_monsters_pass(state);
   }
   if (skipped == 0) return 0;
   if (!screen_held()) wmove(view_window, hero.pos.y, hero.pos.x);
