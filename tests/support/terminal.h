@@ -4,6 +4,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -100,12 +101,16 @@ class Terminal {
   // Everything the program wrote, raw (what curses sends included).
   const std::string &output() const { return raw_; }
 
+  // Reads what has arrived, waiting up to `timeout_ms` for the first bytes.
+  void pump(int timeout_ms);
+
   const std::string &folder() const { return folder_; }
   pid_t pid() const { return pid_; }  // the program's own process
+  // When the program's process was forked.
+  std::chrono::steady_clock::time_point started() const { return started_; }
   TempFolder &temp() { return *temp_; }
 
  private:
-  void pump(int timeout_ms);  // read what is ready, feed the emulator
   void write_all(const char *bytes, size_t len);
   static void on_output(const char *s, size_t len, void *user);
 
@@ -113,6 +118,7 @@ class Terminal {
   std::string folder_;
   int master_ = -1;
   pid_t pid_ = -1;
+  std::chrono::steady_clock::time_point started_;
   int status_ = -1;
   bool exited_ = false;
   int rows_ = 24;
