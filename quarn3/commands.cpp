@@ -27,6 +27,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -34,7 +35,6 @@ constexpr int kHelpColumns = 2;
 constexpr int kHelpColumnRows = 23;
 constexpr int kHelpSecondColumn = 40;
 constexpr int kTabWidth = 8;
-constexpr size_t kHelpRowSize = 128;
 
 struct CharName {
   int glyph;
@@ -78,23 +78,16 @@ void wait_for_one_character() {
 // One help row at (y, x): the key in printable form and its text, tabs
 // expanded, cut at the window's edge.
 void write_help_row(const HelpRow &row, int y, int x) {
-  // The longest row, its tabs expanded, is under half this.
-  char text[kHelpRowSize];
-  size_t length = 0;
-  auto put = [&text, &length](char c) {
-    if (length + 1 < sizeof text) text[length++] = c;
-  };
-  for (const char *c = printable_key(row.key); *c != '\0'; c++) put(*c);
+  std::string text = printable_key(row.key);
   for (const char *c = row.text; *c != '\0'; c++) {
     if (*c == '\t') do
-        put(' ');
-      while ((x + static_cast<int>(length)) % kTabWidth != 0 && length + 1 < sizeof text);
+        text += ' ';
+      while ((x + static_cast<int>(text.size())) % kTabWidth != 0);
     else
-      put(*c);
+      text += *c;
   }
-  text[length] = '\0';
   int room = getmaxx(help_window) - x;
-  if (room > 0) mvwaddnstr(help_window, y, x, text, room);
+  if (room > 0) mvwaddnstr(help_window, y, x, text.c_str(), room);
 }
 
 // Every help row, on as many pages as the window needs.

@@ -156,18 +156,13 @@ class Decoder {
  public:
   explicit Decoder(WINDOW *win) : win_(win) {}
 
-  // The key read: its way out leaves the queue empty and blocking reads on.
-  int run() {
-    int key = decode();
+  // Every way out leaves the queue empty and blocking reads on.
+  ~Decoder() {
     push_back_top = -1;
     if (no_delay_) nodelay(win_, FALSE);
-    return key;
   }
 
-  int last_read() const { return last_read_; }
-
- private:
-  int decode() {
+  int run() {
     for (;;) {
       if (state_ == State::normal && push_back_top >= 0) return push_back_keys[0];
       int key = next_key();
@@ -218,6 +213,9 @@ class Decoder {
     }
   }
 
+  int last_read() const { return last_read_; }
+
+ private:
   // A key in the normal state; false when it gives nothing (an escape starts
   // a sequence, a curses code without a meaning is skipped).
   bool normal_key(int key, int *result) {
@@ -267,9 +265,14 @@ class Decoder {
 }  // namespace
 
 int read_game_key(WINDOW *win) {
-  Decoder decoder(win);
-  int key = decoder.run();
-  if (key != decoder.last_read()) {
+  int key;
+  int last;
+  {
+    Decoder decoder(win);
+    key = decoder.run();
+    last = decoder.last_read();
+  }
+  if (key != last) {
     for (int letter : kRunCodes)
       if (key == ctrl_key(letter)) return letter;
   }
