@@ -4,7 +4,6 @@
 #include <cells.h>
 #include <chance.h>
 #include <curses.h>
-#include <game_windows.h>
 #include <items.h>
 #include <levels.h>
 #include <lists.h>
@@ -12,6 +11,7 @@
 #include <passages.h>
 #include <potions.h>
 #include <rooms.h>
+#include <windows.h>
 #include <world.h>
 
 #include <cstring>

@@ -4,7 +4,6 @@
 #include <chase.h>
 #include <combat.h>
 #include <curses.h>
-#include <game_windows.h>
 #include <items.h>
 #include <messages.h>
 #include <movement.h>
@@ -12,6 +11,7 @@
 #include <rooms.h>
 #include <traps.h>
 #include <turn_state.h>
+#include <windows.h>
 #include <world.h>
 
 #include <cctype>

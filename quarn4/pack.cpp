@@ -2,7 +2,6 @@
 // item by letter, the inventories and the list window.
 #include <chase.h>
 #include <curses.h>
-#include <game_windows.h>
 #include <items.h>
 #include <keys.h>
 #include <lists.h>
@@ -11,6 +10,7 @@
 #include <pack.h>
 #include <text.h>
 #include <turn_state.h>
+#include <windows.h>
 #include <world.h>
 
 #include <cstdarg>

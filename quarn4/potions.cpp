@@ -5,7 +5,6 @@
 #include <curses.h>
 #include <daemons.h>
 #include <files.h>
-#include <game_windows.h>
 #include <item_kinds.h>
 #include <items.h>
 #include <lists.h>
@@ -18,6 +17,7 @@
 #include <surroundings.h>
 #include <timers.h>
 #include <turn_state.h>
+#include <windows.h>
 #include <world.h>
 
 namespace {

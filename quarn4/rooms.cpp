@@ -4,12 +4,12 @@
 #include <chance.h>
 #include <chase.h>
 #include <curses.h>
-#include <game_windows.h>
 #include <lists.h>
 #include <messages.h>
 #include <monsters.h>
 #include <rooms.h>
 #include <surroundings.h>
+#include <windows.h>
 #include <world.h>
 
 namespace {

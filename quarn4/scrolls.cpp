@@ -1,7 +1,6 @@
 // Reading scrolls, identification and teleporting the hero.
 #include <chance.h>
 #include <curses.h>
-#include <game_windows.h>
 #include <item_kinds.h>
 #include <items.h>
 #include <levels.h>
@@ -13,11 +12,12 @@
 #include <rooms.h>
 #include <scrolls.h>
 #include <status.h>
-#include <text.h>
 #include <surroundings.h>
+#include <text.h>
 #include <traps.h>
 #include <turn_state.h>
 #include <weapons.h>
+#include <windows.h>
 #include <world.h>
 
 #include <cctype>

@@ -8,7 +8,6 @@
 #include <endings.h>
 #include <fcntl.h>
 #include <files.h>
-#include <game_windows.h>
 #include <hero_setup.h>
 #include <item_kinds.h>
 #include <levels.h>
@@ -23,6 +22,7 @@
 #include <timers.h>
 #include <unistd.h>
 #include <user.h>
+#include <windows.h>
 #include <world.h>
 
 #include <cerrno>

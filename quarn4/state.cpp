@@ -4,7 +4,6 @@
 #include <curses.h>
 #include <daemons.h>
 #include <files.h>
-#include <game_windows.h>
 #include <item_kinds.h>
 #include <levels.h>
 #include <messages.h>
@@ -20,6 +19,7 @@
 #include <text.h>
 #include <traps.h>
 #include <turn_state.h>
+#include <windows.h>
 #include <world.h>
 
 #include <cstdlib>

@@ -2,10 +2,10 @@
 // action, monsters seen are woken, and a run stops where something shows.
 #include <chase.h>
 #include <curses.h>
-#include <game_windows.h>
 #include <monsters.h>
 #include <surroundings.h>
 #include <turn_state.h>
+#include <windows.h>
 #include <world.h>
 
 bool hero_is_blind() { return has_flag(hero.c.flags, CF_BLIND); }

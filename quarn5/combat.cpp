@@ -15,7 +15,7 @@
 #include <pack.h>
 #include <potions.h>
 #include <sight.h>
-#include <status_line.h>
+#include <status.h>
 #include <traps.h>
 #include <turn_state.h>
 #include <weapons.h>

@@ -24,7 +24,7 @@
 #include <scrolls.h>
 #include <sight.h>
 #include <startup.h>
-#include <status_line.h>
+#include <status.h>
 #include <sticks.h>
 #include <timers.h>
 #include <turn_state.h>

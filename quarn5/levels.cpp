@@ -9,7 +9,7 @@
 #include <potions.h>
 #include <rooms.h>
 #include <sight.h>
-#include <status_line.h>
+#include <status.h>
 #include <windows.h>
 #include <world.h>
 

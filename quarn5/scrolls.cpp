@@ -14,7 +14,7 @@
 #include <rooms.h>
 #include <scrolls.h>
 #include <sight.h>
-#include <status_line.h>
+#include <status.h>
 #include <turn_state.h>
 #include <weapons.h>
 #include <windows.h>

@@ -23,7 +23,7 @@
 #include <sight.h>
 #include <signals.h>
 #include <startup.h>
-#include <status_line.h>
+#include <status.h>
 #include <sys/stat.h>
 #include <timers.h>
 #include <turn_state.h>

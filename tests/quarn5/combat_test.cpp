@@ -7,7 +7,7 @@
 #include <options.h>
 #include <pack.h>
 #include <sight.h>
-#include <status_line.h>
+#include <status.h>
 #include <turn_state.h>
 
 #include <set>
