@@ -18,5 +18,3 @@ bool choose_chase_square(CreatureRec *monster, GridPos target);
 // True for a straight step, or a diagonal one whose two corner squares of
 // the level map can both be stepped onto.
 bool check_diagonal_step(GridPos from, GridPos to);
-// Whether the hero can see the square.
-bool is_spot_visible(int y, int x);

@@ -11,12 +11,12 @@
 #include <lists.h>
 #include <messages.h>
 #include <monster_kinds.h>
-#include <movement.h>
 #include <options.h>
 #include <pack.h>
 #include <potions.h>
 #include <squares.h>
 #include <status.h>
+#include <surroundings.h>
 #include <turn_state.h>
 #include <weapon_kinds.h>
 #include <weapons.h>

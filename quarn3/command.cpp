@@ -20,6 +20,7 @@
 #include <squares.h>
 #include <status.h>
 #include <sticks.h>
+#include <surroundings.h>
 #include <timers.h>
 #include <turn_state.h>
 #include <vers.h>

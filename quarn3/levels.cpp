@@ -7,11 +7,11 @@
 #include <lists.h>
 #include <monster_kinds.h>
 #include <monsters.h>
-#include <movement.h>
 #include <pack.h>
 #include <passages.h>
 #include <squares.h>
 #include <status.h>
+#include <surroundings.h>
 #include <windows.h>
 
 #include <algorithm>

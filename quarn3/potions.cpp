@@ -10,12 +10,12 @@
 #include <lists.h>
 #include <messages.h>
 #include <monsters.h>
-#include <movement.h>
 #include <options.h>
 #include <pack.h>
 #include <potions.h>
 #include <records.h>
 #include <status.h>
+#include <surroundings.h>
 #include <timers.h>
 #include <turn_state.h>
 #include <weapons.h>

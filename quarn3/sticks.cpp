@@ -11,13 +11,13 @@
 #include <messages.h>
 #include <monster_kinds.h>
 #include <monsters.h>
-#include <movement.h>
 #include <options.h>
 #include <pack.h>
 #include <records.h>
 #include <scrolls.h>
 #include <squares.h>
 #include <sticks.h>
+#include <surroundings.h>
 #include <turn_state.h>
 #include <weapons.h>
 #include <windows.h>

@@ -16,6 +16,7 @@
 #include <pack.h>
 #include <potions.h>
 #include <squares.h>
+#include <surroundings.h>
 #include <timers.h>
 #include <turn_state.h>
 #include <weapon_kinds.h>

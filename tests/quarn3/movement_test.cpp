@@ -2,6 +2,7 @@
 #include <levels.h>
 #include <movement.h>
 #include <squares.h>
+#include <surroundings.h>
 #include <traps.h>
 
 #include <string>
