@@ -14,6 +14,7 @@
 #include <options.h>
 #include <rings.h>
 #include <rooms.h>
+#include <saving_throws.h>
 #include <timers.h>
 #include <world.h>
 

@@ -14,6 +14,7 @@
 #include <options.h>
 #include <pack.h>
 #include <potions.h>
+#include <saving_throws.h>
 #include <sight.h>
 #include <status.h>
 #include <traps.h>

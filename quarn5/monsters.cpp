@@ -1,5 +1,5 @@
 // Monster kinds and creation: the kind for the depth, a new monster,
-// wandering monsters, noticing the hero, loot and the saving throw.
+// wandering monsters, noticing the hero and loot.
 #include <chance.h>
 #include <chase.h>
 #include <combat.h>
@@ -11,6 +11,7 @@
 #include <messages.h>
 #include <monsters.h>
 #include <rooms.h>
+#include <saving_throws.h>
 #include <sight.h>
 #include <timers.h>
 #include <world.h>
@@ -214,15 +215,6 @@ void give_monster_loot(EntityRec *monster) {
   if (random_below(100) >= monster_kind_of(monster->c.type).carry) return;
   EntityRec *item = make_random_item();
   if (item != nullptr) push_front_node(&monster->c.pack, item);
-}
-
-int roll_saving_throw(int kind) {
-  int64_t need = 14 + static_cast<int64_t>(kind) - hero.c.stats.level / 2;
-  if (kind == kSaveVsMagic) {
-    for (EntityRec *ring : cur_ring)
-      if (ring != nullptr && ring->o.kind == kRingProtection) need -= ring->o.armour;
-  }
-  return random_below(20) + 1 >= need;
 }
 
 void rouse_all_monsters() {

@@ -8,9 +8,9 @@
 #include <levels.h>
 #include <lists.h>
 #include <messages.h>
-#include <monsters.h>
 #include <options.h>
 #include <potions.h>
+#include <saving_throws.h>
 #include <scrolls.h>
 #include <sight.h>
 #include <traps.h>
