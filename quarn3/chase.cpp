@@ -123,7 +123,3 @@ bool choose_chase_square(CreatureRec *monster, GridPos target) {
   return best != 0;
 }
 
-bool check_diagonal_step(GridPos from, GridPos to) {
-  if (from.x == to.x || from.y == to.y) return true;
-  return can_step_onto(level_char_at(to.y, from.x)) && can_step_onto(level_char_at(from.y, to.x));
-}

@@ -1,7 +1,6 @@
 // The hero's steps: the move keys, one step and its bumps, doors, traps and
 // attacks, and the random step of a confused creature.
 #include <chance.h>
-#include <chase.h>
 #include <combat.h>
 #include <curses.h>
 #include <messages.h>

@@ -1,7 +1,6 @@
 // Weapon stats and names; wielding, wearing, taking off, dropping, throwing
 // and eating; the flight of thrown objects and where they land.
 #include <chance.h>
-#include <chase.h>
 #include <combat.h>
 #include <curses.h>
 #include <daemons.h>

@@ -11,6 +11,7 @@
 #include <passages.h>
 #include <potions.h>
 #include <rooms.h>
+#include <squares.h>
 #include <windows.h>
 #include <world.h>
 

@@ -10,11 +10,10 @@
 #include <lists.h>
 #include <messages.h>
 #include <monsters.h>
-#include <movement.h>
 #include <options.h>
 #include <rings.h>
-#include <rooms.h>
 #include <saving_throws.h>
+#include <squares.h>
 #include <timers.h>
 #include <world.h>
 

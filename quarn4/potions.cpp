@@ -1,6 +1,5 @@
 // Quaffing potions, strength, haste, monster detection and see invisible.
 #include <chance.h>
-#include <chase.h>
 #include <combat.h>
 #include <curses.h>
 #include <daemons.h>

@@ -11,6 +11,7 @@
 #include <pack.h>
 #include <rooms.h>
 #include <scrolls.h>
+#include <squares.h>
 #include <status.h>
 #include <surroundings.h>
 #include <text.h>

@@ -13,10 +13,10 @@
 #include <levels.h>
 #include <options.h>
 #include <platform/platform.h>
-#include <rooms.h>
 #include <save.h>
 #include <scores.h>
 #include <signals.h>
+#include <squares.h>
 #include <startup.h>
 #include <text.h>
 #include <timers.h>

@@ -12,8 +12,8 @@
 #include <options.h>
 #include <pack.h>
 #include <potions.h>
-#include <rooms.h>
 #include <scrambler.h>
+#include <squares.h>
 #include <state.h>
 #include <state_records.h>
 #include <text.h>

@@ -1,7 +1,6 @@
 // Sticks, and the flying bolt: it bounces off walls and rock, may hit one
 // monster and the hero, and is drawn along its way.
 #include <chance.h>
-#include <chase.h>
 #include <combat.h>
 #include <curses.h>
 #include <death.h>
@@ -14,7 +13,9 @@
 #include <pack.h>
 #include <rooms.h>
 #include <saving_throws.h>
+#include <squares.h>
 #include <sticks.h>
+#include <surroundings.h>
 #include <text.h>
 #include <turn_state.h>
 #include <weapons.h>

@@ -1,5 +1,4 @@
-// Monster movement: the monsters' turn, the chase step, goals, and whether
-// the hero sees a monster.
+// Monster movement: the monsters' turn, the chase step and goals.
 #include <chance.h>
 #include <chase.h>
 #include <combat.h>
@@ -9,8 +8,9 @@
 #include <messages.h>
 #include <monsters.h>
 #include <options.h>
-#include <sight.h>
+#include <squares.h>
 #include <sticks.h>
+#include <surroundings.h>
 #include <traps.h>
 #include <turn_state.h>
 #include <world.h>
@@ -27,15 +27,7 @@ static bool in_monster_pass;
 static EntityRec *departed;
 static EntityRec *pass_next;
 
-static int distance_squared(const GridPos &a, const GridPos &b) {
-  int dx = a.x - b.x, dy = a.y - b.y;
-  return dx * dx + dy * dy;
-}
 static int sign_of(int n) { return n > 0 ? 1 : n < 0 ? -1 : 0; }
-static int map_glyph(int x, int y) {
-  GridPos at{x, y};
-  return on_map(at) ? cell_at(at).glyph : ' ';
-}
 static int screen_char(const GridPos &at) {
   return static_cast<int>(mvinch(at.y, at.x) & A_CHARTEXT);
 }
@@ -216,7 +208,7 @@ int step_chasing_monster(EntityRec *monster) {
 // letter, no xeroc, no scroll of scare monster.
 static bool square_open_to_monster(const GridPos &at) {
   const MapCellRec &cell = cell_at(at);
-  int glyph = cell.monster != nullptr ? cell.monster->c.disguise : cell.glyph;
+  int glyph = shown_glyph(cell);
   if (glyph == ' ' || glyph == '-' || glyph == '|') return false;
   if (glyph >= 0 && glyph < 128 &&
       ((glyph >= 'A' && glyph <= 'Z') || (glyph >= 'a' && glyph <= 'z')))
@@ -297,21 +289,6 @@ void relocate_monster(EntityRec *monster, GridPos square) {
     addch(static_cast<chtype>(c.disguise));
   else if (hero_has(CF_SENSE_MONSTERS))
     addch(static_cast<chtype>(c.type) | A_STANDOUT);
-}
-
-bool is_monster_visible(const EntityRec *monster) {
-  if (hero_has(CF_BLIND)) return false;
-  if (has_flag(monster->c.flags, CF_INVISIBLE) && !hero_has(CF_SEE_INVISIBLE)) return false;
-  const GridPos &at = monster->c.pos;
-  const GridPos &me = hero.c.pos;
-  if (distance_squared(at, me) < 3) {
-    if (at.x != me.x && at.y != me.y && !can_step_onto(map_glyph(me.x, at.y)) &&
-        !can_step_onto(map_glyph(at.x, me.y)))
-      return false;
-    return true;
-  }
-  const RoomRec *room = monster->c.room;
-  return room != nullptr && room == hero.c.room && !has_flag(room->flags, ROOM_DARK);
 }
 
 void rouse_monster_at(GridPos square) {

@@ -15,8 +15,9 @@
 #include <pack.h>
 #include <potions.h>
 #include <saving_throws.h>
-#include <sight.h>
+#include <squares.h>
 #include <status.h>
+#include <surroundings.h>
 #include <traps.h>
 #include <turn_state.h>
 #include <weapons.h>

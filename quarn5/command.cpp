@@ -2,7 +2,6 @@
 // dispatcher, running, repeating, and the timers around it.
 #include <armour.h>
 #include <chance.h>
-#include <chase.h>
 #include <command.h>
 #include <commands.h>
 #include <curses.h>
@@ -22,10 +21,11 @@
 #include <rings.h>
 #include <save.h>
 #include <scrolls.h>
-#include <sight.h>
+#include <squares.h>
 #include <startup.h>
 #include <status.h>
 #include <sticks.h>
+#include <surroundings.h>
 #include <timers.h>
 #include <turn_state.h>
 #include <vers.h>

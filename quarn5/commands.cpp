@@ -15,7 +15,8 @@
 #include <options.h>
 #include <pack.h>
 #include <quit_prompt.h>
-#include <sight.h>
+#include <squares.h>
+#include <surroundings.h>
 #include <turn_state.h>
 #include <windows.h>
 #include <world.h>

@@ -11,7 +11,7 @@
 #include <options.h>
 #include <potions.h>
 #include <rooms.h>
-#include <sight.h>
+#include <surroundings.h>
 #include <timers.h>
 #include <turn_state.h>
 #include <world.h>

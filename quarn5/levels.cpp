@@ -8,7 +8,7 @@
 #include <passages.h>
 #include <potions.h>
 #include <rooms.h>
-#include <sight.h>
+#include <squares.h>
 #include <status.h>
 #include <windows.h>
 #include <world.h>

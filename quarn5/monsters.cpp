@@ -12,7 +12,7 @@
 #include <monsters.h>
 #include <rooms.h>
 #include <saving_throws.h>
-#include <sight.h>
+#include <squares.h>
 #include <timers.h>
 #include <world.h>
 
@@ -79,11 +79,6 @@ const MonsterKind &monster_kind_of(int letter) {
 const char *monster_kind_name(int letter) {
   if (letter < 'A' || letter > 'Z') return "unknown character";
   return monster_kind_table[letter - 'A'].name;
-}
-
-static int distance_squared(const GridPos &a, const GridPos &b) {
-  int dx = a.x - b.x, dy = a.y - b.y;
-  return dx * dx + dy * dy;
 }
 
 // The monster wakes and heads for a goal of its choosing.

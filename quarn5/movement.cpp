@@ -8,7 +8,7 @@
 #include <options.h>
 #include <pack.h>
 #include <rooms.h>
-#include <sight.h>
+#include <squares.h>
 #include <traps.h>
 #include <turn_state.h>
 #include <world.h>
@@ -116,7 +116,7 @@ void move_hero(int dy, int dx) {
         after = false;
       }
       MapCellRec &cell = cell_at(to);
-      c = cell.monster != nullptr ? cell.monster->c.disguise : cell.glyph;
+      c = shown_glyph(cell);
       if (c == '.' && !has_flag(cell.flags, CELL_REAL)) {
         if (!has_flag(hero.c.flags, CF_LEVITATING)) {
           cell.glyph = c = '^';

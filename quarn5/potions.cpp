@@ -1,7 +1,6 @@
 // Potions and timed effects: the quaff command, detection, haste, strength,
 // the food rings cost, and naming a kind after use.
 #include <chance.h>
-#include <chase.h>
 #include <combat.h>
 #include <curses.h>
 #include <daemons.h>
@@ -14,8 +13,9 @@
 #include <options.h>
 #include <pack.h>
 #include <potions.h>
-#include <sight.h>
+#include <squares.h>
 #include <status.h>
+#include <surroundings.h>
 #include <timers.h>
 #include <turn_state.h>
 #include <weapons.h>

@@ -13,8 +13,9 @@
 #include <potions.h>
 #include <rooms.h>
 #include <scrolls.h>
-#include <sight.h>
+#include <squares.h>
 #include <status.h>
+#include <surroundings.h>
 #include <turn_state.h>
 #include <weapons.h>
 #include <windows.h>

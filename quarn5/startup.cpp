@@ -20,8 +20,8 @@
 #include <quit_prompt.h>
 #include <save.h>
 #include <scores.h>
-#include <sight.h>
 #include <signals.h>
+#include <squares.h>
 #include <startup.h>
 #include <status.h>
 #include <sys/stat.h>

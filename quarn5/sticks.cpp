@@ -12,8 +12,9 @@
 #include <pack.h>
 #include <rooms.h>
 #include <saving_throws.h>
-#include <sight.h>
+#include <squares.h>
 #include <sticks.h>
+#include <surroundings.h>
 #include <turn_state.h>
 #include <weapons.h>
 #include <world.h>

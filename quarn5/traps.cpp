@@ -12,7 +12,7 @@
 #include <potions.h>
 #include <saving_throws.h>
 #include <scrolls.h>
-#include <sight.h>
+#include <squares.h>
 #include <traps.h>
 #include <turn_state.h>
 #include <weapons.h>
@@ -150,7 +150,7 @@ GridPos pick_random_step(const EntityRec *creature) {
   if (!check_diagonal_step(from, to)) return from;
   if (x < 0 || x >= kMapWidth || y < kTopMapRow || y > kBottomMapRow) return from;
   const MapCellRec &cell = level_map[x][y];
-  int shown = cell.monster != nullptr ? cell.monster->c.disguise : cell.glyph;
+  int shown = shown_glyph(cell);
   if (!can_step_onto(shown)) return from;
   for (EntityRec *obj = level_objects; obj != nullptr; obj = obj->next) {
     if (!same_pos(obj->o.pos, to)) continue;

@@ -1,5 +1,5 @@
 #include <messages.h>
-#include <sight.h>
+#include <squares.h>
 #include <status.h>
 #include <turn_state.h>
 

@@ -1,6 +1,6 @@
 #include <daemons.h>
 #include <item_kinds.h>
-#include <sight.h>
+#include <squares.h>
 #include <timers.h>
 // Monster kinds and creation: kinds by depth, new monster records,
 // wanderers, noticing the hero, gazes, greed and loot.

@@ -3,7 +3,8 @@
 #include <messages.h>
 #include <movement.h>
 #include <options.h>
-#include <sight.h>
+#include <squares.h>
+#include <surroundings.h>
 #include <traps.h>
 #include <turn_state.h>
 
