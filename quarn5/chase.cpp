@@ -7,11 +7,11 @@
 #include <lists.h>
 #include <messages.h>
 #include <monsters.h>
+#include <movement.h>
 #include <options.h>
 #include <squares.h>
 #include <sticks.h>
 #include <surroundings.h>
-#include <traps.h>
 #include <turn_state.h>
 #include <world.h>
 

@@ -1,8 +1,9 @@
-// The hero's movement: a step, what lies on the square he steps onto, and
-// where a run turns.
+// The hero's movement: a step, what lies on the square he steps onto, where
+// a run turns, and the random step of a confused creature.
 #include <chance.h>
 #include <combat.h>
 #include <curses.h>
+#include <item_kinds.h>
 #include <messages.h>
 #include <movement.h>
 #include <options.h>
@@ -24,6 +25,25 @@ void mark_turn_point() {
     leaveok(stdscr, FALSE);
   }
   set_flag(cell.flags, CELL_SEEN);
+}
+
+GridPos pick_random_step(const EntityRec *creature) {
+  const GridPos from = creature->c.pos;
+  int y = from.y + random_below(3) - 1;
+  int x = from.x + random_below(3) - 1;
+  GridPos to{x, y};
+  if (same_pos(to, from)) return to;
+  if (!check_diagonal_step(from, to)) return from;
+  if (x < 0 || x >= kMapWidth || y < kTopMapRow || y > kBottomMapRow) return from;
+  const MapCellRec &cell = level_map[x][y];
+  int shown = shown_glyph(cell);
+  if (!can_step_onto(shown)) return from;
+  for (EntityRec *obj = level_objects; obj != nullptr; obj = obj->next) {
+    if (!same_pos(obj->o.pos, to)) continue;
+    if (obj->o.item_class == '?' && obj->o.kind == kScrollScareMonster) return from;
+    break;
+  }
+  return to;
 }
 
 // A square a run along a passage may turn into: a door or a real passage square.

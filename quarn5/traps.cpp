@@ -1,4 +1,4 @@
-// The eight traps, the random step of a confused creature, and rust.
+// The eight traps and rust.
 #include <chance.h>
 #include <curses.h>
 #include <daemons.h>
@@ -139,25 +139,6 @@ int spring_trap(GridPos pos) {
   }
   flushinp();
   return kind;
-}
-
-GridPos pick_random_step(const EntityRec *creature) {
-  const GridPos from = creature->c.pos;
-  int y = from.y + random_below(3) - 1;
-  int x = from.x + random_below(3) - 1;
-  GridPos to{x, y};
-  if (same_pos(to, from)) return to;
-  if (!check_diagonal_step(from, to)) return from;
-  if (x < 0 || x >= kMapWidth || y < kTopMapRow || y > kBottomMapRow) return from;
-  const MapCellRec &cell = level_map[x][y];
-  int shown = shown_glyph(cell);
-  if (!can_step_onto(shown)) return from;
-  for (EntityRec *obj = level_objects; obj != nullptr; obj = obj->next) {
-    if (!same_pos(obj->o.pos, to)) continue;
-    if (obj->o.item_class == '?' && obj->o.kind == kScrollScareMonster) return from;
-    break;
-  }
-  return to;
 }
 
 void corrode_worn_armour() {
