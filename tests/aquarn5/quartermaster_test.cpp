@@ -9,7 +9,7 @@
 #include <string>
 
 #include "monster_fixture.h"
-#include "support/terminal.h"
+#include "staged_game.h"
 
 namespace {
 
@@ -72,10 +72,8 @@ bool only_the_list(testsupport::Terminal &t) {
 // The merchant leaves as his list is shown; the floor where he stood comes
 // back with the map once the meeting is over, never on top of the list.
 TEST(QuartermasterPlay, TheListStandsWholeAndTheMapComesBackWhenItGoes) {
-  testsupport::Terminal t(MERCHANT_GAME);
-  ASSERT_TRUE(t.wait_for("Would you like to re-roll the character?"));
-  t.send("n");
-  ASSERT_TRUE(t.wait_for("A quartermaster is near."));
+  testsupport::Terminal t(STAGED_GAME, staged_scene("merchant"));
+  ASSERT_TRUE(begin_scene(t, "A quartermaster is near."));
   for (int turn = 0; turn < 20 && t.line(0).find("shows you his wares") == std::string::npos;
        turn++) {
     t.send(t.line(0).find("More") != std::string::npos ? " " : "s");
