@@ -87,7 +87,7 @@ const char *random_fruit_name() { return kFruits[next_random() % kFruitCount]; }
 void choose_save_path(int argc, char **argv) {
   named_game = false;
   if (argc > 2 && strcmp(argv[1], "-n") == 0) {
-    snprintf(player_name, sizeof player_name, "%s", argv[2]);
+    copy_printable_text(player_name, sizeof player_name, argv[2], strlen(argv[2]));
     // The name becomes part of a file name only with separators and control
     // characters replaced, and whole: a name that does not fit plays an
     // ordinary game.
