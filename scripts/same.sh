@@ -90,6 +90,12 @@ fi
 out="$root/build/same"
 mkdir -p "$out"
 targets=(${games//,/ })
+for game in "${targets[@]}"; do
+  case "$game" in
+    aquarn7 | aquarn5 | quarn5 | quarn4 | quarn3) ;;
+    *) echo "same.sh: $game is not one of the games (aquarn7 aquarn5 quarn5 quarn4 quarn3)" >&2; exit 2 ;;
+  esac
+done
 
 # Exports a revision into $out/$1-src, unless it holds that revision already.
 export_revision() {
@@ -111,7 +117,13 @@ export_revision() {
 }
 
 build() {
-  local side="$1" src="$2" dir="$out/$1"
+  local side="$1" src dir="$out/$1"
+  src="$(realpath "$2")"
+  # A build folder made from other sources (the work tree, an export) starts anew.
+  if [[ -f "$dir/CMakeCache.txt" ]] &&
+    ! grep -qxF "CMAKE_HOME_DIRECTORY:INTERNAL=$src" "$dir/CMakeCache.txt"; then
+    rm -rf "$dir"
+  fi
   if ! cmake -S "$src" -B "$dir" -DCMAKE_BUILD_TYPE=Release >"$dir.log" 2>&1 ||
     ! cmake --build "$dir" --target "${targets[@]}" -j"$jobs" >>"$dir.log" 2>&1; then
     tail -40 "$dir.log" >&2

@@ -888,22 +888,24 @@ def run_seed(task):
         "restores": 0,
         "restore keys": 0,
     }
-    (result["keys"], result["bytes"], result["files"]), diff = compare(base, head, keys, label)
-    if diff is None and snapshots:
-        # HEAD restores the save BASE wrote, from the same folder contents.
+    (result["keys"], result["bytes"], result["files"]), result["diff"] = compare(base, head, keys, label)
+    result["restore diff"] = None
+    if snapshots:
+        # HEAD restores the save BASE wrote, from the same folder contents,
+        # and must go on as BASE did (even where HEAD's own saves differ).
         at, start, index, files = snapshots[0]
         mixed, _ = play(head_program, game, seed, Replay(keys, index), run_dir, dirs["shim"], start, files)
-        more, diff = compare(base[at:], mixed, keys, f"{label}, BASE's save restored by HEAD")
+        more, result["restore diff"] = compare(base[at:], mixed, keys, f"{label}, BASE's save restored by HEAD")
         result["restores"] = 1
         result["restore keys"] = more[0]
         result["bytes"] += more[1]
         result["files"] += more[2]
     shutil.rmtree(run_dir, ignore_errors=True)
-    result["diff"] = diff
     return result
 
 
-FIGURES = ["seeds", "starts", "keys", "bytes", "files", "endings", "restores", "restore keys", "diffs", "hung"]
+FIGURES = ["seeds", "starts", "keys", "bytes", "files", "endings", "restores", "restore keys", "diffs",
+           "restore diffs", "hung"]
 
 
 def main():
@@ -929,28 +931,33 @@ def main():
     os.makedirs(dirs["run"], exist_ok=True)
     tasks = [(g, s, opts.keys, dirs) for g in games for s in range(1, opts.seeds + 1)]
     totals = {g: dict.fromkeys(FIGURES, 0) for g in games}
-    first = {}
+    first = {}  # (game, kind) -> (seed, text) of the lowest seed with a difference
     began = time.monotonic()
     with multiprocessing.Pool(max(1, opts.jobs)) as pool:
         for res in pool.imap_unordered(run_seed, tasks):
+            res["seeds"] = 1
+            res["diffs"] = int(res["diff"] is not None)
+            res["restore diffs"] = int(res["restore diff"] is not None)
             t = totals[res["game"]]
-            res["seeds"], res["diffs"] = 1, int(res["diff"] is not None)
             for k in FIGURES:
                 t[k] += res[k]
-            if res["diff"] and (res["game"] not in first or res["seed"] < first[res["game"]][0]):
-                first[res["game"]] = (res["seed"], res["diff"])
+            for kind in ("diff", "restore diff"):
+                where = (res["game"], kind)
+                if res[kind] and (where not in first or res["seed"] < first[where][0]):
+                    first[where] = (res["seed"], res[kind])
     status = 0
     for g in games:
         t = totals[g]
         print(f"{g:8} {t['seeds']} seeds ({t['starts']} starts, {t['endings']} endings): {t['keys']} keys, "
               f"{t['bytes']} bytes, {t['files']} files compared; {t['restores']} BASE saves restored by HEAD "
-              f"({t['restore keys']} keys); {t['diffs']} seeds with differences"
-              + (f", {t['hung']} runs hung" if t["hung"] else ""))
-        if t["diffs"] or t["hung"]:
+              f"({t['restore keys']} keys); differences: {t['diffs']} seeds, {t['restore diffs']} restores"
+              + (f"; {t['hung']} runs hung" if t["hung"] else ""))
+        if t["diffs"] or t["restore diffs"] or t["hung"]:
             status = 1
     for g in games:
-        if g in first:
-            print(f"\nFirst difference, {first[g][1]}")
+        for kind in ("diff", "restore diff"):
+            if (g, kind) in first:
+                print(f"\nFirst difference, {first[(g, kind)][1]}")
     print(f"\n{time.monotonic() - began:.0f} s of play")
     return status
 
