@@ -113,7 +113,9 @@ export_revision() {
     git archive --format=tar "$commit" | tar -x -m -C "$src"
     echo "$commit" >"$src/.same-revision"
   fi
-  echo "$side: $rev ($(git log -1 --format='%h %s' "$commit" | cut -c1-70))" >&2
+  local shown="$rev "
+  [[ "$rev" == "$commit" ]] && shown=""
+  echo "$side: $shown$(git log -1 --format='%h %s' "$commit" | cut -c1-72)" >&2
 }
 
 build() {

@@ -575,7 +575,7 @@ class Keys:
             # The same prompt again and again (a letter the pack lacks), or
             # keys that change nothing (a screen that waits for one key): out,
             # and the rest of the phrase is dropped (but not the final quit).
-            key = self.r.choice([ESC, ESC, " ", "\r", "n", "y"])
+            key = self.r.choice([ESC, ESC, ESC, ESC, " ", "\r", "n", "y"])
             if not self.ending:
                 self.pending = []
         if key is None:
