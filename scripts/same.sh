@@ -114,7 +114,7 @@ export_revision() {
     echo "$commit" >"$src/.same-revision"
   fi
   local shown="$rev "
-  [[ "$rev" == "$commit" ]] && shown=""
+  [[ "$commit" == "$rev"* ]] && shown=""
   echo "$side: $shown$(git log -1 --format='%h %s' "$commit" | cut -c1-72)" >&2
 }
 
