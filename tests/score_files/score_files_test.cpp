@@ -164,6 +164,10 @@ class ScoreFiles : public ::testing::TestWithParam<Game> {
     }
     EXPECT_TRUE(ready) << "no first turn:\n" << t.screen();
     if (!ready) return t.output();
+    for (int more = 0; more < 5 && has(t.line(0), "More"); more++) {
+      t.send(" ");
+      t.wait_quiet();
+    }
     t.send("Q");
     if (!t.wait_for("eally quit?")) return t.output();
     t.send(game().yes);
