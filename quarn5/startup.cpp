@@ -154,17 +154,15 @@ void install_signal_handlers() {
   for (int i = 1; i < skip; i++) random_below(100);
   purse = random_below(100) + 1;
   depth = random_below(100) + 1;
-  initscr();
-  platform::use_short_cursor_motions();
+  platform::start_screen("quarn5");
   show_death_screen(pick_death_cause());
 }
 
 [[noreturn]] static void start_new_game() {
   printf("Hello %s, just a moment while I dig the dungeon...\n", player_name);
   fflush(stdout);
-  initscr();
+  platform::start_screen("quarn5");
   fresh_screen = true;
-  platform::use_short_cursor_motions();
   accumulate_kind_odds();
   set_up_hero();
   make_scroll_titles();

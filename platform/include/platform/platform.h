@@ -1,5 +1,5 @@
 // Machine-dependent services every game links: the user's name, the home
-// folder, the shell escape and the game-key reader.
+// folder, the shell escape, the start of the screen and the game-key reader.
 #pragma once
 
 #include <curses.h>
@@ -20,6 +20,13 @@ const char *lookup_home_folder();
 // for it; a shell that cannot be started is ignored. The interrupt and quit
 // signals are ignored while the shell runs.
 void spawn_shell();
+
+// Starts curses (initscr) for the program `game` and trims the terminal's
+// description (use_short_cursor_motions). A terminal that cannot address the
+// cursor is refused before anything is drawn: the terminal's modes are put
+// back, "GAME: this terminal cannot move the cursor (no cursor addressing)"
+// goes to the standard error and the program ends with status 1.
+void start_screen(const char *game);
 
 // Drops from the running terminal's description the cursor motions, line
 // clearing and repeats that only make curses' choice of output dearer; call it right
