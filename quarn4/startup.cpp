@@ -107,9 +107,8 @@ void ask_player_name() {
   fflush(stdout);
   set_up_hero();
   prepare_item_kinds();
-  initscr();
+  platform::start_screen("quarn4");
   fresh_screen = true;
-  platform::use_short_cursor_motions();
   if (COLS < kMinCols) refuse_small_screen("columns", COLS, kMinCols);
   if (LINES < kMinLines) refuse_small_screen("lines", LINES, kMinLines);
   ask_player_name();
