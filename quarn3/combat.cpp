@@ -14,6 +14,7 @@
 #include <options.h>
 #include <pack.h>
 #include <potions.h>
+#include <rings.h>
 #include <saving_throws.h>
 #include <squares.h>
 #include <status.h>

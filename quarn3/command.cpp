@@ -14,6 +14,7 @@
 #include <potions.h>
 #include <quit_prompt.h>
 #include <records.h>
+#include <rings.h>
 #include <save.h>
 #include <scrolls.h>
 #include <search.h>

@@ -7,8 +7,8 @@
 #include <monsters.h>
 #include <options.h>
 #include <pack.h>
-#include <potions.h>
 #include <records.h>
+#include <rings.h>
 #include <surroundings.h>
 #include <timers.h>
 #include <turn_state.h>

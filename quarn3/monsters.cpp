@@ -13,8 +13,8 @@
 #include <monster_kinds.h>
 #include <monsters.h>
 #include <options.h>
-#include <potions.h>
 #include <quit_prompt.h>
+#include <rings.h>
 #include <saving_throws.h>
 #include <squares.h>
 #include <timers.h>
