@@ -1,8 +1,10 @@
 // One turn: the timers, the hero's actions with their counts and the "f"
 // prefix, and the table of what each key does.
+#include <armour.h>
 #include <chance.h>
 #include <command.h>
 #include <commands.h>
+#include <eating.h>
 #include <files.h>
 #include <item_kinds.h>
 #include <keys.h>
