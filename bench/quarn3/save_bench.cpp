@@ -4,6 +4,7 @@
 #include <chase.h>
 #include <curses.h>
 #include <daemons.h>
+#include <hero_setup.h>
 #include <item_kinds.h>
 #include <items.h>
 #include <levels.h>

@@ -5,6 +5,7 @@
 #include <chase.h>
 #include <combat.h>
 #include <daemons.h>
+#include <hero_setup.h>
 #include <item_kinds.h>
 #include <items.h>
 #include <levels.h>
