@@ -7,7 +7,6 @@
 #include <fatal.h>
 #include <item_kinds.h>
 #include <keys.h>
-#include <levels.h>
 #include <lists.h>
 #include <messages.h>
 #include <monster_kinds.h>
@@ -15,6 +14,7 @@
 #include <options.h>
 #include <quit_prompt.h>
 #include <rings.h>
+#include <rooms.h>
 #include <saving_throws.h>
 #include <squares.h>
 #include <timers.h>

@@ -6,7 +6,6 @@
 #include <curses.h>
 #include <death.h>
 #include <item_kinds.h>
-#include <levels.h>
 #include <lists.h>
 #include <messages.h>
 #include <monster_kinds.h>
@@ -14,6 +13,7 @@
 #include <options.h>
 #include <pack.h>
 #include <records.h>
+#include <rooms.h>
 #include <saving_throws.h>
 #include <scrolls.h>
 #include <squares.h>

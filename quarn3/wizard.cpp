@@ -11,6 +11,7 @@
 #include <messages.h>
 #include <pack.h>
 #include <records.h>
+#include <rooms.h>
 #include <squares.h>
 #include <sticks.h>
 #include <surroundings.h>

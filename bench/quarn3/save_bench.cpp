@@ -13,6 +13,7 @@
 #include <monsters.h>
 #include <pack.h>
 #include <records.h>
+#include <rooms.h>
 #include <startup.h>
 #include <state.h>
 #include <timers.h>

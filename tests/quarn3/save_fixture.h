@@ -10,6 +10,7 @@
 #include <items.h>
 #include <levels.h>
 #include <monsters.h>
+#include <rooms.h>
 #include <scrambler.h>
 #include <state.h>
 #include <state_records.h>
