@@ -4,7 +4,6 @@
 #include <chase.h>
 #include <combat.h>
 #include <curses.h>
-#include <daemons.h>
 #include <death.h>
 #include <item_kinds.h>
 #include <items.h>
@@ -14,6 +13,7 @@
 #include <options.h>
 #include <pack.h>
 #include <potions.h>
+#include <rings.h>
 #include <saving_throws.h>
 #include <squares.h>
 #include <status.h>

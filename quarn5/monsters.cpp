@@ -10,6 +10,7 @@
 #include <lists.h>
 #include <messages.h>
 #include <monsters.h>
+#include <rings.h>
 #include <rooms.h>
 #include <saving_throws.h>
 #include <squares.h>

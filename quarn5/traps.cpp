@@ -1,7 +1,6 @@
 // The eight traps and rust.
 #include <chance.h>
 #include <curses.h>
-#include <daemons.h>
 #include <death.h>
 #include <item_kinds.h>
 #include <item_stats.h>
@@ -10,6 +9,7 @@
 #include <messages.h>
 #include <options.h>
 #include <potions.h>
+#include <rings.h>
 #include <saving_throws.h>
 #include <scrolls.h>
 #include <squares.h>
