@@ -21,12 +21,14 @@
 #include <rings.h>
 #include <save.h>
 #include <scrolls.h>
+#include <search.h>
 #include <squares.h>
 #include <startup.h>
 #include <status.h>
 #include <sticks.h>
 #include <surroundings.h>
 #include <timers.h>
+#include <traps.h>
 #include <turn_state.h>
 #include <vers.h>
 #include <weapons.h>

@@ -15,7 +15,6 @@
 #include <scrolls.h>
 #include <squares.h>
 #include <status.h>
-#include <surroundings.h>
 #include <turn_state.h>
 #include <weapons.h>
 #include <windows.h>

@@ -18,6 +18,11 @@
 #include <weapons.h>
 #include <world.h>
 
+const char *const trap_names[8] = {
+    "a trapdoor",      "an arrow trap",      "a sleeping gas trap", "a beartrap",
+    "a teleport trap", "a poison dart trap", "a rust trap",         "a mysterious trap",
+};
+
 constexpr int kRingSustainStrength = 2;
 constexpr int kRingMaintainArmor = 13;
 constexpr int kLeatherArmour = 0;

@@ -12,6 +12,9 @@ constexpr int kTrapDart = 5;
 constexpr int kTrapRust = 6;
 constexpr int kTrapMystery = 7;
 
+// The name of each trap kind, with its article.
+extern const char *const trap_names[8];
+
 // The hero steps on the trap at `pos`; returns its kind (rust when he
 // floats over it, and then nothing happens).
 int spring_trap(GridPos pos);

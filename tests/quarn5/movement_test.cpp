@@ -4,7 +4,6 @@
 #include <movement.h>
 #include <options.h>
 #include <squares.h>
-#include <surroundings.h>
 #include <traps.h>
 #include <turn_state.h>
 
