@@ -1,5 +1,6 @@
 // The small commands beside the dispatcher: help, identify a screen
-// character, climb stairs, name an item kind, show what is in use.
+// character, climb stairs, name an item kind, show what is in use, the shell
+// escape.
 #include <commands.h>
 #include <curses.h>
 #include <endings.h>
@@ -12,12 +13,14 @@
 #include <monsters.h>
 #include <options.h>
 #include <pack.h>
+#include <platform/platform.h>
 #include <quit_prompt.h>
 #include <squares.h>
 #include <turn_state.h>
 #include <windows.h>
 #include <world.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -271,4 +274,19 @@ void show_current_item(EntityRec *item, const char *verb, const char *where) {
   }
   if (where != nullptr) append_message(" %s", where);
   flush_message();
+}
+
+void escape_to_shell() {
+  move(LINES - 1, 0);
+  refresh();
+  endwin();
+  putchar('\n');
+  after = false;
+  fflush(stdout);
+  platform::spawn_shell();
+  noecho();
+  raw();
+  nonl();
+  keypad(stdscr, TRUE);
+  clearok(stdscr, TRUE);
 }

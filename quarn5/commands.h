@@ -1,5 +1,6 @@
 // The small commands beside the dispatcher: help, identify a screen
-// character, climb stairs, name an item kind, show what is in use.
+// character, climb stairs, name an item kind, show what is in use, the shell
+// escape.
 #pragma once
 
 #include <records.h>
@@ -12,3 +13,5 @@ void ascend_stairs();
 void name_item_kind();
 // Says what the hero wields, wears or has on a hand; takes no time.
 void show_current_item(EntityRec *item, const char *verb, const char *where);
+// The "!" command.
+void escape_to_shell();
