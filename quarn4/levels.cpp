@@ -132,13 +132,6 @@ void place_amulet() {
 
 }  // namespace
 
-int pick_random_room() {
-  int index;
-  do index = random_below(kRoomCount);
-  while (has_flag(rooms[index].flags, ROOM_GONE));
-  return index;
-}
-
 void free_level_records() {
   while (EntityRec *monster = level_monsters) {
     free_pack(monster->c.pack);

@@ -6,12 +6,12 @@
 #include <daemons.h>
 #include <items.h>
 #include <keys.h>
-#include <levels.h>
 #include <lists.h>
 #include <messages.h>
 #include <monsters.h>
 #include <options.h>
 #include <rings.h>
+#include <rooms.h>
 #include <saving_throws.h>
 #include <squares.h>
 #include <timers.h>

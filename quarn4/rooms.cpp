@@ -72,6 +72,13 @@ void lay_out_room(int index, int cell_width, int cell_height) {
 
 }  // namespace
 
+int pick_random_room() {
+  int index;
+  do index = random_below(kRoomCount);
+  while (has_flag(rooms[index].flags, ROOM_GONE));
+  return index;
+}
+
 GridPos pick_room_square(const RoomRec &room) {
   int x = room.pos.x + 1 + random_below(room.size.x - 2);
   int y = room.pos.y + 1 + random_below(room.size.y - 2);

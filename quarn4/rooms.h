@@ -4,6 +4,8 @@
 
 #include <records.h>
 
+// The index of a random room that is not gone.
+int pick_random_room();
 // A random square inside the room's walls (column drawn first).
 GridPos pick_room_square(const RoomRec &room);
 // A square inside the walls showing ".", after bounded random draws; else

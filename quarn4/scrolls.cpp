@@ -3,7 +3,6 @@
 #include <curses.h>
 #include <item_kinds.h>
 #include <items.h>
-#include <levels.h>
 #include <lists.h>
 #include <messages.h>
 #include <monsters.h>

@@ -5,7 +5,6 @@
 #include <curses.h>
 #include <death.h>
 #include <item_kinds.h>
-#include <levels.h>
 #include <lists.h>
 #include <messages.h>
 #include <monsters.h>
