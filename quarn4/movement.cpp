@@ -3,7 +3,6 @@
 #include <chance.h>
 #include <combat.h>
 #include <curses.h>
-#include <items.h>
 #include <messages.h>
 #include <movement.h>
 #include <options.h>

@@ -8,6 +8,7 @@
 #include <messages.h>
 #include <options.h>
 #include <pack.h>
+#include <squares.h>
 #include <text.h>
 #include <turn_state.h>
 #include <windows.h>

@@ -1,5 +1,6 @@
-// The map's questions: what a square shows, the room or passage holding it,
-// and whether a step may be taken.
+// The map's questions: what a square holds and shows, the room or passage
+// holding it, and whether a step may be taken.
+#include <items.h>
 #include <messages.h>
 #include <squares.h>
 #include <world.h>
@@ -14,6 +15,18 @@ bool blocks_corner(int x, int y) {
 }
 
 }  // namespace
+
+EntityRec *find_object_at(const GridPos &pos) {
+  for (EntityRec *item = level_items; item != nullptr; item = item->next)
+    if (same_pos(item->o.pos, pos)) return item;
+  return nullptr;
+}
+
+bool scare_monster_lies_at(const GridPos &pos) {
+  for (const EntityRec *item = level_items; item != nullptr; item = item->next)
+    if (same_pos(item->o.pos, pos) && is_scare_monster(*item)) return true;
+  return false;
+}
 
 int char_shown_at(int x, int y) {
   if (!on_map(x, y)) return ' ';

@@ -1,5 +1,5 @@
-// The map's questions: what a square shows, the room or passage holding it,
-// and whether a creature may step onto it.
+// The map's questions: what a square holds and shows, the room or passage
+// holding it, and whether a creature may step onto it.
 #pragma once
 
 #include <records.h>
@@ -10,6 +10,10 @@ inline int distance_squared(const GridPos &a, const GridPos &b) {
   return dx * dx + dy * dy;
 }
 
+// The first object lying at `pos` on the level, or none.
+EntityRec *find_object_at(const GridPos &pos);
+// Whether a scroll of scare monster lies at `pos`.
+bool scare_monster_lies_at(const GridPos &pos);
 // What a square shows: the standing monster's character, else the map
 // character; rock off the map.
 int char_shown_at(int x, int y);
