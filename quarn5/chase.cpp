@@ -213,13 +213,7 @@ static bool square_open_to_monster(const GridPos &at) {
   if (glyph >= 0 && glyph < 128 &&
       ((glyph >= 'A' && glyph <= 'Z') || (glyph >= 'a' && glyph <= 'z')))
     return false;
-  if (glyph == '?') {
-    for (EntityRec *item = level_objects; item != nullptr; item = item->next) {
-      if (!same_pos(item->o.pos, at)) continue;
-      if (item->o.item_class == '?' && item->o.kind == kScrollScareMonster) return false;
-      break;
-    }
-  }
+  if (glyph == '?' && scare_scroll_at(at)) return false;
   return cell.monster == nullptr || cell.monster->c.type != 'X';
 }
 

@@ -3,7 +3,6 @@
 #include <chance.h>
 #include <combat.h>
 #include <curses.h>
-#include <item_kinds.h>
 #include <messages.h>
 #include <movement.h>
 #include <options.h>
@@ -38,11 +37,7 @@ GridPos pick_random_step(const EntityRec *creature) {
   const MapCellRec &cell = level_map[x][y];
   int shown = shown_glyph(cell);
   if (!can_step_onto(shown)) return from;
-  for (EntityRec *obj = level_objects; obj != nullptr; obj = obj->next) {
-    if (!same_pos(obj->o.pos, to)) continue;
-    if (obj->o.item_class == '?' && obj->o.kind == kScrollScareMonster) return from;
-    break;
-  }
+  if (scare_scroll_at(to)) return from;
   return to;
 }
 

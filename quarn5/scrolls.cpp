@@ -151,14 +151,6 @@ void enchant_weapon() {
   show_message("your %s glows %s for a moment", name, select_colour_word("blue"));
 }
 
-// Whether the first level item at `at` is a scroll of scare monster.
-bool scare_scroll_at(const GridPos &at) {
-  for (EntityRec *obj = level_objects; obj != nullptr; obj = obj->next)
-    if (same_pos(obj->o.pos, at))
-      return obj->o.item_class == '?' && obj->o.kind == kScrollScareMonster;
-  return false;
-}
-
 void create_monster() {
   GridPos chosen{};
   int found = 0;

@@ -1,5 +1,6 @@
 // The map's questions: what a square holds and shows, the room or passage
 // of a square, and whether a step may be taken.
+#include <item_kinds.h>
 #include <messages.h>
 #include <squares.h>
 #include <world.h>
@@ -20,6 +21,13 @@ int glyph_at(int y, int x) {
 int glyph_met_at(const GridPos &at) {
   if (!on_map(at) || at.y < kTopMapRow || at.y > kBottomMapRow) return ' ';
   return shown_glyph(cell_at(at));
+}
+
+bool scare_scroll_at(const GridPos &at) {
+  for (EntityRec *obj = level_objects; obj != nullptr; obj = obj->next)
+    if (same_pos(obj->o.pos, at))
+      return obj->o.item_class == '?' && obj->o.kind == kScrollScareMonster;
+  return false;
 }
 
 RoomRec *find_room_at(const GridPos *pos) {

@@ -30,6 +30,8 @@ int glyph_at(int y, int x);
 // What a flying thing meets at `at`: a monster's shown glyph, else the map
 // glyph; squares off the dungeon's lines are rock.
 int glyph_met_at(const GridPos &at);
+// Whether the first level item at `at` is a scroll of scare monster.
+bool scare_scroll_at(const GridPos &at);
 // False for rock, walls and monster letters, true for what a creature may step onto.
 bool can_step_onto(int glyph);
 // The room or passage record holding a square, or null.
