@@ -7,6 +7,7 @@
 #include <daemons.h>
 #include <fatal.h>
 #include <files.h>
+#include <hero_setup.h>
 #include <item_kinds.h>
 #include <items.h>
 #include <levels.h>

@@ -1,7 +1,7 @@
 // The quit prompt and the plain exits of the program.
 #include <curses.h>
 #include <endings.h>
-#include <game_windows.h>
+#include <windows.h>
 #include <keys.h>
 #include <messages.h>
 #include <platform/platform.h>

@@ -4,7 +4,6 @@
 #include <emergency_save.h>
 #include <endings.h>
 #include <files.h>
-#include <game_windows.h>
 #include <keys.h>
 #include <messages.h>
 #include <options.h>
@@ -18,6 +17,7 @@
 #include <sys/stat.h>
 #include <text.h>
 #include <unistd.h>
+#include <windows.h>
 #include <world.h>
 
 #include <cerrno>

@@ -5,7 +5,7 @@
 #include <endings.h>
 #include <fcntl.h>
 #include <files.h>
-#include <game_windows.h>
+#include <windows.h>
 #include <item_kinds.h>
 #include <items.h>
 #include <keys.h>

@@ -8,22 +8,22 @@
 #include <endings.h>
 #include <fcntl.h>
 #include <files.h>
-#include <game_windows.h>
 #include <hero_setup.h>
 #include <item_kinds.h>
 #include <levels.h>
 #include <options.h>
 #include <platform/files.h>
 #include <platform/platform.h>
-#include <rooms.h>
 #include <save.h>
 #include <scores.h>
 #include <signals.h>
+#include <squares.h>
 #include <startup.h>
 #include <text.h>
 #include <timers.h>
 #include <unistd.h>
 #include <user.h>
+#include <windows.h>
 #include <world.h>
 
 #include <cerrno>

@@ -1,5 +1,5 @@
 // Start-up of the program: arguments, files, options and seed; the quit
-// prompt and the shell escape.
+// prompt.
 #include <chance.h>
 #include <chase.h>
 #include <command.h>
@@ -17,18 +17,18 @@
 #include <options.h>
 #include <platform/files.h>
 #include <platform/platform.h>
-#include <pwd.h>
 #include <quit_prompt.h>
 #include <save.h>
 #include <scores.h>
-#include <sight.h>
 #include <signals.h>
+#include <squares.h>
 #include <startup.h>
-#include <status_line.h>
+#include <status.h>
 #include <sys/stat.h>
 #include <timers.h>
 #include <turn_state.h>
 #include <unistd.h>
+#include <user.h>
 #include <windows.h>
 #include <world.h>
 
@@ -82,24 +82,6 @@ int32_t read_seed_text(const char *text) {
   if (value > INT32_MAX) return INT32_MAX;
   if (value < INT32_MIN) return INT32_MIN;
   return static_cast<int32_t>(value);
-}
-
-const char *lookup_user_name() {
-  static char name[80];
-  // The password file is read only when LOGNAME does not give the name.
-  const char *login = getenv("LOGNAME");
-  const passwd *entry = login != nullptr && login[0] != '\0' ? nullptr : getpwuid(geteuid());
-  const char *candidates[] = {login, entry != nullptr ? entry->pw_name : nullptr,
-                              getenv("USERNAME"), getenv("LOGNAME"), getenv("USER")};
-  const char *chosen = "nobody";
-  for (const char *candidate : candidates) {
-    if (candidate != nullptr && candidate[0] != '\0') {
-      chosen = candidate;
-      break;
-    }
-  }
-  copy_bounded(name, chosen, sizeof name);
-  return name;
 }
 
 void prepare_score_file(bool read_only) {
@@ -260,17 +242,3 @@ void confirm_quit(int) {
   message_length = collected_length;
 }
 
-void escape_to_shell() {
-  move(LINES - 1, 0);
-  refresh();
-  endwin();
-  putchar('\n');
-  after = false;
-  fflush(stdout);
-  platform::spawn_shell();
-  noecho();
-  raw();
-  nonl();
-  keypad(stdscr, TRUE);
-  clearok(stdscr, TRUE);
-}
