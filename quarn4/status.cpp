@@ -2,8 +2,8 @@
 // experience and hunger, redrawn only when one of them changed.
 #include <cells.h>
 #include <curses.h>
-#include <game_windows.h>
 #include <status.h>
+#include <windows.h>
 #include <world.h>
 
 #include <cstdio>
