@@ -60,11 +60,17 @@ def included_modules(path, folder, files):
                 elif not near.startswith(top):
                     pass  # a header outside this folder
                 continue
-        # Found on the include path: a bare name is this folder's module.
+        # Found on the include path: a bare name is this folder's module, a
+        # name with a folder (<platform/files.h>) one whose path ends so.
         if "/" not in target and target.endswith(".h"):
             mod = target[:-2]
             if mod in files:
                 yield mod, n
+        elif target.endswith(".h"):
+            for p, mod in by_path.items():
+                if p.endswith(os.sep + target):
+                    yield mod, n
+                    break
 
 rank = {"up": 0, "1": 1, "2": 2, "3": 3, "4": 4}
 for listing in sorted(p for p in (os.path.join(d, "floors.txt") for d in os.listdir(".")) if os.path.isfile(p)):
