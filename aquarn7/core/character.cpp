@@ -7,7 +7,7 @@
 #include <options.h>
 #include <plain_rows.h>
 #include <signals.h>
-#include <startup.h>
+#include "windows.h"
 #include <timed_effects.h>
 
 #include <cstdio>

@@ -2,6 +2,9 @@
 // name of what killed the hero, and leaving on a signal.
 #pragma once
 
+#include "death.h"
+#include "victory_screen.h"
+
 #include <cstdint>
 
 struct ListNode;
@@ -38,8 +41,6 @@ int32_t sell_final_pack(ListNode *pack, int32_t gold);
 // Shared: identifies the pack and lists it on the cleared screen of `lines`
 // lines ("-- More --" between pages), then the gold.
 void list_final_pack(const char *title, ListNode *pack, int32_t gold, int lines);
-[[noreturn]] void show_death_screen(int16_t cause);
-[[noreturn]] void show_victory_screen();
 // Shared: clears the screen and ends curses when it still runs, prints a
 // newline and exits with status 0.
 [[noreturn]] void leave_on_signal(int ignored);

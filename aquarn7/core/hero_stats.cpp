@@ -2,7 +2,7 @@
 #include <character.h>
 #include <curses.h>
 #include <encumbrance.h>
-#include <endings.h>
+#include <death.h>
 #include <equipment.h>
 #include <hero_stats.h>
 #include <levels.h>
@@ -13,7 +13,7 @@
 #include <rings.h>
 #include <timed_effects.h>
 #include <timers.h>
-#include <turns.h>
+#include "turn_state.h"
 #include <wizard.h>
 
 #include <algorithm>

@@ -20,11 +20,11 @@
 #include "outdoors.h"
 #include "passages.h"
 #include "potions.h"
-#include "startup.h"
+#include "windows.h"
 #include "timed_effects.h"
 #include "timers.h"
 #include "trading_post.h"
-#include "turns.h"
+#include "turn_state.h"
 #include "wizard.h"
 
 int32_t depth;

@@ -14,10 +14,10 @@
 #include <random.h>
 #include <rooms.h>
 #include <sight.h>
-#include <startup.h>
+#include "windows.h"
 #include <trading_post.h>
 #include <traps.h>
-#include <turns.h>
+#include "turn_state.h"
 #include <waking.h>
 #include <wizard.h>
 

@@ -8,8 +8,9 @@
 #include <platform/files.h>
 #include <printable.h>
 #include <signals.h>
-#include <startup.h>
-#include <turns.h>
+#include "files.h"
+#include "windows.h"
+#include "turn_state.h"
 #include <unistd.h>
 
 #include <cctype>

@@ -16,7 +16,8 @@
 #include <scores.h>
 #include <scrambler.h>
 #include <signals.h>
-#include <startup.h>
+#include "files.h"
+#include "windows.h"
 #include <unistd.h>
 
 #include <cctype>

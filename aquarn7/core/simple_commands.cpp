@@ -5,7 +5,8 @@
 #include <combat.h>
 #include <curses.h>
 #include <encumbrance.h>
-#include <endings.h>
+#include <death.h>
+#include <victory_screen.h>
 #include <hero_stats.h>
 #include <item_names.h>
 #include <kinds.h>
@@ -26,12 +27,13 @@
 #include <sight.h>
 #include <signals.h>
 #include <simple_commands.h>
-#include <startup.h>
+#include "files.h"
+#include "windows.h"
 #include <throwing.h>
 #include <timed_effects.h>
 #include <timers.h>
 #include <traps.h>
-#include <turns.h>
+#include "turn_state.h"
 #include <wizard.h>
 
 #include <climits>

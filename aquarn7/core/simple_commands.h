@@ -2,6 +2,8 @@
 // shell, naming, the purse and stealing.
 #pragma once
 
+#include "quit_prompt.h"
+
 #include <records.h>
 
 #include <cstdint>
@@ -17,8 +19,6 @@ extern const HelpRow help_table[kHelpRows + 1];  // ended by a row with key 0
 
 extern bool in_shell;  // set while the shell escape runs
 
-// Asks "Really quit?"; "yes" records the game and ends the program.
-void confirm_quit();
 // Searches the eight squares around the hero. A thorough search always finds
 // traps and never secret doors; mode 1 finds secret doors only, always.
 void search_surroundings(bool thorough, int32_t mode);

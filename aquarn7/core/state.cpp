@@ -20,7 +20,8 @@
 #include <rooms.h>
 #include <scores.h>
 #include <simple_commands.h>
-#include <startup.h>
+#include "files.h"
+#include "windows.h"
 #include <state.h>
 #include <state_fields.h>
 #include <state_sections.h>
@@ -29,7 +30,7 @@
 #include <timers.h>
 #include <trading_post.h>
 #include <traps.h>
-#include <turns.h>
+#include "turn_state.h"
 #include <wizard.h>
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 #include <curses.h>
 #include <dropping.h>
 #include <encumbrance.h>
-#include <endings.h>
+#include <death.h>
 #include <equipment.h>
 #include <hero_stats.h>
 #include <item_creation.h>
@@ -20,10 +20,10 @@
 #include <rings.h>
 #include <rooms.h>
 #include <simple_commands.h>
-#include <startup.h>
+#include "files.h"
 #include <timed_effects.h>
 #include <timers.h>
-#include <turns.h>
+#include "turn_state.h"
 #include <waking.h>
 #include <wizard.h>
 

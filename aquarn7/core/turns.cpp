@@ -3,7 +3,7 @@
 #include <curses.h>
 #include <dropping.h>
 #include <encumbrance.h>
-#include <endings.h>
+#include <death.h>
 #include <equipment.h>
 #include <levels.h>
 #include <lists.h>

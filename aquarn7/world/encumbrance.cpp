@@ -3,7 +3,7 @@
 #include <curses.h>
 #include <dropping.h>
 #include <encumbrance.h>
-#include <endings.h>
+#include <death.h>
 #include <equipment.h>
 #include <hero_stats.h>
 #include <kinds.h>
@@ -17,7 +17,7 @@
 #include <records.h>
 #include <timed_effects.h>
 #include <timers.h>
-#include <turns.h>
+#include "turn_state.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -2,7 +2,7 @@
 // and explosions, the hero's glowing hands, and the table of monster touches.
 #include <combat.h>
 #include <encumbrance.h>
-#include <endings.h>
+#include <death.h>
 #include <equipment.h>
 #include <hero_stats.h>
 #include <hit_effects.h>
@@ -22,7 +22,7 @@
 #include <sight.h>
 #include <timed_effects.h>
 #include <timers.h>
-#include <turns.h>
+#include "turn_state.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -3,7 +3,7 @@
 #include <combat.h>
 #include <curses.h>
 #include <encumbrance.h>
-#include <endings.h>
+#include <death.h>
 #include <equipment.h>
 #include <hero_stats.h>
 #include <item_creation.h>
@@ -23,10 +23,10 @@
 #include <rooms.h>
 #include <scrolls.h>
 #include <sight.h>
-#include <startup.h>
+#include "windows.h"
 #include <timed_effects.h>
 #include <timers.h>
-#include <turns.h>
+#include "turn_state.h"
 #include <wizard_tools.h>
 
 #include <algorithm>

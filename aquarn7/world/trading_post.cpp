@@ -15,7 +15,8 @@
 #include <random.h>
 #include <rooms.h>
 #include <signals.h>
-#include <startup.h>
+#include "files.h"
+#include "windows.h"
 #include <sticks.h>
 #include <throwing.h>
 #include <trading_post.h>
