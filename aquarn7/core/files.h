@@ -14,8 +14,8 @@ extern char save_path[kPathSize];
 extern char score_path[kPathSize];
 extern char player_name[kPathSize];
 extern bool named_game;
-extern bool no_record;  // no score entry and no log line for this game
-extern int score_fd;    // -1 while not open
+extern bool no_record;                       // no score entry and no log line for this game
+extern int score_fd;                         // -1 while not open
 extern platform::KeptFile score_file_state;  // how opening it went
 extern FILE *log_file;
 extern int32_t game_seed;

@@ -1,8 +1,8 @@
 // The hero's abilities and progress, and the step test creatures share.
 #include <character.h>
 #include <curses.h>
-#include <encumbrance.h>
 #include <death.h>
+#include <encumbrance.h>
 #include <equipment.h>
 #include <hero_stats.h>
 #include <levels.h>

@@ -20,11 +20,11 @@
 #include "outdoors.h"
 #include "passages.h"
 #include "potions.h"
-#include "windows.h"
 #include "timed_effects.h"
 #include "timers.h"
 #include "trading_post.h"
 #include "turn_state.h"
+#include "windows.h"
 #include "wizard.h"
 
 int32_t depth;

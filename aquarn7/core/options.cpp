@@ -9,8 +9,8 @@
 #include <printable.h>
 #include <signals.h>
 #include "files.h"
-#include "windows.h"
 #include "turn_state.h"
+#include "windows.h"
 #include <unistd.h>
 
 #include <cctype>

@@ -11,8 +11,8 @@
 #include "map_helpers.h"
 #include "monsters.h"
 #include "movement.h"
-#include "windows.h"
 #include "turn_state.h"
+#include "windows.h"
 
 RoomRec rooms[kRoomCount];
 

@@ -4,9 +4,8 @@
 #include <chase.h>
 #include <combat.h>
 #include <curses.h>
-#include <encumbrance.h>
 #include <death.h>
-#include <victory_screen.h>
+#include <encumbrance.h>
 #include <hero_stats.h>
 #include <item_names.h>
 #include <kinds.h>
@@ -27,6 +26,7 @@
 #include <sight.h>
 #include <signals.h>
 #include <simple_commands.h>
+#include <victory_screen.h>
 #include "files.h"
 #include "windows.h"
 #include <throwing.h>

@@ -1,9 +1,9 @@
 // The timed routines of this game that the fuse and daemon tables call, and
 // the table of their save codes.
 #include <curses.h>
+#include <death.h>
 #include <dropping.h>
 #include <encumbrance.h>
-#include <death.h>
 #include <equipment.h>
 #include <hero_stats.h>
 #include <item_creation.h>

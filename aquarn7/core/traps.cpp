@@ -2,8 +2,8 @@
 // steps on it, its name, the hero setting traps and dipping items in pools.
 #include <combat.h>
 #include <curses.h>
-#include <encumbrance.h>
 #include <death.h>
+#include <encumbrance.h>
 #include <equipment.h>
 #include <hero_stats.h>
 #include <item_creation.h>

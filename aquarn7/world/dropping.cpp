@@ -1,9 +1,9 @@
 // Dropping items, and letting go of items in use: the refusals (curses,
 // gauntlets, relics, the trader) and the undoing of what a worn item did.
 #include <curses.h>
+#include <death.h>
 #include <dropping.h>
 #include <encumbrance.h>
-#include <death.h>
 #include <equipment.h>
 #include <hero_stats.h>
 #include <item_names.h>

@@ -1,9 +1,9 @@
 // Encumbrance and eating: pack weights, carrying capacity, the load level,
 // the overload check and the eat command with its special fruits.
 #include <curses.h>
+#include <death.h>
 #include <dropping.h>
 #include <encumbrance.h>
-#include <death.h>
 #include <equipment.h>
 #include <hero_stats.h>
 #include <kinds.h>

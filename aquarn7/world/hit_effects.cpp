@@ -1,8 +1,8 @@
 // Special hit effects: weapons weakened by the victims they strike, shrieks
 // and explosions, the hero's glowing hands, and the table of monster touches.
 #include <combat.h>
-#include <encumbrance.h>
 #include <death.h>
+#include <encumbrance.h>
 #include <equipment.h>
 #include <hero_stats.h>
 #include <hit_effects.h>

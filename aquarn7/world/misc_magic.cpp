@@ -5,8 +5,8 @@
 #include <combat.h>
 #include <containers.h>
 #include <curses.h>
-#include <encumbrance.h>
 #include <death.h>
+#include <encumbrance.h>
 #include <equipment.h>
 #include <hero_stats.h>
 #include <item_creation.h>

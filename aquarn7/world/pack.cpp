@@ -2,9 +2,9 @@
 // what relics do when taken), the inventory, the item chooser and the pile
 // menu.
 #include <character.h>
+#include <death.h>
 #include <dropping.h>
 #include <encumbrance.h>
-#include <death.h>
 #include <equipment.h>
 #include <hero_stats.h>
 #include <item_names.h>

@@ -3,8 +3,8 @@
 #include <character.h>
 #include <combat.h>
 #include <curses.h>
-#include <encumbrance.h>
 #include <death.h>
+#include <encumbrance.h>
 #include <hero_stats.h>
 #include <item_names.h>
 #include <kinds.h>

@@ -2,8 +2,8 @@
 #include <chase.h>
 #include <combat.h>
 #include <curses.h>
-#include <encumbrance.h>
 #include <death.h>
+#include <encumbrance.h>
 #include <equipment.h>
 #include <hero_stats.h>
 #include <item_creation.h>
