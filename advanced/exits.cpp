@@ -1,6 +1,6 @@
 // The fatal exit shared by the games that end through one exit routine.
+#include <advanced/exits.h>
 #include <curses.h>
-#include <exits.h>
 
 #include <cstdio>
 #include <cstdlib>

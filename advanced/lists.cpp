@@ -1,6 +1,6 @@
 // List links and the counted allocator. Compiled unchanged into
 // every game that keeps its records on counted lists.
-#include <exits.h>
+#include <advanced/exits.h>
 #include <lists.h>
 #include <sys/sysinfo.h>
 

@@ -2,9 +2,9 @@
 // crossed border over to the next one, shared in the same form by the
 // advanced games. Compiled against each game's own outdoors.h, startup.h
 // (the screen size) and monsters.h.
+#include <advanced/outdoors.h>
 #include <curses.h>
 #include <monsters.h>
-#include <outdoors.h>
 #include <random.h>
 #include <startup.h>
 

@@ -1,7 +1,7 @@
 // Rows of plain text put on a window in one curses call, without curses
 // looking at each character. This file is compiled into each advanced game
 // against that game's <plain_rows.h>.
-#include <plain_rows.h>
+#include <advanced/plain_rows.h>
 
 #include <initializer_list>
 

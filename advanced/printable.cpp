@@ -1,6 +1,6 @@
 // Printable copies of text, shared by every game that shows names it did not
 // make itself.
-#include <printable.h>
+#include <advanced/printable.h>
 
 void copy_printable_text(char *destination, size_t size, const char *source, size_t length) {
   if (size == 0) return;

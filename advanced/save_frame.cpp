@@ -1,12 +1,12 @@
 // The save frame shared in the same form by the advanced games: "S" with its
 // questions, the save written beside its file and moved into place, and the
 // end of a failed restore.
+#include <advanced/printable.h>
+#include <advanced/save_frame.h>
+#include <advanced/scrambler.h>
 #include <curses.h>
 #include <platform/files.h>
-#include <printable.h>
 #include <save.h>
-#include <save_frame.h>
-#include <scrambler.h>
 #include <unistd.h>
 
 #include <cerrno>

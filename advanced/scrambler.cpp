@@ -1,6 +1,6 @@
 // The scrambler's key, its reading side and its writing side, the same in
 // every game that keeps these files.
-#include <scrambler.h>
+#include <advanced/scrambler.h>
 #include <unistd.h>
 
 constexpr size_t kChunkSize = 1024;

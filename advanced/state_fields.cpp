@@ -1,11 +1,11 @@
 // The fields, records and level sections of a saved state, shared in the same
 // form by the advanced games. Integers go out little-endian whatever the
 // host; every field is scrambled on its own, from the key's first byte.
+#include <advanced/scrambler.h>
+#include <advanced/state_fields.h>
 #include <curses.h>
 #include <lists.h>
 #include <records.h>
-#include <scrambler.h>
-#include <state_fields.h>
 #include <unistd.h>
 
 #include <algorithm>

@@ -1,13 +1,13 @@
 // Sections of the saved state shared in the same form by the advanced games:
 // the trap table, the knowledge of the item kinds and a creature's
 // destination, over each game's own tables and sizes.
+#include <advanced/state_fields.h>
+#include <advanced/state_sections.h>
 #include <kinds.h>
 #include <kinds_setup.h>
 #include <levels.h>
 #include <lists.h>
 #include <records.h>
-#include <state_fields.h>
-#include <state_sections.h>
 
 #include <cstdlib>
 #include <cstring>

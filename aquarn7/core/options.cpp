@@ -1,11 +1,11 @@
 // The option table of this game, the option string parser, the option
 // screen ("o") and the one-line text editor.
+#include <advanced/printable.h>
 #include <character.h>
 #include <fcntl.h>
 #include <kinds.h>
 #include <messages.h>
 #include <options.h>
-#include <printable.h>
 #include <signals.h>
 #include <startup.h>
 #include <turns.h>

@@ -1,6 +1,7 @@
 // The simple commands: quitting, searching, help, naming what is on the
 // screen, the stairs, the shell, naming monsters and items, counting the
 // purse and stealing.
+#include <advanced/printable.h>
 #include <chase.h>
 #include <combat.h>
 #include <curses.h>
@@ -19,7 +20,6 @@
 #include <options.h>
 #include <pack.h>
 #include <platform/platform.h>
-#include <printable.h>
 #include <quit_ending.h>
 #include <random.h>
 #include <rooms.h>

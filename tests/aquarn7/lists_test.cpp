@@ -1,7 +1,7 @@
 // Lists, the counted allocator, the dice, the flag words and printable text.
+#include <advanced/printable.h>
 #include <gtest/gtest.h>
 #include <lists.h>
-#include <printable.h>
 #include <random.h>
 
 #include <cstring>

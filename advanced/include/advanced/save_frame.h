@@ -1,7 +1,7 @@
 // The save frame the advanced games share: the "S" command with its
 // questions, the save through a temporary file moved into place, and the end
-// of a failed restore. Compiled from aquarn7's save_shared.cpp against this
-// header, which names what it reads.
+// of a failed restore. save_shared.cpp is compiled into every game whose own
+// save_frame.h declares these routines and the names they read.
 #pragma once
 
 #include <files.h>

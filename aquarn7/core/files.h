@@ -1,0 +1,18 @@
+// The player's name, the file names and the files kept open. Data only;
+// defined in startup.cpp.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+
+constexpr int kPathSize = 256;
+
+extern char home_folder[kPathSize];
+extern char save_path[kPathSize];
+extern char score_path[kPathSize];
+extern char player_name[kPathSize];
+extern bool named_game;
+extern bool no_record;  // no score entry and no log line for this game
+extern int score_fd;    // -1 while not open
+extern FILE *log_file;
+extern int32_t game_seed;
