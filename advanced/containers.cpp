@@ -1,6 +1,5 @@
-// Container routines shared in the same form by the advanced games. Compiled
-// into each game against that game's own containers.h and records.
-#include <containers.h>
+// Putting an item into a container.
+#include <advanced/containers.h>
 
 void put_in_container(ItemRec *container, ListNode *node) {
   container->value += 1;

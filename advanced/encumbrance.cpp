@@ -1,5 +1,5 @@
-// The weight of a pack entry, shared in the same form by the advanced games.
-// Compiled into each game against that game's own records.h and kinds.h.
+// The weight of a pack entry, over each game's armour table (kinds.h).
+#include <advanced/encumbrance.h>
 #include <kinds.h>
 #include <records.h>
 

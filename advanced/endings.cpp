@@ -1,8 +1,8 @@
 // The pieces of an ending the same in every game that ends this way: the
 // tombstone, the victory banner, the pack listed at the end, and leaving
 // from the interrupt signal or a start-up failure.
+#include <advanced/endings.h>
 #include <curses.h>
-#include <endings.h>
 #include <item_names.h>
 #include <monster_kinds.h>
 #include <records.h>

@@ -1,6 +1,7 @@
-// The fatal exit shared by the games that end through one exit routine.
+// The fatal exit, written on the second line from the bottom of the screen.
 #include <advanced/exits.h>
 #include <curses.h>
+#include <windows.h>  // screen_lines
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,7 +1,7 @@
-// Hero ability and square tests shared in the same form by the advanced
-// games. Compiled into each game against that game's own hero_stats.h, hero
-// and worn slots.
-#include <hero_stats.h>
+// The hero's abilities in effect and what a missile flies over.
+#include <advanced/hero_stats.h>
+#include <equipment.h>  // the worn slots
+#include <records.h>
 
 // The ability in effect: gauntlets of the kind fix it at 18, or 3 when cursed.
 static int32_t ability_with_gauntlets(int32_t kind, int32_t own) {

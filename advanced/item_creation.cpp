@@ -1,7 +1,7 @@
-// Item-creation routines shared in the same form by the advanced games.
-// Compiled into each game against that game's own item_creation.h.
-#include <item_creation.h>
-#include <timed_effects.h>  // pick_jug_potion in a game that keeps it there
+// The blessing word of item names and the values of rings and miscellaneous
+// items made to order.
+#include <advanced/item_creation.h>
+#include <records.h>
 
 #include <cstdlib>
 

@@ -1,12 +1,10 @@
-// Kind-table routines that both advanced games run unchanged on their own
-// tables: the running chance totals with their check, the set-up of the
-// item-class and miscellaneous-magic tables, and the looks of potions, rings
-// and sticks dealt from the colour, stone, wood and metal lists both games
-// share. Each game's kinds.h declares its tables, their sizes, the chance
-// columns and the knowledge of the kinds; its kinds_setup.h the name lists.
+// The set-up of a new game's item-kind tables: the running chance totals with
+// their check, the item-class and miscellaneous-magic tables, and the looks
+// of potions, rings and sticks. Each game's kinds.h declares its tables, their
+// sizes, the chance columns and the knowledge of the kinds.
+#include <advanced/kinds_setup.h>
 #include <curses.h>
 #include <kinds.h>
-#include <kinds_setup.h>
 #include <random.h>
 
 #include <cstdio>

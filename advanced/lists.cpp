@@ -1,11 +1,12 @@
-// List links and the counted allocator. Compiled unchanged into
-// every game that keeps its records on counted lists.
+// List links and the counted allocator.
 #include <advanced/exits.h>
-#include <lists.h>
+#include <advanced/lists.h>
 #include <sys/sysinfo.h>
 
 #include <cstdio>
 #include <cstdlib>
+
+int32_t alloc_count = 0;
 
 // The memory figure of the out-of-memory text: total RAM plus swap, low 32
 // bits, read as a signed number.

@@ -1,9 +1,10 @@
-// Map rules shared in the same form by the advanced games. Compiled into each
-// game against that game's own map_helpers.h, hero_stats.h, rooms and traps.
+// Map rules: the holds on the hero, the diagonal step and the wall a secret
+// door shows. Each game's map_helpers.h gives can_step_onto through the
+// header that holds it, its rooms.h the room lookup.
+#include <advanced/map_helpers.h>
 #include <hero_stats.h>
 #include <map_helpers.h>
 #include <rooms.h>
-#include <traps.h>
 
 bool check_diagonal_step(GridPos from, GridPos to, const CreatureRec *creature) {
   if (from.x == to.x || from.y == to.y) return true;
@@ -17,23 +18,6 @@ int choose_wall_char(int32_t y, int32_t x) {
   const RoomRec *room = find_room_at(&square);
   if (room != nullptr && (y == room->y || y == room->y + room->height - 1)) return '-';
   return '|';
-}
-
-bool is_trap_char(int ch) {
-  switch (ch) {
-    case '$':
-    case '>':
-    case '`':
-    case '{':
-    case '}':
-    case '~':
-      return true;
-    case '"':
-    case '\'':
-      return level_type != LEVEL_OUTDOOR;
-    default:
-      return false;
-  }
 }
 
 void free_from_holds(CreatureRec *held, ListNode *monsters, int32_t *holders) {

@@ -1,16 +1,14 @@
 // The map of a maze level (its frame, the carving and drawing of a perfect
-// maze, its gold and food) and the sight along its corridors, shared in the
-// same form by the advanced games. Compiled against each game's own mazes.h,
-// levels.h (char_at), item_creation.h and startup.h, which gives the screen
-// size.
+// maze, its gold and food) and the sight along its corridors, over each
+// game's levels.h (char_at), item_creation.h and screen size.
+#include <advanced/mazes.h>
 #include <curses.h>
 #include <item_creation.h>
 #include <levels.h>
 #include <lists.h>
-#include <mazes.h>
 #include <random.h>
 #include <rooms.h>
-#include <startup.h>
+#include <windows.h>  // the screen size
 
 #include <cstdlib>
 #include <vector>

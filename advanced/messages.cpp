@@ -1,6 +1,6 @@
-// Message formatting shared by the games that build messages in a buffer of
-// their own.
-#include <messages.h>
+// Message formatting into a buffer of the caller's, for the games that build
+// their messages that way.
+#include <advanced/messages.h>
 
 #include <cstdio>
 

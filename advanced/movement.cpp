@@ -1,14 +1,14 @@
-// Room light shared in the same form by the advanced games: whether a room
-// counts as lit, and lighting or darkening the hero's room. Compiled into
-// each game against that game's own movement.h, rooms, messages and screen.
+// Room light: whether a room counts as lit, and lighting or darkening the
+// hero's room, told on the message line and redrawn on the view.
+#include <advanced/movement.h>
 #include <curses.h>
+#include <game_state.h>  // in_daylight
 #include <mazes.h>
 #include <messages.h>
 #include <movement.h>
 #include <options.h>
 #include <rooms.h>
-#include <startup.h>
-#include <turns.h>
+#include <windows.h>  // view_window
 
 bool is_room_lit(const RoomRec *room) {
   if ((room->flags & ROOM_DARK) == 0) return true;

@@ -1,8 +1,9 @@
-// Option show and edit routines that both advanced games run unchanged on
-// their own option values. Each game's options.h declares these routines,
-// edit_text_line, print_quest_option and named_game; its signals.h declares
-// read_command_key.
+// The option show and edit routines both advanced games give their rows.
+// Each game's options.h declares edit_text_line and print_quest_option, its
+// signals.h read_command_key.
+#include <advanced/options.h>
 #include <curses.h>
+#include <files.h>  // named_game
 #include <options.h>
 #include <signals.h>
 

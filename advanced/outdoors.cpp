@@ -1,12 +1,11 @@
 // Growing the open country of an outdoor sector and carrying the strip at a
-// crossed border over to the next one, shared in the same form by the
-// advanced games. Compiled against each game's own outdoors.h, startup.h
-// (the screen size) and monsters.h.
+// crossed border over to the next one, over each game's screen size and
+// monsters.h.
 #include <advanced/outdoors.h>
 #include <curses.h>
 #include <monsters.h>
 #include <random.h>
-#include <startup.h>
+#include <windows.h>  // the screen size
 
 #include <array>
 #include <initializer_list>

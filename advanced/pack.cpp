@@ -1,6 +1,6 @@
-// Pack routines shared in the same form by the advanced games: emptying an
-// item's equipment slot and using up one item of a pack entry. Compiled into
-// each game against that game's own pack.h and equipment.h.
+// Emptying an item's equipment slot and using up one item of a pack entry,
+// over each game's slots (equipment.h) and pack (pack.h).
+#include <advanced/pack.h>
 #include <equipment.h>
 #include <lists.h>
 #include <pack.h>

@@ -1,6 +1,7 @@
-// The spanning tree of passages over the nine cells of a normal level, shared
-// in the same form by the advanced games. Compiled against each game's own
-// passages.h (its digger) and rooms.h (its room table and generator).
+// The spanning tree of passages over the nine cells of a normal level. Each
+// game's passages.h gives its digger, its rooms.h the room table and the
+// generator.
+#include <advanced/passages.h>
 #include <passages.h>
 #include <rooms.h>
 

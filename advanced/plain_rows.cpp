@@ -1,6 +1,5 @@
 // Rows of plain text put on a window in one curses call, without curses
-// looking at each character. This file is compiled into each advanced game
-// against that game's <plain_rows.h>.
+// looking at each character.
 #include <advanced/plain_rows.h>
 
 #include <initializer_list>

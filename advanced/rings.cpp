@@ -1,11 +1,9 @@
-// Ring routines shared in the same form by the advanced games: the summed
-// bonus of a kind, the food a worn ring burns and the bonus text of ring
-// names. Compiled into each game against that game's own equipment.h, rings.h
-// and throwing.h and its eight ring slots.
+// The summed bonus of a ring kind, the food a worn ring burns and the bonus
+// text of ring names, over each game's eight ring slots (equipment.h).
+#include <advanced/rings.h>
+#include <advanced/throwing.h>
 #include <equipment.h>
 #include <random.h>
-#include <rings.h>
-#include <throwing.h>
 
 #include <cstdio>
 

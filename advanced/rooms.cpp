@@ -1,5 +1,6 @@
-// Room routines shared in the same form by the advanced games. Compiled into
-// each game against that game's own rooms.h, room table and allocator.
+// The room lookups and drawing. Each game's rooms.h gives the room table,
+// the level's type and the generator.
+#include <advanced/rooms.h>
 #include <curses.h>
 #include <rooms.h>
 

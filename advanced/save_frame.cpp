@@ -6,7 +6,6 @@
 #include <advanced/scrambler.h>
 #include <curses.h>
 #include <platform/files.h>
-#include <save.h>
 #include <unistd.h>
 
 #include <cerrno>

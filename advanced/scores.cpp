@@ -1,9 +1,9 @@
 // Entering a score into a table of best games, reading an entry's pieces
 // and printing the list, the same in every game that keeps one, whatever
 // its table's size.
+#include <advanced/endings.h>  // describe_killer
+#include <advanced/scores.h>
 #include <advanced/scrambler.h>
-#include <endings.h>
-#include <scores.h>
 
 #include <cctype>
 #include <climits>

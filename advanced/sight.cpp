@@ -1,15 +1,14 @@
-// Sight shared in the same form by the advanced games: whether the hero sees
-// a square, and the pieces of the look around him (what a square shows
-// behind its monster, a maze's side openings, the stops of a careful run).
-// Compiled into each game against that game's own sight.h, movement.h, rooms,
-// maze sight, windows and turn state.
+// Whether the hero sees a square, and the pieces of the look around him (what
+// a square shows behind its monster, a maze's side openings, the stops of a
+// careful run), over each game's rooms, maze sight, windows and turn state.
+#include <advanced/sight.h>
 #include <curses.h>
+#include <game_state.h>  // in_daylight
 #include <mazes.h>
 #include <movement.h>
 #include <rooms.h>
-#include <sight.h>
-#include <startup.h>
-#include <turns.h>
+#include <turn_state.h>  // the run
+#include <windows.h>     // the monster window
 
 bool is_spot_visible(int32_t y, int32_t x) {
   if (has_flag(hero, CF_BLIND)) return false;

@@ -1,6 +1,5 @@
-// Weapon-name routines shared in the same form by the advanced games.
-// Compiled into each game against that game's own throwing.h.
-#include <throwing.h>
+// The bonus text of weapon names.
+#include <advanced/throwing.h>
 
 #include <cstdio>
 

@@ -1,7 +1,8 @@
-// Timed routines a later game runs unchanged: the wanderer daemon's start,
+// Timed routines both advanced games run alike: the wanderer daemon's start,
 // the thief's search, random teleports and the ends of see-invisible,
 // disease and invisibility. Each game defines try_spawn_wanderer,
 // search_surroundings, teleport_hero and reveal_room_at itself.
+#include <advanced/timed_effects.h>
 #include <equipment.h>
 #include <hero_stats.h>
 #include <map_helpers.h>

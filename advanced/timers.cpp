@@ -1,6 +1,5 @@
-// Daemon registration and the fuse and daemon lookups, shared by the advanced
-// games on their own tables.
-#include <timers.h>
+// Daemon registration and the fuse and daemon lookups.
+#include <advanced/timers.h>
 
 void register_daemon(TimerRoutine routine, void *argument, int32_t phase) {
   for (TimerSlot &slot : daemon_table) {

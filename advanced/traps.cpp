@@ -1,10 +1,11 @@
-// The trap table lookup and what the trapdoor, the maze entrance, the arrow
-// and the dart trap do to the hero, shared in the same form by the advanced
-// games. Compiled against each game's own levels.h (the trap table and its
-// size), combat.h, hero_stats.h and equipment.h (the rolls, strength and
-// rings), endings.h, throwing.h and lists.h.
+// Which map characters are traps, the trap table lookup and what the
+// trapdoor, the maze entrance, the arrow and the dart trap do to the hero,
+// over each game's levels.h (the trap table and its size), combat.h,
+// hero_stats.h and equipment.h (the rolls, strength and rings), throwing.h
+// and lists.h.
+#include <advanced/traps.h>
 #include <combat.h>
-#include <endings.h>
+#include <death.h>
 #include <equipment.h>
 #include <hero_stats.h>
 #include <levels.h>
@@ -12,8 +13,24 @@
 #include <messages.h>
 #include <random.h>
 #include <throwing.h>
-#include <traps.h>
 #include <wizard.h>
+
+bool is_trap_char(int ch) {
+  switch (ch) {
+    case '$':
+    case '>':
+    case '`':
+    case '{':
+    case '}':
+    case '~':
+      return true;
+    case '"':
+    case '\'':
+      return level_type != LEVEL_OUTDOOR;
+    default:
+      return false;
+  }
+}
 
 TrapRec *find_trap_at(int32_t y, int32_t x) {
   for (int32_t i = 0; i < trap_count && i < kMaxTraps; ++i)

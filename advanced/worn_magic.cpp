@@ -1,7 +1,7 @@
-// Worn miscellaneous magic shared in the same form by the advanced games: the
-// slot each worn kind goes into, and what taking one off undoes. Compiled
-// into each game against that game's own equipment.h, messages.h,
-// timed_effects.h and timers.h.
+// Worn miscellaneous magic: the slot each worn kind goes into, and what taking
+// one off undoes, over each game's equipment.h, messages.h, timed_effects.h
+// and timers.h.
+#include <advanced/worn_magic.h>
 #include <equipment.h>
 #include <messages.h>
 #include <timed_effects.h>

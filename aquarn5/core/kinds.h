@@ -1,6 +1,6 @@
 // Item-kind tables: the fixed rows of every item class and the per-game state
 // beside them (running chance totals, appearances, known flags, guesses).
-// Data only; the kind routines shared with aquarn7 read it through this
+// Data only; the advanced games' shared kind routines read it through this
 // header.
 #pragma once
 

@@ -44,9 +44,10 @@ constexpr uint32_t IF_BLESSED = 0x20;
 constexpr uint32_t IF_MISSILE = 0x2000;
 constexpr uint32_t IF_BUNCHES = 0x4000;  // a missile stack with a group number
 
-// The class characters the routines shared with aquarn7 read.
+// The class characters the advanced games' shared routines read.
 constexpr char WEAPON = ')';
 constexpr char ARMOUR = ']';
+constexpr char MISC_MAGIC = ';';
 
 constexpr int kDamageTextSize = 30;
 

@@ -1,6 +1,5 @@
 // Item-kind tables: the fixed rows of every item class and the per-game state
 // beside them (running chance totals, appearances, known flags, guesses).
-// Every game that compiles the shared kind routines has a header of this name.
 #pragma once
 
 #include <cstdint>
@@ -68,17 +67,6 @@ extern char *scroll_guess[kScrollKinds];
 extern char *ring_guess[kRingKinds];
 extern char *stick_guess[kStickKinds];
 extern char *misc_guess[kMiscMagicKinds];
-
-// Shared kind routines (compiled into every game that has this header).
-
-// Turns the per-mille chances of `rows` into running totals in `totals`. When
-// the last total is not 1000, reports the table under `word` on standard
-// output and waits for a newline on standard input; the totals stay as made.
-// Returns true when the totals end at 1000.
-bool accumulate_kind_chances(const ItemKind *rows, int32_t *totals, int count, const char *word);
-
-void prepare_item_class_table();
-void prepare_misc_magic_table();
 
 // A row of the weapon table. `launcher` is the weapon kind that fires the
 // missile, kNoLauncher for none; `flags` are the item flags a new weapon gets;

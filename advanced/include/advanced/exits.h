@@ -1,10 +1,5 @@
-// The fatal exit. Every game that compiles exit_shared.cpp has a header of
-// this name and defines `screen_lines`, the lines its screen uses.
+// The fatal exit, on the screen when curses runs, else on standard output.
 #pragma once
-
-#include <cstdint>
-
-extern int32_t screen_lines;
 
 // Clears the screen, shows `text` on the second line from the bottom, ends
 // curses, prints a newline and exits with status 0.

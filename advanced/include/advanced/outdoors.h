@@ -1,16 +1,15 @@
-// Outdoor levels: the sectors of open country. Every game that compiles the
-// shared outdoor routines has a header of this name.
+// Outdoor levels: the sectors of open country.
 #pragma once
 
 #include <records.h>
 
 #include <cstdint>
 
-// Shared: draws the sector's borders, grows its terrain from the start square
+// Draws the sector's borders, grows its terrain from the start square
 // (or the carried-over strip) and places its monsters.
 void make_outdoor_level(int32_t line, int32_t col, int32_t line_step, int32_t col_step,
                         bool first_line);
-// Shared: a terrain character drawn with weights from four neighbouring characters.
+// A terrain character drawn with weights from four neighbouring characters.
 int choose_terrain_char(int c1, int c2, int c3, int c4);
 
 // The border of an outdoor sector that the hero crosses, and where the next
@@ -22,13 +21,13 @@ struct SectorCrossing {
   bool top_or_left = false;  // the top or left border
 };
 
-// Shared: for the border under the hero, copies the three lines or columns
+// For the border under the hero, copies the three lines or columns
 // next to it to the far side of the map and sets the arguments of
 // make_outdoor_level for the next sector.
 void cross_sector_border(SectorCrossing *crossing, GridPos hero_pos);
-// Shared: whether a position lies in the strip that comes along.
+// Whether a position lies in the strip that comes along.
 bool in_crossed_strip(const SectorCrossing &crossing, GridPos p);
-// Shared: moves a position of the strip to the far side.
+// Moves a position of the strip to the far side.
 void shift_to_far_side(const SectorCrossing &crossing, GridPos *p);
-// Shared: the hero's square in the next sector, one coordinate kept.
+// The hero's square in the next sector, one coordinate kept.
 void enter_next_sector(const SectorCrossing &crossing, GridPos *hero_pos);

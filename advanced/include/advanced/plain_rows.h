@@ -1,5 +1,4 @@
-// Rows of plain text put on a window as cells. The shared routine relies on
-// this header declaring put_plain_row.
+// Rows of plain text put on a window as cells in one curses call.
 #pragma once
 
 #include <curses.h>

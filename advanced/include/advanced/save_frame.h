@@ -1,7 +1,6 @@
 // The save frame the advanced games share: the "S" command with its
 // questions, the save through a temporary file moved into place, and the end
-// of a failed restore. save_shared.cpp is compiled into every game whose own
-// save_frame.h declares these routines and the names they read.
+// of a failed restore, over each game's file names and windows.
 #pragma once
 
 #include <files.h>
@@ -15,6 +14,12 @@
 
 // What write_save_file gives for a file that was not written whole.
 constexpr int kSaveNotWritten = -1;
+
+// The "S" command; true when the game has been saved.
+bool save_command();
+// Each game's own: writes the header and the whole state to `fd`; true when
+// all went out.
+bool store_game_file(int fd);
 
 // Each game's own: asks for the save file's name on the message line and
 // puts it in save_path; false when the player cancels.

@@ -1,7 +1,5 @@
 // The scrambler every byte of the save and score files passes through: an
 // exclusive-or with a fixed key that restarts at key byte 0 on every call.
-// scrambler_shared.cpp is compiled into every game whose own scrambler.h
-// declares it.
 #pragma once
 
 #include <cstddef>

@@ -1,7 +1,6 @@
 // The fields, records and level sections of a saved state, each written and
 // read through the scrambler, with the error flags every writer and reader
-// shares. state_shared.cpp is compiled into every game whose own
-// state_fields.h declares these routines over its own records.
+// shares, over each game's own records.
 #pragma once
 
 #include <curses.h>

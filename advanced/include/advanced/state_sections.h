@@ -1,8 +1,6 @@
 // Sections of the saved state the advanced games write alike over their own
 // tables: the trap table, what the player knows of the item kinds, and the
 // destination of a creature; with the text checks a restore makes.
-// state_sections_shared.cpp is compiled into every game whose own
-// state_sections.h declares these routines over its own tables.
 #pragma once
 
 #include <kinds.h>
