@@ -1,6 +1,6 @@
 // The hero's abilities in effect and what a missile flies over.
 #include <advanced/hero_stats.h>
-#include <equipment.h>  // the worn slots
+#include <game_state.h>  // the worn slots
 #include <records.h>
 
 // The ability in effect: gauntlets of the kind fix it at 18, or 3 when cursed.

@@ -1,7 +1,7 @@
 // Emptying an item's equipment slot and using up one item of a pack entry,
 // over each game's slots (equipment.h) and pack (pack.h).
 #include <advanced/pack.h>
-#include <equipment.h>
+#include <game_state.h>  // the worn slots
 #include <lists.h>
 #include <pack.h>
 

@@ -2,7 +2,7 @@
 // text of ring names, over each game's eight ring slots (equipment.h).
 #include <advanced/rings.h>
 #include <advanced/throwing.h>
-#include <equipment.h>
+#include <game_state.h>  // the worn slots
 #include <random.h>
 
 #include <cstdio>

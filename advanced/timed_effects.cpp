@@ -3,7 +3,7 @@
 // disease and invisibility. Each game defines try_spawn_wanderer,
 // search_surroundings, teleport_hero and reveal_room_at itself.
 #include <advanced/timed_effects.h>
-#include <equipment.h>
+#include <game_state.h>  // the worn slots
 #include <hero_stats.h>
 #include <map_helpers.h>
 #include <messages.h>

@@ -5,22 +5,11 @@
 #pragma once
 
 #include <advanced/worn_magic.h>
+#include <game_state.h>  // the worn slots
 #include <records.h>
 
 #include <cstdint>
 
-constexpr int kRingSlots = 8;  // 0 to 3 the left hand, 4 to 7 the right
-constexpr int kMiscSlots = 6;  // boots, bracers, cloak, gauntlets, amulet, necklace
-constexpr int kBootsSlot = 0;
-constexpr int kBracersSlot = 1;
-constexpr int kCloakSlot = 2;
-constexpr int kGauntletsSlot = 3;
-constexpr int kAmuletSlot = 4;
-constexpr int kNecklaceSlot = 5;
-extern ItemRec *worn_armour;
-extern ItemRec *worn_misc[kMiscSlots];
-extern ItemRec *worn_rings[kRingSlots];
-extern ItemRec *wielded_weapon;
 
 // "w": the old weapon comes off after one delay, the new one is chosen and
 // wielded after another.
