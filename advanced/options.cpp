@@ -72,3 +72,27 @@ int show_quest_option(void *value, WINDOW *win) {
   print_quest_option(value, win);
   return wait_fixed_option(value, win);
 }
+
+void edit_option_rows(WINDOW *win, const OptionRow *rows, int count, void (*ring)()) {
+  for (int i = 0; i < count; i++) {
+    waddstr(win, rows[i].prompt);
+    rows[i].show_routine(rows[i].value, win);
+    waddch(win, '\n');
+  }
+  int i = 0;
+  while (i < count) {
+    const OptionRow &row = rows[i];
+    wmove(win, i, 0);
+    waddstr(win, row.prompt);
+    int result = row.edit_routine(row.value, win);
+    if (result == kEditDone) {
+      i++;
+    } else if (result == kEditCancel) {
+      break;
+    } else if (i > 0) {
+      i--;
+    } else {
+      ring();
+    }
+  }
+}

@@ -33,3 +33,8 @@ int edit_string_option(void *value, WINDOW *win);
 int show_quest_option(void *value, WINDOW *win);
 // A row that cannot change: waits for return, escape or "-".
 int wait_fixed_option(void *value, WINDOW *win);
+
+// Shows the prompt and value of each of the `count` rows on `win`, one a
+// line, then edits them from the first: a row done goes on to the next, a
+// cancel ends the editing, "-" goes back a row and `ring` sounds at the first.
+void edit_option_rows(WINDOW *win, const OptionRow *rows, int count, void (*ring)());
