@@ -109,30 +109,18 @@ void prepare_score_file(bool read_only) {
     rewind(score_file);
     return;
   }
-  if (read_only) {
-    score_file = fopen(kScoreFileName, "r");
-    return;
-  }
-  score_file = fopen(kScoreFileName, "r+");
-  if (score_file == nullptr && errno == ENOENT) {
-    score_file = fopen(kScoreFileName, "w+");
-    if (score_file != nullptr) {
-      mode_t mask = umask(0);
-      umask(mask);
-      fchmod(fileno(score_file), 0664 & ~mask);
-    }
-  }
-  if (score_file == nullptr) {
+  // A file the player cannot write is still shown, saying so, at the end.
+  score_file = platform::open_score_stream(kScoreFileName, 0664, !read_only, &score_file_state);
+  if (score_file_state == platform::KeptFile::failed && !read_only) {
     fprintf(stderr, "Could not open %s for writing: %s\n", kScoreFileName, strerror(errno));
     fflush(stderr);
-    // The list on disk is still shown at the end.
-    score_file = fopen(kScoreFileName, "r");
   }
 }
 
 void prepare_log_file() {
-  log_file = fopen(kLogFileName, "a");
-  if (log_file == nullptr) {
+  platform::KeptFile state;
+  log_file = platform::open_log_stream(kLogFileName, 0666, &state);
+  if (log_file == nullptr && !platform::say_refused(stderr, state, "log file")) {
     fprintf(stderr, "Could not open %s for appending: %s\n", kLogFileName, strerror(errno));
     fflush(stderr);
   }

@@ -4,11 +4,12 @@
 #pragma once
 
 #include <advanced/scores.h>
+#include <files.h>  // kScoreEntries
+#include <platform/files.h>
 
 #include <cstddef>
 #include <cstdint>
 
-constexpr int kScoreEntries = 20;
 constexpr size_t kScoreLoginSize = 80;  // on disk: the 8 user bytes and zeros
 constexpr size_t kScoreEntryBytes =
     kScoreNameSize + kScoreHostSize + kScoreLoginSize + kScoreTextSize;  // 269
@@ -26,8 +27,9 @@ void fill_score_table(ScoreEntry *table);
 // Reads the 20 entries from the current position of `fd` into `table`. An
 // entry that is short, has an unterminated name, does not parse, or holds a
 // reason, class or relic outside its table is dropped: the good entries
-// move up and the filler stays below them. Returns the count of good ones.
-int read_score_file(int fd, ScoreEntry *table);
+// move up and the filler stays below them. Returns the count of good ones;
+// *read (unless null) is damaged when an entry was short or did not parse.
+int read_score_file(int fd, ScoreEntry *table, platform::ScoreRead *read = nullptr);
 // Writes the whole table at offset 0 of `fd`; true when every byte went out.
 bool write_score_file(int fd, const ScoreEntry *table);
 
@@ -40,5 +42,6 @@ void write_log_line(uint32_t score, int32_t reason, int32_t cause);
 // Lists the pack, identified, on the cleared screen, then the purse.
 void show_final_pack(const char *title);
 // Records the ending in the score file under its lock and shows the list;
-// reason -1 only shows it.
+// reason -1 only shows it. A file that is read-only or damaged is shown and
+// never written, saying so; a refused one gets a line in place of the list.
 void update_top_ten(uint32_t score, int32_t reason, int32_t cause);

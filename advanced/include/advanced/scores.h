@@ -3,6 +3,8 @@
 // 32-bit values checked against each game's tables, and printing the list.
 #pragma once
 
+#include <platform/files.h>
+
 #include <cstddef>
 #include <cstdint>
 
@@ -38,11 +40,23 @@ int insert_score_entry(ScoreEntry *table, int entries, const char *name, uint32_
                        int16_t class_index, const char *host, const char *user);
 // Reads one piece of `size` bytes, unscrambled; false when the file had fewer.
 bool read_score_piece(int fd, char *piece, size_t size);
-// Takes the numbers of an entry's text piece into 32-bit values first; false
-// when it does not parse or a number lies outside its field, the reasons, the
-// `classes` or `relics` rows, or below `lowest_killer`.
-bool parse_score_text(const char *text, ScoreEntry *e, long classes, long relics,
-                      long lowest_killer);
+// How an entry of the score file read.
+enum class ScoreText {
+  good,        // taken
+  left_out,    // as the game writes its filler: read, but not an entry to show
+  unreadable,  // short, or its text does not parse: the file is damaged
+};
+// Takes the numbers of an entry's text piece into 32-bit values first (`e` is
+// changed only when good); left out when a number lies outside its field, the
+// reasons, the `classes` or `relics` rows, or below `lowest_killer`.
+ScoreText parse_score_text(const char *text, ScoreEntry *e, long classes, long relics,
+                           long lowest_killer);
+// Reads the game's kScoreEntries entries from the current position of `fd`
+// into `table` with `read_entry`: the good ones move up and the filled-in
+// entries follow. *read (unless null) tells whether the file was empty, read
+// whole or is damaged. Returns the count of good entries.
+int gather_score_entries(int fd, ScoreEntry *table, ScoreText (*read_entry)(int, ScoreEntry *),
+                         platform::ScoreRead *read);
 // Prints the list of `entries` on standard output, entries of score 0 left
 // out; with `with_names` each one's host and login.
 void print_score_list(const ScoreEntry *table, int entries, bool with_names);
