@@ -1,5 +1,5 @@
 // Emptying an item's equipment slot and using up one item of a pack entry,
-// over each game's slots (equipment.h) and pack (pack.h).
+// over each game's slots (game_state.h) and pack (pack.h).
 #include <advanced/pack.h>
 #include <game_state.h>  // the worn slots
 #include <lists.h>

@@ -1,5 +1,5 @@
 // The summed bonus of a ring kind, the food a worn ring burns and the bonus
-// text of ring names, over each game's eight ring slots (equipment.h).
+// text of ring names, over each game's eight ring slots (game_state.h).
 #include <advanced/rings.h>
 #include <advanced/throwing.h>
 #include <game_state.h>  // the worn slots
