@@ -269,7 +269,14 @@ bool begin_save(SaveFile *save, const char *target, mode_t mode) {
     return false;
   }
   snprintf(save->target_path, sizeof save->target_path, "%s", target);
-  snprintf(save->temp_path, sizeof save->temp_path, "%s%s", target, kSaveTempSuffix);
+  // The temporary file's own name must fit a file name too: a target whose
+  // name fills it has its name cut for the temporary file only.
+  const char *slash = strrchr(target, '/');
+  size_t folder = slash == nullptr ? 0 : static_cast<size_t>(slash - target) + 1;
+  size_t name = length - folder;
+  size_t room = NAME_MAX - (sizeof kSaveTempSuffix - 1);
+  int kept = static_cast<int>(folder + (name > room ? room : name));
+  snprintf(save->temp_path, sizeof save->temp_path, "%.*s%s", kept, target, kSaveTempSuffix);
   int fd = -1;
   for (int attempt = 0; fd < 0; attempt++) {
     if (create_locked_temp(save->temp_path, mode, &fd)) break;

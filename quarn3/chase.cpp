@@ -7,6 +7,7 @@
 #include <messages.h>
 #include <movement.h>
 #include <squares.h>
+#include <surroundings.h>
 #include <windows.h>
 
 #include <climits>
@@ -122,14 +123,3 @@ bool choose_chase_square(CreatureRec *monster, GridPos target) {
   return best != 0;
 }
 
-bool check_diagonal_step(GridPos from, GridPos to) {
-  if (from.x == to.x || from.y == to.y) return true;
-  return can_step_onto(level_char_at(to.y, from.x)) && can_step_onto(level_char_at(from.y, to.x));
-}
-
-bool is_spot_visible(int y, int x) {
-  if (hero.flags & CF_BLIND) return false;
-  const RoomRec *room = find_room_at(GridPos{x, y});
-  if (room != nullptr && room == find_room_at(hero.pos) && !(room->flags & RF_DARK)) return true;
-  return distance_squared(GridPos{x, y}, hero.pos) < 3;
-}

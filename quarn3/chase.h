@@ -1,5 +1,4 @@
-// Monsters chasing their goals, and the rules of steps and sight they share
-// with the hero.
+// Monsters chasing their goals.
 #pragma once
 
 #include <records.h>
@@ -15,8 +14,3 @@ void rouse_monster_at(GridPos pos, GridPos *goal);
 // Picks the next square toward `target` into chase_target; true when it is
 // not the target yet.
 bool choose_chase_square(CreatureRec *monster, GridPos target);
-// True for a straight step, or a diagonal one whose two corner squares of
-// the level map can both be stepped onto.
-bool check_diagonal_step(GridPos from, GridPos to);
-// Whether the hero can see the square.
-bool is_spot_visible(int y, int x);

@@ -11,12 +11,14 @@
 #include <lists.h>
 #include <messages.h>
 #include <monster_kinds.h>
-#include <movement.h>
 #include <options.h>
 #include <pack.h>
 #include <potions.h>
+#include <rings.h>
+#include <saving_throws.h>
 #include <squares.h>
 #include <status.h>
+#include <surroundings.h>
 #include <turn_state.h>
 #include <weapon_kinds.h>
 #include <weapons.h>
@@ -100,8 +102,6 @@ void copy_field(char *out, const char *field, size_t field_size) {
 
 int32_t gold_for_depth() { return random_below(10 * (depth + 5)) + 2; }
 
-bool saves_against_magic() { return random_below(20) + 1 >= 17 - hero.stats.level / 2; }
-
 // The leprechaun's theft.
 void steal_gold() {
   int32_t before = purse;
@@ -142,7 +142,7 @@ bool steal_magic_item(ListNode *nymph) {
 }
 
 void sting() {
-  if (random_below(20) + 1 >= 14 - hero.stats.level / 2) return;
+  if (saves_against_poison()) return;
   if (wears_ring(kRingSustainStrength)) {
     show_message("%s", terse ? "Sting has no effect" : "A sting momentarily weakens you");
   } else {

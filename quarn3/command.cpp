@@ -1,8 +1,10 @@
 // One turn: the timers, the hero's actions with their counts and the "f"
 // prefix, and the table of what each key does.
+#include <armour.h>
 #include <chance.h>
 #include <command.h>
 #include <commands.h>
+#include <eating.h>
 #include <files.h>
 #include <item_kinds.h>
 #include <keys.h>
@@ -14,12 +16,14 @@
 #include <potions.h>
 #include <quit_prompt.h>
 #include <records.h>
+#include <rings.h>
 #include <save.h>
 #include <scrolls.h>
 #include <search.h>
 #include <squares.h>
 #include <status.h>
 #include <sticks.h>
+#include <surroundings.h>
 #include <timers.h>
 #include <turn_state.h>
 #include <vers.h>

@@ -5,11 +5,11 @@
 #include <item_kinds.h>
 #include <messages.h>
 #include <monsters.h>
-#include <movement.h>
 #include <options.h>
 #include <pack.h>
-#include <potions.h>
 #include <records.h>
+#include <rings.h>
+#include <surroundings.h>
 #include <timers.h>
 #include <turn_state.h>
 

@@ -1,5 +1,4 @@
-// The kind tables, the looks dealt out to the kinds of a new game and the
-// hero's starting statistics.
+// The kind tables and the looks dealt out to the kinds of a new game.
 #include <chance.h>
 #include <item_kinds.h>
 #include <lists.h>
@@ -167,12 +166,6 @@ char *stick_guess[kStickKinds];
 
 namespace {
 
-constexpr int32_t kStartingHp = 12;
-constexpr int kStrongHeroDraw = 7;  // one game in a hundred starts with 18/xx
-constexpr int32_t kStrongStrength = 18;
-constexpr int32_t kStrength = 16;
-constexpr int32_t kNoArmour = 10;
-
 constexpr int kFewestWords = 2;
 constexpr int kWordSpread = 4;       // 2 to 5 words
 constexpr int kSyllableSpread = 3;   // 1 to 3 syllables a word
@@ -218,26 +211,6 @@ void deal_looks(const char **looks, int kinds, const char *const *pool, int pool
 }
 
 }  // namespace
-
-void set_up_hero() {
-  StatBlock &stats = hero.stats;
-  stats.level = 1;
-  stats.exp = 0;
-  stats.hp = kStartingHp;
-  max_hp = kStartingHp;
-  if (random_below(100) == kStrongHeroDraw) {
-    stats.strength = kStrongStrength;
-    stats.exceptional = random_below(100) + 1;
-  } else {
-    stats.strength = kStrength;
-    stats.exceptional = 0;
-  }
-  memcpy(stats.damage, "1d4", sizeof "1d4");
-  stats.armour = kNoArmour;
-  hero.pack = nullptr;
-  food_left = kStartingFood;
-  max_stats = stats;
-}
 
 void accumulate_kind_odds() {
   accumulate(item_class_table, item_class_odds, kItemClassRows, "things");

@@ -1,6 +1,5 @@
 // The kinds of magic items and the item classes, the looks each new game
-// gives the unidentified kinds, what the player knows of them, and the hero's
-// starting statistics.
+// gives the unidentified kinds, and what the player knows of them.
 #pragma once
 
 #include <cstdint>
@@ -98,7 +97,6 @@ struct KindNames {
   const char *look;
 };
 
-void set_up_hero();
 // The running sums of every chance table and the looks of a new game, in
 // the order of their draws.
 void deal_out_kinds();

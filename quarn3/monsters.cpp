@@ -7,14 +7,15 @@
 #include <fatal.h>
 #include <item_kinds.h>
 #include <keys.h>
-#include <levels.h>
 #include <lists.h>
 #include <messages.h>
 #include <monster_kinds.h>
 #include <monsters.h>
 #include <options.h>
-#include <potions.h>
 #include <quit_prompt.h>
+#include <rings.h>
+#include <rooms.h>
+#include <saving_throws.h>
 #include <squares.h>
 #include <timers.h>
 #include <windows.h>
@@ -136,7 +137,7 @@ ListNode *wake(int y, int x) {
       ((hero_room != nullptr && !(hero_room->flags & RF_DARK)) ||
        distance_squared(monster->pos, hero.pos) < 3) &&
       !(monster->flags & CF_FOUND)) {
-    if (random_below(20) + 1 < 17 - hero.stats.level / 2) {
+    if (fails_magic_save(hero.stats.level)) {
       show_message("The umber hulk's gaze has confused you.");
       int turns = random_below(kGazeTurns) + kGazeTurns;
       TimerSlot *slot = (hero.flags & CF_CONFUSED) ? find_fuse_slot(end_confusion) : nullptr;

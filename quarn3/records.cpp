@@ -17,6 +17,7 @@ TimerSlot timer_slots[kTimerSlots];
 
 int32_t live_records;
 int32_t depth = 1;
+int32_t max_depth;
 int32_t purse;
 // A new game starts fed, as after a meal.
 int32_t food_left = kStartingFood;

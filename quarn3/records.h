@@ -139,6 +139,7 @@ extern TimerSlot timer_slots[kTimerSlots];
 
 extern int32_t live_records;  // blocks from new_list_node not yet freed
 extern int32_t depth;
+extern int32_t max_depth;  // the deepest level reached
 extern int32_t purse;
 constexpr int32_t kStartingFood = 1300;
 extern int32_t food_left;

@@ -19,7 +19,6 @@
 
 #include <cctype>
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -208,7 +207,6 @@ void update_top_ten(int amount, int ending, int killer) {
   if (score_file == nullptr && !refused) return;
   ScoreEntry table[kScoreEntries];
   for (ScoreEntry &entry : table) fill_noise(entry);
-  signal(SIGINT, SIG_DFL);
   Listing listing = Listing::normal;
   if (ending == kEndDeath || ending == kEndWin) {
     if (stdscr != nullptr && !isendwin()) {

@@ -7,7 +7,6 @@
 #include <lists.h>
 #include <messages.h>
 #include <monsters.h>
-#include <movement.h>
 #include <options.h>
 #include <pack.h>
 #include <potions.h>
@@ -15,6 +14,7 @@
 #include <scrolls.h>
 #include <squares.h>
 #include <status.h>
+#include <surroundings.h>
 #include <turn_state.h>
 #include <weapons.h>
 #include <windows.h>

@@ -1,4 +1,5 @@
-// Reading the level windows square by square.
+// The map's questions: the level windows read square by square, whether a
+// step may be taken, the room and the monster at a square.
 #include <squares.h>
 #include <windows.h>
 
@@ -58,6 +59,11 @@ int view_char_at(int y, int x) { return window_char(hero_view, y, x); }
 bool can_step_onto(int glyph) {
   if (glyph == ' ' || glyph == '&' || glyph == '-' || glyph == '|') return false;
   return !(glyph >= 0 && glyph < 128 && isalpha(glyph));
+}
+
+bool check_diagonal_step(GridPos from, GridPos to) {
+  if (from.x == to.x || from.y == to.y) return true;
+  return can_step_onto(level_char_at(to.y, from.x)) && can_step_onto(level_char_at(from.y, to.x));
 }
 
 RoomRec *find_room_at(const GridPos &pos) {

@@ -1,4 +1,5 @@
-// What lies at a square of the level, and which room holds it.
+// What lies at a square of the level, which room holds it, and whether a step
+// may be taken there.
 #pragma once
 
 #include <curses.h>
@@ -23,6 +24,9 @@ void read_window_row(WINDOW *win, int y, int x, int count, int *glyphs);
 void read_map_row(int y, int x, int count, int *glyphs);
 // False for rock, a secret door, the walls and any letter (a monster).
 bool can_step_onto(int glyph);
+// True for a straight step, or a diagonal one whose two corner squares of
+// the level map can both be stepped onto.
+bool check_diagonal_step(GridPos from, GridPos to);
 // The node of the monster standing at `pos`, or none.
 ListNode *find_monster_at(const GridPos &pos);
 // True when the first item lying at (y, x) is a scroll of scare monster.

@@ -6,18 +6,19 @@
 #include <curses.h>
 #include <death.h>
 #include <item_kinds.h>
-#include <levels.h>
 #include <lists.h>
 #include <messages.h>
 #include <monster_kinds.h>
 #include <monsters.h>
-#include <movement.h>
 #include <options.h>
 #include <pack.h>
 #include <records.h>
+#include <rooms.h>
+#include <saving_throws.h>
 #include <scrolls.h>
 #include <squares.h>
 #include <sticks.h>
+#include <surroundings.h>
 #include <turn_state.h>
 #include <weapons.h>
 #include <windows.h>
@@ -39,8 +40,6 @@ constexpr int kBoltReach = 6;
 constexpr int kBoltDice = 6;
 constexpr int kBoltSides = 6;
 constexpr int32_t kSureHit = 100;
-constexpr int kSaveDie = 20;
-constexpr int kSaveBase = 17;
 constexpr int kMonsterKinds = 26;
 constexpr int kTeleportTries = 1000;
 
@@ -278,8 +277,6 @@ bool drain_life() {
 }
 
 }  // namespace
-
-bool fails_magic_save(int32_t level) { return random_below(kSaveDie) + 1 < kSaveBase - level / 2; }
 
 void prepare_new_stick(ItemRec *item) {
   bool staff = item->kind >= 0 && item->kind < kStickKinds && stick_type[item->kind] != nullptr &&

@@ -11,5 +11,3 @@ void prepare_new_stick(ItemRec *item);
 // Drains the monsters in the rectangle (both ends included) by the hero's
 // hit points shared among them; the hero keeps half his.
 void zap_drain_life(int y1, int y2, int x1, int x2);
-// True when a creature of level `level` fails its save against magic.
-bool fails_magic_save(int32_t level);

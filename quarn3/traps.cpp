@@ -9,6 +9,7 @@
 #include <messages.h>
 #include <options.h>
 #include <potions.h>
+#include <rings.h>
 #include <traps.h>
 #include <turn_state.h>
 #include <weapons.h>

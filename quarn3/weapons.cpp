@@ -1,11 +1,9 @@
-// Weapon stats and names; wielding, wearing, taking off, dropping, throwing
-// and eating; the flight of thrown objects and where they land.
+// Weapon stats and names; wielding, dropping and throwing; the flight of
+// thrown objects and where they land.
 #include <chance.h>
-#include <chase.h>
 #include <combat.h>
 #include <curses.h>
 #include <daemons.h>
-#include <files.h>
 #include <item_kinds.h>
 #include <items.h>
 #include <keys.h>
@@ -16,6 +14,7 @@
 #include <pack.h>
 #include <potions.h>
 #include <squares.h>
+#include <surroundings.h>
 #include <timers.h>
 #include <turn_state.h>
 #include <weapon_kinds.h>
@@ -34,10 +33,6 @@ namespace {
 
 constexpr int kGroupLeast = 8;
 constexpr int kGroupSpread = 8;
-constexpr int kGoodFoodChance = 70;  // a draw of at most this tastes good
-constexpr int32_t kLeastMeal = 1100;
-constexpr int kMealSpread = 400;
-constexpr int32_t kMostFood = 2000;
 constexpr int kConfusedAimChance = 80;  // a draw above this aims at random
 
 ItemRec *item_of(ListNode *node) { return static_cast<ItemRec *>(node->data); }
@@ -198,44 +193,6 @@ void wield_command() {
   cur_weapon = item;
 }
 
-void wear_command() {
-  if (cur_armour != nullptr) {
-    append_message("You are already wearing some");
-    if (!terse) append_message(".  You'll have to take it off first");
-    flush_message();
-    after = false;
-    return;
-  }
-  ListNode *node = choose_pack_item("wear", kArmour);
-  if (node == nullptr) return;
-  ItemRec *item = item_of(node);
-  if (item->cls != kArmour) {
-    show_message("You can't wear that.");
-    return;
-  }
-  pass_idle_turn();
-  append_message("%s", terse ? "W" : "You are now w");
-  const char *name = item->kind >= 0 && item->kind < kArmourKinds
-                         ? armour_kind_table[item->kind].name
-                         : "armor";
-  show_message("earing %s.", name);
-  cur_armour = item;
-  item->flags |= IF_KNOWN;
-}
-
-void remove_worn_command() {
-  ItemRec *item = cur_armour;
-  if (item == nullptr) {
-    show_message("%s", terse ? "Not wearing armor" : "You aren't wearing any armor");
-    return;
-  }
-  if (!release_item_check(item)) return;
-  ListNode *node = hero.pack;
-  while (node != nullptr && node->data != item) node = node->next;
-  append_message("%s", terse ? "Was" : "You used to be ");
-  show_message(" wearing %c) %s", pack_letter(node), describe_item(item, true));
-}
-
 void drop_command() {
   int here = level_char_at(hero.pos.y, hero.pos.x);
   if (here != '.' && here != '#') {
@@ -316,28 +273,4 @@ void drop_object_near(ListNode *node, bool report) {
       show_message("%s vanishes as it hits the ground.", describe_item(item, true));
   }
   free_item_node(node);
-}
-
-void eat_command() {
-  ListNode *node = choose_pack_item("eat", kFood);
-  if (node == nullptr) return;
-  ItemRec *item = item_of(node);
-  if (item->cls != kFood) {
-    show_message("%s", terse ? "That's Inedible!" : "Ugh, you would get ill if you ate that.");
-    return;
-  }
-  if (item->kind == kFoodFruit) {
-    show_message("My, that was a yummy %s", fruit_name);
-  } else if (random_below(100) > kGoodFoodChance) {
-    show_message("Yuk, this food tastes awful");
-    hero.stats.exp++;
-    update_experience_level();
-  } else {
-    show_message("Yum, that tasted good");
-  }
-  food_left += random_below(kMealSpread) + kLeastMeal;
-  if (food_left > kMostFood) food_left = kMostFood;
-  hunger_state = 0;
-  if (item == cur_weapon) cur_weapon = nullptr;
-  use_one_unit(node);
 }

@@ -1,5 +1,5 @@
-// Weapons, throwing, armour and eating: wield, wear, take off, drop, throw
-// and eat, the flight of a thrown object and where things land.
+// Weapons and throwing: wield, drop and throw, the flight of a thrown object
+// and where things land.
 #pragma once
 
 #include <records.h>
@@ -22,10 +22,7 @@ bool is_item_in_use(const ItemRec *item);
 // cursed item in use is refused with a message.
 bool release_item_check(ItemRec *item);
 void wield_command();
-void wear_command();
-void remove_worn_command();
 void drop_command();
-void eat_command();
 void throw_command(int dy, int dx);
 // Moves the item from the hero's square along the delta to where it stops.
 void fly_thrown_object(ItemRec *item, int dy, int dx);

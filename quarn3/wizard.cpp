@@ -6,14 +6,15 @@
 #include <item_kinds.h>
 #include <items.h>
 #include <keys.h>
-#include <lists.h>
 #include <levels.h>
+#include <lists.h>
 #include <messages.h>
-#include <movement.h>
 #include <pack.h>
 #include <records.h>
+#include <rooms.h>
 #include <squares.h>
 #include <sticks.h>
+#include <surroundings.h>
 #include <turn_state.h>
 #include <weapon_kinds.h>
 #include <weapons.h>

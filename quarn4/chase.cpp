@@ -1,5 +1,5 @@
 // Monster chasing: the daemon walk, chase steps through room exits, the
-// dragon's flame, picking up goals, and the diagonal and visibility rules.
+// dragon's flame and picking up goals.
 #include <chance.h>
 #include <chase.h>
 #include <combat.h>
@@ -9,8 +9,9 @@
 #include <lists.h>
 #include <monsters.h>
 #include <movement.h>
-#include <rooms.h>
+#include <squares.h>
 #include <sticks.h>
+#include <surroundings.h>
 #include <turn_state.h>
 #include <world.h>
 
@@ -18,8 +19,6 @@
 
 namespace {
 
-// Squared distance below which the hero sees a monster whatever the light.
-constexpr int kNearDistance = 3;
 constexpr int kFlameReach = 36;
 constexpr int kFlameChance = 5;
 constexpr int kConfusedChance = 5;
@@ -31,22 +30,12 @@ constexpr int kPercent = 100;
 // The next monster of the daemon's walk; moved on when that monster is freed.
 EntityRec *walk_next;
 
-int distance(const GridPos &a, const GridPos &b) {
-  int dx = a.x - b.x, dy = a.y - b.y;
-  return dx * dx + dy * dy;
-}
-
-// Rock, walls and monster letters block a diagonal corner; off the map is rock.
-bool blocks_corner(int x, int y) {
-  return !on_map(x, y) || !can_step_onto(map_chars[square_index(x, y)]);
-}
-
 int sign(int n) { return n < 0 ? -1 : n > 0 ? 1 : 0; }
 
 // The exit of `room` nearest to the goal, against the best so far.
 void nearest_exit(const RoomRec &room, const GridPos &goal, GridPos *best, int *best_distance) {
   for (int i = 0; i < room.exit_count && i < kMaxExits; i++) {
-    int d = distance(room.exits[i], goal);
+    int d = distance_squared(room.exits[i], goal);
     if (d < *best_distance) {
       *best_distance = d;
       *best = room.exits[i];
@@ -60,7 +49,7 @@ bool breathes_flame(EntityRec *monster) {
   int dx = hero.c.pos.x - at.x, dy = hero.c.pos.y - at.y;
   if (monster->c.letter != 'D') return false;
   if (!(dx == 0 || dy == 0 || abs(dx) == abs(dy))) return false;
-  if (distance(at, hero.c.pos) > kFlameReach || has_flag(monster->c.flags, CF_CANCELLED))
+  if (distance_squared(at, hero.c.pos) > kFlameReach || has_flag(monster->c.flags, CF_CANCELLED))
     return false;
   if (random_below(kFlameChance) != 0) return false;
   launch_bolt(at, GridPos{static_cast<int8_t>(sign(dx)), static_cast<int8_t>(sign(dy))}, "flame");
@@ -71,20 +60,6 @@ bool breathes_flame(EntityRec *monster) {
 }
 
 }  // namespace
-
-bool check_diagonal_step(const GridPos &from, const GridPos &to) {
-  if (from.x == to.x || from.y == to.y) return true;
-  return !blocks_corner(from.x, to.y) && !blocks_corner(to.x, from.y);
-}
-
-bool is_monster_visible(const EntityRec &monster) {
-  if (has_flag(hero.c.flags, CF_BLIND)) return false;
-  if (has_flag(monster.c.flags, CF_INVISIBLE) && !has_flag(hero.c.flags, CF_SEES_INVISIBLE))
-    return false;
-  if (distance(monster.c.pos, hero.c.pos) < kNearDistance) return true;
-  const RoomRec *room = hero.c.room;
-  return room != nullptr && monster.c.room == room && !has_flag(room->flags, ROOM_DARK);
-}
 
 void forget_goal_target(const GridPos *target) {
   for (EntityRec *monster = level_monsters; monster != nullptr; monster = monster->next)
@@ -196,7 +171,7 @@ bool choose_chase_square(EntityRec *monster, const GridPos &target) {
     return !same_pos(chase_square, target) && !same_pos(chase_square, hero.c.pos);
   }
   chase_square = c.pos;
-  int best = distance(c.pos, target);
+  int best = distance_squared(c.pos, target);
   int count = 1;
   for (int x = c.pos.x - 1; x <= c.pos.x + 1; x++) {
     for (int y = c.pos.y - 1; y <= c.pos.y + 1; y++) {
@@ -207,7 +182,7 @@ bool choose_chase_square(EntityRec *monster, const GridPos &target) {
       if (shown == '?' && scare_monster_lies_at(square)) continue;
       const EntityRec *standing = map_monsters[square_index(x, y)];
       if (standing != nullptr && standing->c.letter == 'M') continue;
-      int d = distance(square, target);
+      int d = distance_squared(square, target);
       if (d < best) {
         best = d;
         count = 1;

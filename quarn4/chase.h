@@ -1,6 +1,5 @@
 // Monsters chasing their goals: the monster daemon, one chase step, the
-// choice of the next square and of a goal, and the rules shared with the
-// hero (diagonal steps, whether the hero sees a monster).
+// choice of the next square and of a goal.
 #pragma once
 
 #include <records.h>
@@ -14,12 +13,6 @@ int step_chasing_monster(EntityRec *monster);
 bool choose_chase_square(EntityRec *monster, const GridPos &target);
 // The goal of a monster that starts or changes its chase.
 GridPos *pick_monster_goal(const EntityRec &monster);
-// Whether a step between two neighbouring squares is allowed: a diagonal
-// step never cuts the corner of a wall or rock.
-bool check_diagonal_step(const GridPos &from, const GridPos &to);
-// Whether the hero sees the monster: not blind, the monster not invisible
-// unless he sees invisible, and within one square or in his lit room.
-bool is_monster_visible(const EntityRec &monster);
 
 // Every monster heading for `target` heads for the hero instead; called by
 // whoever takes a goal's object or monster off the level.

@@ -14,6 +14,7 @@
 #include <options.h>
 #include <potions.h>
 #include <rings.h>
+#include <saving_throws.h>
 #include <status.h>
 #include <surroundings.h>
 #include <text.h>
@@ -44,7 +45,6 @@ constexpr int kVampireChance = 30;
 constexpr int kWraithChance = 15;
 constexpr int kStolenAmounts = 4;
 constexpr int kPercent = 100;
-constexpr int kSaveBase = 14;
 constexpr int kDiceField = 16;
 
 // Reads "NdM" at `*text` within `end`; false when no "d" follows the number.
@@ -427,11 +427,6 @@ int attack_hero(EntityRec *monster) {
   repeat_count = 0;
   draw_status_line();
   return result;
-}
-
-bool roll_saving_throw(int kind) {
-  if (kind == kSaveAgainstMagic) kind -= ring_sum(kRingOfProtection);
-  return random_below(kToHitDie) + 1 >= kind + kSaveBase - hero.c.stats.level / 2;
 }
 
 void purge_monster_record(const GridPos &pos, EntityRec *monster, bool drop) {

@@ -5,8 +5,6 @@
 
 #include <cstdint>
 
-constexpr int kSaveAgainstPoison = 0;
-constexpr int kSaveAgainstMagic = 3;
 constexpr int kExperienceLevels = 20;
 
 extern const int32_t experience_level_table[kExperienceLevels];
@@ -28,8 +26,6 @@ void report_miss(const char *attacker, const char *defender);
 bool attack_monster_at(const GridPos &pos, int letter, EntityRec *weapon, bool thrown);
 // The monster attacks the hero; -1 when it left the level doing so.
 int attack_hero(EntityRec *monster);
-// A saving throw of `kind` (0 poison, 3 magic); true when the hero saves.
-bool roll_saving_throw(int kind);
 // Takes the monster off the level, its pack dropped near it or freed.
 void purge_monster_record(const GridPos &pos, EntityRec *monster, bool drop);
 // Whether detect magic shows the item and a nymph may steal it.

@@ -8,7 +8,6 @@
 #include <eating.h>
 #include <emergency_save.h>
 #include <files.h>
-#include <game_windows.h>
 #include <items.h>
 #include <keys.h>
 #include <levels.h>
@@ -30,6 +29,7 @@
 #include <traps.h>
 #include <turn_state.h>
 #include <weapons.h>
+#include <windows.h>
 #include <world.h>
 
 #include <cctype>

@@ -2,7 +2,6 @@
 // the shell escape.
 #include <commands.h>
 #include <curses.h>
-#include <game_windows.h>
 #include <items.h>
 #include <keys.h>
 #include <levels.h>
@@ -14,6 +13,7 @@
 #include <scores.h>
 #include <text.h>
 #include <turn_state.h>
+#include <windows.h>
 #include <world.h>
 
 #include <cctype>

@@ -11,6 +11,7 @@
 #include <potions.h>
 #include <rings.h>
 #include <rooms.h>
+#include <surroundings.h>
 #include <timers.h>
 #include <turn_state.h>
 #include <world.h>

@@ -169,20 +169,8 @@ void describe_ring(Description &d, const EntityRec &item) {
 
 }  // namespace
 
-EntityRec *find_object_at(const GridPos &pos) {
-  for (EntityRec *item = level_items; item != nullptr; item = item->next)
-    if (same_pos(item->o.pos, pos)) return item;
-  return nullptr;
-}
-
 bool is_scare_monster(const EntityRec &item) {
   return item.o.item_class == '?' && item.o.kind == kScrollOfScareMonster;
-}
-
-bool scare_monster_lies_at(const GridPos &pos) {
-  for (const EntityRec *item = level_items; item != nullptr; item = item->next)
-    if (same_pos(item->o.pos, pos) && is_scare_monster(*item)) return true;
-  return false;
 }
 
 KindKnowledge *knowledge_of(const EntityRec &item) {

@@ -4,12 +4,8 @@
 #include <item_kinds.h>
 #include <records.h>
 
-// The first object lying at `pos` on the level, or none.
-EntityRec *find_object_at(const GridPos &pos);
 // Whether the item is a scroll of scare monster.
 bool is_scare_monster(const EntityRec &item);
-// Whether a scroll of scare monster lies at `pos`.
-bool scare_monster_lies_at(const GridPos &pos);
 // The knowledge of an item's kind, or none for a class without disguises.
 KindKnowledge *knowledge_of(const EntityRec &item);
 

@@ -4,7 +4,6 @@
 #include <cells.h>
 #include <chance.h>
 #include <curses.h>
-#include <game_windows.h>
 #include <items.h>
 #include <levels.h>
 #include <lists.h>
@@ -12,6 +11,8 @@
 #include <passages.h>
 #include <potions.h>
 #include <rooms.h>
+#include <squares.h>
+#include <windows.h>
 #include <world.h>
 
 #include <cstring>
@@ -130,13 +131,6 @@ void place_amulet() {
 }
 
 }  // namespace
-
-int pick_random_room() {
-  int index;
-  do index = random_below(kRoomCount);
-  while (has_flag(rooms[index].flags, ROOM_GONE));
-  return index;
-}
 
 void free_level_records() {
   while (EntityRec *monster = level_monsters) {

@@ -10,8 +10,6 @@ extern int32_t levels_without_food;  // rises with each level built
 
 // Builds the level numbered `depth` and puts the hero on it.
 void build_level();
-// A random room that is not gone.
-int pick_random_room();
 // The objects of a new level.
 void place_level_items();
 // Fills a random room with objects and mean monsters from the next level.

@@ -1,12 +1,12 @@
 // The message line: messages are built in a buffer and shown on the top
 // line, a second one in the same turn waiting at "--More--".
 #include <cells.h>
-#include <game_windows.h>
 #include <keys.h>
 #include <look_around.h>
 #include <messages.h>
 #include <quit_prompt.h>
 #include <text.h>
+#include <windows.h>
 #include <world.h>
 
 #include <cctype>

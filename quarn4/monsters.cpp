@@ -6,14 +6,14 @@
 #include <daemons.h>
 #include <items.h>
 #include <keys.h>
-#include <levels.h>
 #include <lists.h>
 #include <messages.h>
 #include <monsters.h>
-#include <movement.h>
 #include <options.h>
 #include <rings.h>
 #include <rooms.h>
+#include <saving_throws.h>
+#include <squares.h>
 #include <timers.h>
 #include <world.h>
 

@@ -1,17 +1,16 @@
 // The hero's movement: one step at a time, with confusion, the bear trap,
 // doors, traps, passages and the turns a run takes at passage bends.
 #include <chance.h>
-#include <chase.h>
 #include <combat.h>
 #include <curses.h>
-#include <game_windows.h>
-#include <items.h>
 #include <messages.h>
 #include <movement.h>
 #include <options.h>
 #include <rooms.h>
+#include <squares.h>
 #include <traps.h>
 #include <turn_state.h>
+#include <windows.h>
 #include <world.h>
 
 #include <cctype>
@@ -80,11 +79,6 @@ void take_step(const GridPos &target) {
 }
 
 }  // namespace
-
-bool can_step_onto(int map_char) {
-  if (map_char == ' ' || map_char == '-' || map_char == '|') return false;
-  return !(map_char >= 0 && map_char <= 0x7f && isalpha(map_char));
-}
 
 void move_hero(int dy, int dx) {
   first_move = 0;

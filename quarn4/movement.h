@@ -6,9 +6,6 @@
 extern GridPos step_target;  // the square the hero is stepping to
 extern GridPos random_step;  // the square pick_random_step chose
 
-// False for rock, walls and monster letters; true for what a creature may
-// step onto.
-bool can_step_onto(int map_char);
 // One step of the hero by the deltas: doors, traps, objects, an attack on a
 // monster in the way, and the bends of a passage with "passgo".
 void move_hero(int dy, int dx);

@@ -1,13 +1,13 @@
 // The option flags and table, the option string parser, the options screen,
 // and the line editor of prompts; printable copies of outside texts.
 #include <files.h>
-#include <game_windows.h>
 #include <keys.h>
 #include <messages.h>
 #include <options.h>
 #include <records.h>
 #include <text.h>
 #include <turn_state.h>
+#include <windows.h>
 
 #include <cctype>
 #include <cstring>

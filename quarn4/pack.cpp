@@ -2,15 +2,16 @@
 // item by letter, the inventories and the list window.
 #include <chase.h>
 #include <curses.h>
-#include <game_windows.h>
 #include <items.h>
 #include <keys.h>
 #include <lists.h>
 #include <messages.h>
 #include <options.h>
 #include <pack.h>
+#include <squares.h>
 #include <text.h>
 #include <turn_state.h>
+#include <windows.h>
 #include <world.h>
 
 #include <cstdarg>

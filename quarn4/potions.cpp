@@ -1,11 +1,9 @@
 // Quaffing potions, strength, haste, monster detection and see invisible.
 #include <chance.h>
-#include <chase.h>
 #include <combat.h>
 #include <curses.h>
 #include <daemons.h>
 #include <files.h>
-#include <game_windows.h>
 #include <item_kinds.h>
 #include <items.h>
 #include <lists.h>
@@ -18,6 +16,7 @@
 #include <surroundings.h>
 #include <timers.h>
 #include <turn_state.h>
+#include <windows.h>
 #include <world.h>
 
 namespace {

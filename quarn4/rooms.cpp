@@ -1,15 +1,15 @@
-// Room layout on the 3 by 3 grid, painting, lookup, and what the screen
-// shows as the hero enters or leaves a room.
+// Room layout on the 3 by 3 grid, painting, and what the screen shows as the
+// hero enters or leaves a room.
 #include <cells.h>
 #include <chance.h>
-#include <chase.h>
 #include <curses.h>
-#include <game_windows.h>
 #include <lists.h>
 #include <messages.h>
 #include <monsters.h>
 #include <rooms.h>
+#include <squares.h>
 #include <surroundings.h>
+#include <windows.h>
 #include <world.h>
 
 namespace {
@@ -72,27 +72,11 @@ void lay_out_room(int index, int cell_width, int cell_height) {
 
 }  // namespace
 
-RoomRec *find_room_at(const GridPos &pos) {
-  for (RoomRec &room : rooms) {
-    if (room.pos.x <= pos.x && pos.x < room.pos.x + room.size.x && room.pos.y <= pos.y &&
-        pos.y < room.pos.y + room.size.y)
-      return &room;
-  }
-  if (on_map(pos.x, pos.y)) {
-    uint8_t flags = map_flags[square_index(pos.x, pos.y)];
-    int number = flags & SQ_PASSAGE_NUMBER;
-    // A number past the last passage names no record.
-    if ((flags & SQ_PASSAGE) != 0 && number <= kMaxPassageNumber) return &passages[number];
-  }
-  show_message("in some bizarre place (%d, %d)", pos.y, pos.x);
-  return nullptr;
-}
-
-int char_shown_at(int x, int y) {
-  if (!on_map(x, y)) return ' ';
-  int square = square_index(x, y);
-  if (const EntityRec *monster = map_monsters[square]) return monster->c.shown_char;
-  return map_chars[square];
+int pick_random_room() {
+  int index;
+  do index = random_below(kRoomCount);
+  while (has_flag(rooms[index].flags, ROOM_GONE));
+  return index;
 }
 
 GridPos pick_room_square(const RoomRec &room) {

@@ -1,16 +1,11 @@
-// The rooms of a level: laying them out, painting them, finding the one that
-// holds a square, and drawing a room as the hero enters and leaves it.
+// The rooms of a level: laying them out, painting them, and drawing a room as
+// the hero enters and leaves it.
 #pragma once
 
 #include <records.h>
 
-// The first of the nine rooms whose rectangle (walls included) holds `pos`,
-// else the passage named by the square's passage number; none (with a
-// message) for a square that is neither.
-RoomRec *find_room_at(const GridPos &pos);
-// What a square shows: the standing monster's character, else the map
-// character; rock off the map.
-int char_shown_at(int x, int y);
+// The index of a random room that is not gone.
+int pick_random_room();
 // A random square inside the room's walls (column drawn first).
 GridPos pick_room_square(const RoomRec &room);
 // A square inside the walls showing ".", after bounded random draws; else

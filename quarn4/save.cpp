@@ -4,7 +4,6 @@
 #include <emergency_save.h>
 #include <endings.h>
 #include <files.h>
-#include <game_windows.h>
 #include <keys.h>
 #include <messages.h>
 #include <options.h>
@@ -18,6 +17,7 @@
 #include <sys/stat.h>
 #include <text.h>
 #include <unistd.h>
+#include <windows.h>
 #include <world.h>
 
 #include <cerrno>
@@ -260,8 +260,7 @@ bool restore_saved_game(const char *path) {
   if (!stream_good()) return fail_restore(file, "%s", fault_text(file));
 
   if (stdscr == nullptr) {
-    initscr();
-    platform::use_short_cursor_motions();
+    platform::start_screen("quarn4");
   }
   if (saved_lines > LINES)
     return fail_restore(file,

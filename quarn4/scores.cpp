@@ -5,7 +5,7 @@
 #include <endings.h>
 #include <fcntl.h>
 #include <files.h>
-#include <game_windows.h>
+#include <windows.h>
 #include <item_kinds.h>
 #include <items.h>
 #include <keys.h>
@@ -16,6 +16,7 @@
 #include <rings.h>
 #include <scores.h>
 #include <scrambler.h>
+#include <signals.h>
 #include <unistd.h>
 #include <weapons.h>
 #include <world.h>
@@ -177,7 +178,6 @@ void update_top_ten(int32_t amount, int reason, int killer) {
   if (score_fd >= 0 && (file = fdopen(score_fd, writable ? "r+b" : "rb")) == nullptr) return;
   ScoreEntry table[kScoreEntries];
   fill_blank_table(table);
-  signal(SIGINT, SIG_DFL);
   if (reason != kEndListOnly) {
     mvaddstr(LINES - 1, 0, "[Press return to continue]");
     refresh();
@@ -279,9 +279,10 @@ const char *describe_killer(int killer, bool article) {
 }
 
 void show_death_screen(int killer) {
-  signal(SIGINT, SIG_IGN);
+  // A signal from here on ends the prompt it comes at; the death is still
+  // entered and the program leaves at the last prompt.
+  route_ending_signals();
   purse -= purse / 10;
-  signal(SIGINT, leave_on_signal);
   static const char *const kTombstone[] = {
       "                       __________",
       "                      /          \\",
@@ -324,10 +325,7 @@ void show_death_screen(int killer) {
   refresh();
   write_log_line(kEndDeath, killer);
   update_top_ten(purse, kEndDeath, killer);
-  printf("[Press return to exit]\n");
-  fflush(stdout);
-  getchar();
-  exit(0);
+  press_return_to_exit();
 }
 
 namespace {
@@ -445,8 +443,5 @@ void show_victory_screen() {
   refresh();
   write_log_line(kEndVictory, 0);
   update_top_ten(purse, kEndVictory, 0);
-  printf("[Press return to exit]\n");
-  fflush(stdout);
-  getchar();
-  exit(0);
+  press_return_to_exit();
 }

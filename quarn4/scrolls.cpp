@@ -1,10 +1,8 @@
 // Reading scrolls, identification and teleporting the hero.
 #include <chance.h>
 #include <curses.h>
-#include <game_windows.h>
 #include <item_kinds.h>
 #include <items.h>
-#include <levels.h>
 #include <lists.h>
 #include <messages.h>
 #include <monsters.h>
@@ -12,12 +10,14 @@
 #include <pack.h>
 #include <rooms.h>
 #include <scrolls.h>
+#include <squares.h>
 #include <status.h>
-#include <text.h>
 #include <surroundings.h>
+#include <text.h>
 #include <traps.h>
 #include <turn_state.h>
 #include <weapons.h>
+#include <windows.h>
 #include <world.h>
 
 #include <cctype>

@@ -8,22 +8,22 @@
 #include <endings.h>
 #include <fcntl.h>
 #include <files.h>
-#include <game_windows.h>
 #include <hero_setup.h>
 #include <item_kinds.h>
 #include <levels.h>
 #include <options.h>
 #include <platform/files.h>
 #include <platform/platform.h>
-#include <rooms.h>
 #include <save.h>
 #include <scores.h>
 #include <signals.h>
+#include <squares.h>
 #include <startup.h>
 #include <text.h>
 #include <timers.h>
 #include <unistd.h>
 #include <user.h>
+#include <windows.h>
 #include <world.h>
 
 #include <cerrno>
@@ -107,9 +107,8 @@ void ask_player_name() {
   fflush(stdout);
   set_up_hero();
   prepare_item_kinds();
-  initscr();
+  platform::start_screen("quarn4");
   fresh_screen = true;
-  platform::use_short_cursor_motions();
   if (COLS < kMinCols) refuse_small_screen("columns", COLS, kMinCols);
   if (LINES < kMinLines) refuse_small_screen("lines", LINES, kMinLines);
   ask_player_name();

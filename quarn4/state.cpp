@@ -4,7 +4,6 @@
 #include <curses.h>
 #include <daemons.h>
 #include <files.h>
-#include <game_windows.h>
 #include <item_kinds.h>
 #include <levels.h>
 #include <messages.h>
@@ -13,13 +12,14 @@
 #include <options.h>
 #include <pack.h>
 #include <potions.h>
-#include <rooms.h>
 #include <scrambler.h>
+#include <squares.h>
 #include <state.h>
 #include <state_records.h>
 #include <text.h>
 #include <traps.h>
 #include <turn_state.h>
+#include <windows.h>
 #include <world.h>
 
 #include <cstdlib>

@@ -2,9 +2,9 @@
 // experience and hunger, redrawn only when one of them changed.
 #include <cells.h>
 #include <curses.h>
-#include <game_windows.h>
 #include <status.h>
 #include <status_text.h>
+#include <windows.h>
 #include <world.h>
 
 namespace {

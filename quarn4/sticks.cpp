@@ -1,19 +1,20 @@
 // Sticks, and the flying bolt: it bounces off walls and rock, may hit one
 // monster and the hero, and is drawn along its way.
 #include <chance.h>
-#include <chase.h>
 #include <combat.h>
 #include <curses.h>
 #include <death.h>
 #include <item_kinds.h>
-#include <levels.h>
 #include <lists.h>
 #include <messages.h>
 #include <monsters.h>
 #include <options.h>
 #include <pack.h>
 #include <rooms.h>
+#include <saving_throws.h>
+#include <squares.h>
 #include <sticks.h>
+#include <surroundings.h>
 #include <text.h>
 #include <turn_state.h>
 #include <weapons.h>
@@ -27,8 +28,6 @@ namespace {
 constexpr int kBoltSteps = 6;
 constexpr int kMaxBounces = 12;  // a bolt between two walls stops bouncing
 constexpr int kBoltHitBonus = 100;
-constexpr int kMonsterSaveBase = 17;
-constexpr int kToHitDie = 20;
 constexpr int kBoltDice = 6;
 
 int bolt_char(const GridPos &d) {
@@ -127,8 +126,7 @@ void fire_magic_missile(const GridPos &direction) {
   fly_thrown_object(&missile, direction.y, direction.x);
   const GridPos &at = missile.o.pos;
   EntityRec *monster = on_map(at.x, at.y) ? map_monsters[square_index(at.x, at.y)] : nullptr;
-  if (monster != nullptr &&
-      random_below(kToHitDie) + 1 < kMonsterSaveBase - monster->c.stats.level / 2) {
+  if (monster != nullptr && !monster_resists(*monster)) {
     strike_with_missile(at.y, at.x, &missile);
     return;
   }
@@ -381,9 +379,7 @@ void launch_bolt(const GridPos &start, GridPos direction, const char *name) {
       can_hit_hero = true;
       passed_target = !passed_target;
       monster->c.char_under = map_chars[square];
-      int level = monster->c.stats.level;
-      bool saved = random_below(kToHitDie) + 1 >= kMonsterSaveBase - level / 2;
-      if (!saved) {
+      if (!monster_resists(*monster)) {
         used_up = true;
         if (monster->c.letter == 'D' && strcmp(name, "flame") == 0) {
           append_message("the flame bounces");

@@ -1,17 +1,20 @@
 // The hero's surroundings: the squares around him are redrawn at every
-// action, monsters seen are woken, and a run stops where something shows.
-#include <chase.h>
+// action, monsters seen are woken, and a run stops where something shows;
+// whether he sees a square or a monster.
 #include <curses.h>
-#include <game_windows.h>
 #include <monsters.h>
+#include <squares.h>
 #include <surroundings.h>
 #include <turn_state.h>
+#include <windows.h>
 #include <world.h>
 
 bool hero_is_blind() { return has_flag(hero.c.flags, CF_BLIND); }
 
 namespace {
 
+// Squared distance below which the hero sees a square or a monster whatever
+// the light.
 constexpr int kSeeNearDistance = 3;
 
 bool lit_for_hero(const RoomRec *room) {
@@ -149,4 +152,13 @@ bool hero_sees_square(const GridPos &pos) {
     return false;
   return pos.x >= room->pos.x && pos.x < room->pos.x + room->size.x && pos.y >= room->pos.y &&
          pos.y < room->pos.y + room->size.y;
+}
+
+bool is_monster_visible(const EntityRec &monster) {
+  if (has_flag(hero.c.flags, CF_BLIND)) return false;
+  if (has_flag(monster.c.flags, CF_INVISIBLE) && !has_flag(hero.c.flags, CF_SEES_INVISIBLE))
+    return false;
+  if (distance_squared(monster.c.pos, hero.c.pos) < kSeeNearDistance) return true;
+  const RoomRec *room = hero.c.room;
+  return room != nullptr && monster.c.room == room && !has_flag(room->flags, ROOM_DARK);
 }

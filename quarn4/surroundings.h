@@ -1,4 +1,5 @@
-// Redrawing what the hero sees around him, and waking the monsters of a room.
+// Redrawing what the hero sees around him, waking the monsters of a room, and
+// whether he sees a square or a monster.
 #pragma once
 
 #include <look_around.h>
@@ -10,3 +11,6 @@ bool hero_is_blind();
 bool hero_sees_square(const GridPos &pos);
 // Wakes the monsters standing in a room (walls included).
 void rouse_room_monsters(const RoomRec &room);
+// Whether the hero sees the monster: not blind, the monster not invisible
+// unless he sees invisible, and within one square or in his lit room.
+bool is_monster_visible(const EntityRec &monster);

@@ -1,6 +1,5 @@
 // Traps: trapdoors, arrows, sleeping gas, bear traps, teleports and darts.
 #include <chance.h>
-#include <combat.h>
 #include <curses.h>
 #include <death.h>
 #include <levels.h>
@@ -9,6 +8,7 @@
 #include <options.h>
 #include <potions.h>
 #include <rings.h>
+#include <saving_throws.h>
 #include <scrolls.h>
 #include <traps.h>
 #include <turn_state.h>
@@ -25,7 +25,6 @@ constexpr int kStuckTurns = 3;
 constexpr int kToHitDie = 20;
 constexpr int kArrowMissBase = 21;
 constexpr int kDartMissBase = 19;
-constexpr int kSaveAgainstPoison = 0;
 constexpr int kArrowSides = 6;
 constexpr int kDartSides = 4;
 

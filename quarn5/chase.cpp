@@ -1,5 +1,4 @@
-// Monster movement: the monsters' turn, the chase step, goals, and whether
-// the hero sees a monster.
+// Monster movement: the monsters' turn, the chase step and goals.
 #include <chance.h>
 #include <chase.h>
 #include <combat.h>
@@ -8,10 +7,11 @@
 #include <lists.h>
 #include <messages.h>
 #include <monsters.h>
+#include <movement.h>
 #include <options.h>
-#include <sight.h>
+#include <squares.h>
 #include <sticks.h>
-#include <traps.h>
+#include <surroundings.h>
 #include <turn_state.h>
 #include <world.h>
 
@@ -27,15 +27,7 @@ static bool in_monster_pass;
 static EntityRec *departed;
 static EntityRec *pass_next;
 
-static int distance_squared(const GridPos &a, const GridPos &b) {
-  int dx = a.x - b.x, dy = a.y - b.y;
-  return dx * dx + dy * dy;
-}
 static int sign_of(int n) { return n > 0 ? 1 : n < 0 ? -1 : 0; }
-static int map_glyph(int x, int y) {
-  GridPos at{x, y};
-  return on_map(at) ? cell_at(at).glyph : ' ';
-}
 static int screen_char(const GridPos &at) {
   return static_cast<int>(mvinch(at.y, at.x) & A_CHARTEXT);
 }
@@ -216,18 +208,12 @@ int step_chasing_monster(EntityRec *monster) {
 // letter, no xeroc, no scroll of scare monster.
 static bool square_open_to_monster(const GridPos &at) {
   const MapCellRec &cell = cell_at(at);
-  int glyph = cell.monster != nullptr ? cell.monster->c.disguise : cell.glyph;
+  int glyph = shown_glyph(cell);
   if (glyph == ' ' || glyph == '-' || glyph == '|') return false;
   if (glyph >= 0 && glyph < 128 &&
       ((glyph >= 'A' && glyph <= 'Z') || (glyph >= 'a' && glyph <= 'z')))
     return false;
-  if (glyph == '?') {
-    for (EntityRec *item = level_objects; item != nullptr; item = item->next) {
-      if (!same_pos(item->o.pos, at)) continue;
-      if (item->o.item_class == '?' && item->o.kind == kScrollScareMonster) return false;
-      break;
-    }
-  }
+  if (glyph == '?' && scare_scroll_at(at)) return false;
   return cell.monster == nullptr || cell.monster->c.type != 'X';
 }
 
@@ -297,21 +283,6 @@ void relocate_monster(EntityRec *monster, GridPos square) {
     addch(static_cast<chtype>(c.disguise));
   else if (hero_has(CF_SENSE_MONSTERS))
     addch(static_cast<chtype>(c.type) | A_STANDOUT);
-}
-
-bool is_monster_visible(const EntityRec *monster) {
-  if (hero_has(CF_BLIND)) return false;
-  if (has_flag(monster->c.flags, CF_INVISIBLE) && !hero_has(CF_SEE_INVISIBLE)) return false;
-  const GridPos &at = monster->c.pos;
-  const GridPos &me = hero.c.pos;
-  if (distance_squared(at, me) < 3) {
-    if (at.x != me.x && at.y != me.y && !can_step_onto(map_glyph(me.x, at.y)) &&
-        !can_step_onto(map_glyph(at.x, me.y)))
-      return false;
-    return true;
-  }
-  const RoomRec *room = monster->c.room;
-  return room != nullptr && room == hero.c.room && !has_flag(room->flags, ROOM_DARK);
 }
 
 void rouse_monster_at(GridPos square) {

@@ -1,4 +1,4 @@
-// Monster movement and the visibility rules it shares with the hero.
+// Monster movement: the monsters' turn, the chase step and goals.
 #pragma once
 
 #include <records.h>
@@ -21,9 +21,6 @@ void remember_glyph_under(EntityRec *monster, GridPos square);
 void rouse_monster_at(GridPos square);
 // The position a monster should head for: the hero, or an item it wants.
 GridPos *pick_monster_goal(EntityRec *monster);
-
-// Whether the hero sees the monster.
-bool is_monster_visible(const EntityRec *monster);
 
 // Every goal (of the hero and the monsters) that points into `rec` turns to
 // the hero; called before a record leaves play.

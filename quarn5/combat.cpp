@@ -4,7 +4,6 @@
 #include <chase.h>
 #include <combat.h>
 #include <curses.h>
-#include <daemons.h>
 #include <death.h>
 #include <item_kinds.h>
 #include <items.h>
@@ -14,8 +13,11 @@
 #include <options.h>
 #include <pack.h>
 #include <potions.h>
-#include <sight.h>
-#include <status_line.h>
+#include <rings.h>
+#include <saving_throws.h>
+#include <squares.h>
+#include <status.h>
+#include <surroundings.h>
 #include <traps.h>
 #include <turn_state.h>
 #include <weapons.h>

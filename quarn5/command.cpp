@@ -2,7 +2,6 @@
 // dispatcher, running, repeating, and the timers around it.
 #include <armour.h>
 #include <chance.h>
-#include <chase.h>
 #include <command.h>
 #include <commands.h>
 #include <curses.h>
@@ -22,11 +21,14 @@
 #include <rings.h>
 #include <save.h>
 #include <scrolls.h>
-#include <sight.h>
+#include <search.h>
+#include <squares.h>
 #include <startup.h>
-#include <status_line.h>
+#include <status.h>
 #include <sticks.h>
+#include <surroundings.h>
 #include <timers.h>
+#include <traps.h>
 #include <turn_state.h>
 #include <vers.h>
 #include <weapons.h>

@@ -1,6 +1,6 @@
-// The small commands beside the dispatcher: search, help, identify a screen
-// character, climb stairs, name an item kind, show what is in use.
-#include <chance.h>
+// The small commands beside the dispatcher: help, identify a screen
+// character, climb stairs, name an item kind, show what is in use, the shell
+// escape.
 #include <commands.h>
 #include <curses.h>
 #include <endings.h>
@@ -9,24 +9,20 @@
 #include <keys.h>
 #include <kinds.h>
 #include <levels.h>
-#include <look_around.h>
 #include <messages.h>
 #include <monsters.h>
 #include <options.h>
 #include <pack.h>
+#include <platform/platform.h>
 #include <quit_prompt.h>
-#include <sight.h>
+#include <squares.h>
 #include <turn_state.h>
 #include <windows.h>
 #include <world.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-
-const char *const trap_names[8] = {
-    "a trapdoor",      "an arrow trap",      "a sleeping gas trap", "a beartrap",
-    "a teleport trap", "a poison dart trap", "a rust trap",         "a mysterious trap",
-};
 
 // Columns: key, text, shown in the "*" listing.
 const HelpRow help_table[] = {
@@ -101,50 +97,6 @@ const HelpRow help_table[] = {
 static const char *printable_key(int key) {
   const char *text = unctrl(static_cast<chtype>(key));
   return text != nullptr ? text : "?";
-}
-
-void search_surroundings() {
-  int difficulty = (has_flag(hero.c.flags, CF_HALLUCINATING) ? 3 : 0) +
-                   (has_flag(hero.c.flags, CF_BLIND) ? 2 : 0);
-  bool found = false;
-  for (int y = hero.c.pos.y - 1; y <= hero.c.pos.y + 1; y++) {
-    for (int x = hero.c.pos.x - 1; x <= hero.c.pos.x + 1; x++) {
-      GridPos at{x, y};
-      if (same_pos(at, hero.c.pos) || !on_map(at)) continue;
-      MapCellRec &cell = cell_at(at);
-      if (has_flag(cell.flags, CELL_REAL)) continue;
-      switch (cell.glyph) {
-        case ' ':
-          if (random_below(difficulty + 3) != 0) continue;
-          cell.glyph = '#';
-          break;
-        case '-':
-        case '|':
-          if (random_below(difficulty + 5) != 0) continue;
-          cell.glyph = '+';
-          show_message("a secret door");
-          break;
-        case '.':
-          if (random_below(difficulty + 2) != 0) continue;
-          cell.glyph = '^';
-          if (!terse) append_message("you found ");
-          if (has_flag(hero.c.flags, CF_HALLUCINATING)) {
-            show_message("%s", trap_names[random_below(8)]);
-          } else {
-            show_message("%s", trap_names[cell.flags & CELL_TRAP_MASK]);
-            set_flag(cell.flags, CELL_SEEN);
-          }
-          break;
-        default:
-          continue;
-      }
-      found = true;
-      set_flag(cell.flags, CELL_REAL);
-      count = 0;
-      running = false;
-    }
-  }
-  if (found) look_around(0);
 }
 
 static void show_full_help() {
@@ -322,4 +274,19 @@ void show_current_item(EntityRec *item, const char *verb, const char *where) {
   }
   if (where != nullptr) append_message(" %s", where);
   flush_message();
+}
+
+void escape_to_shell() {
+  move(LINES - 1, 0);
+  refresh();
+  endwin();
+  putchar('\n');
+  after = false;
+  fflush(stdout);
+  platform::spawn_shell();
+  noecho();
+  raw();
+  nonl();
+  keypad(stdscr, TRUE);
+  clearok(stdscr, TRUE);
 }

@@ -10,8 +10,9 @@
 #include <monsters.h>
 #include <options.h>
 #include <potions.h>
+#include <rings.h>
 #include <rooms.h>
-#include <sight.h>
+#include <surroundings.h>
 #include <timers.h>
 #include <turn_state.h>
 #include <world.h>
@@ -45,12 +46,6 @@ int timer_routine_code(TimedRoutine routine) {
 TimedRoutine timer_routine_for_code(int code) {
   if (code < 1 || code > kCodedCount) return nullptr;
   return kCodedRoutines[code - 1];
-}
-
-bool hero_wears_ring(int kind) {
-  for (EntityRec *ring : cur_ring)
-    if (ring != nullptr && ring->o.kind == kind) return true;
-  return false;
 }
 
 static bool hallucinating() { return has_flag(hero.c.flags, CF_HALLUCINATING); }

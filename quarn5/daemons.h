@@ -29,5 +29,3 @@ int timer_routine_code(TimedRoutine routine);
 // The routine of a stored number; null for a number without one.
 TimedRoutine timer_routine_for_code(int code);
 
-// Whether the hero wears a ring of `kind` on either hand.
-bool hero_wears_ring(int kind);

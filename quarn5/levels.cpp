@@ -8,8 +8,8 @@
 #include <passages.h>
 #include <potions.h>
 #include <rooms.h>
-#include <sight.h>
-#include <status_line.h>
+#include <squares.h>
+#include <status.h>
 #include <windows.h>
 #include <world.h>
 

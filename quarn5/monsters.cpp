@@ -1,5 +1,5 @@
 // Monster kinds and creation: the kind for the depth, a new monster,
-// wandering monsters, noticing the hero, loot and the saving throw.
+// wandering monsters, noticing the hero and loot.
 #include <chance.h>
 #include <chase.h>
 #include <combat.h>
@@ -10,8 +10,10 @@
 #include <lists.h>
 #include <messages.h>
 #include <monsters.h>
+#include <rings.h>
 #include <rooms.h>
-#include <sight.h>
+#include <saving_throws.h>
+#include <squares.h>
 #include <timers.h>
 #include <world.h>
 
@@ -78,11 +80,6 @@ const MonsterKind &monster_kind_of(int letter) {
 const char *monster_kind_name(int letter) {
   if (letter < 'A' || letter > 'Z') return "unknown character";
   return monster_kind_table[letter - 'A'].name;
-}
-
-static int distance_squared(const GridPos &a, const GridPos &b) {
-  int dx = a.x - b.x, dy = a.y - b.y;
-  return dx * dx + dy * dy;
 }
 
 // The monster wakes and heads for a goal of its choosing.
@@ -214,15 +211,6 @@ void give_monster_loot(EntityRec *monster) {
   if (random_below(100) >= monster_kind_of(monster->c.type).carry) return;
   EntityRec *item = make_random_item();
   if (item != nullptr) push_front_node(&monster->c.pack, item);
-}
-
-int roll_saving_throw(int kind) {
-  int64_t need = 14 + static_cast<int64_t>(kind) - hero.c.stats.level / 2;
-  if (kind == kSaveVsMagic) {
-    for (EntityRec *ring : cur_ring)
-      if (ring != nullptr && ring->o.kind == kRingProtection) need -= ring->o.armour;
-  }
-  return random_below(20) + 1 >= need;
 }
 
 void rouse_all_monsters() {

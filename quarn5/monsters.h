@@ -1,6 +1,6 @@
 // Monster kinds and creation: the table of the 26 kinds, the choice of a kind
 // for the depth, the making of a monster, wandering monsters, the moment a
-// monster notices the hero, monster loot and the hero's saving throw.
+// monster notices the hero and monster loot.
 #pragma once
 
 #include <records.h>
@@ -25,10 +25,6 @@ extern MonsterKind monster_kind_table[kMonsterKinds];
 extern const int32_t level_monster_order[kMonsterKinds];
 extern const int32_t wandering_monster_order[kMonsterKinds];
 
-// Kinds of saving throw.
-constexpr int kSaveVsPoison = 0;
-constexpr int kSaveVsMagic = 3;
-
 // The row of a monster letter; a row with the name "monster" and no carry
 // chance for anything but "A".."Z".
 const MonsterKind &monster_kind_of(int letter);
@@ -48,8 +44,6 @@ void wanderer();
 // notice him, a medusa may gaze, a greedy monster heads for gold. Returns
 // the monster or null.
 EntityRec *wake(int y, int x);
-// Non-zero when the hero resists.
-int roll_saving_throw(int kind);
 // Every monster of the level wakes and chases.
 void rouse_all_monsters();
 // A random monster letter, for hallucination and polymorph.

@@ -1,5 +1,5 @@
-// The hero's movement: a step, what lies on the square he steps onto, and
-// where a run turns.
+// The hero's movement: a step, what lies on the square he steps onto, where
+// a run turns, and the random step of a confused creature.
 #include <chance.h>
 #include <combat.h>
 #include <curses.h>
@@ -8,7 +8,7 @@
 #include <options.h>
 #include <pack.h>
 #include <rooms.h>
-#include <sight.h>
+#include <squares.h>
 #include <traps.h>
 #include <turn_state.h>
 #include <world.h>
@@ -24,6 +24,21 @@ void mark_turn_point() {
     leaveok(stdscr, FALSE);
   }
   set_flag(cell.flags, CELL_SEEN);
+}
+
+GridPos pick_random_step(const EntityRec *creature) {
+  const GridPos from = creature->c.pos;
+  int y = from.y + random_below(3) - 1;
+  int x = from.x + random_below(3) - 1;
+  GridPos to{x, y};
+  if (same_pos(to, from)) return to;
+  if (!check_diagonal_step(from, to)) return from;
+  if (x < 0 || x >= kMapWidth || y < kTopMapRow || y > kBottomMapRow) return from;
+  const MapCellRec &cell = level_map[x][y];
+  int shown = shown_glyph(cell);
+  if (!can_step_onto(shown)) return from;
+  if (scare_scroll_at(to)) return from;
+  return to;
 }
 
 // A square a run along a passage may turn into: a door or a real passage square.
@@ -116,7 +131,7 @@ void move_hero(int dy, int dx) {
         after = false;
       }
       MapCellRec &cell = cell_at(to);
-      c = cell.monster != nullptr ? cell.monster->c.disguise : cell.glyph;
+      c = shown_glyph(cell);
       if (c == '.' && !has_flag(cell.flags, CELL_REAL)) {
         if (!has_flag(hero.c.flags, CF_LEVITATING)) {
           cell.glyph = c = '^';

@@ -10,7 +10,7 @@
 #include <options.h>
 #include <pack.h>
 #include <potions.h>
-#include <sight.h>
+#include <squares.h>
 #include <timers.h>
 #include <turn_state.h>
 #include <windows.h>

@@ -2,7 +2,7 @@
 #include <chance.h>
 #include <messages.h>
 #include <passages.h>
-#include <sight.h>
+#include <squares.h>
 #include <world.h>
 
 #include <cstdlib>

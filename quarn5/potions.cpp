@@ -1,7 +1,6 @@
 // Potions and timed effects: the quaff command, detection, haste, strength,
 // the food rings cost, and naming a kind after use.
 #include <chance.h>
-#include <chase.h>
 #include <combat.h>
 #include <curses.h>
 #include <daemons.h>
@@ -14,8 +13,10 @@
 #include <options.h>
 #include <pack.h>
 #include <potions.h>
-#include <sight.h>
-#include <status_line.h>
+#include <rings.h>
+#include <squares.h>
+#include <status.h>
+#include <surroundings.h>
 #include <timers.h>
 #include <turn_state.h>
 #include <weapons.h>
@@ -44,7 +45,6 @@ constexpr int kPotionBlindness = 12;
 constexpr int kPotionLevitation = 13;
 
 constexpr int kRingSustainStrength = 2;
-constexpr int kRingSlowDigestion = 10;
 
 constexpr int kWeakest = 3;
 constexpr int kStrongest = 31;
@@ -180,11 +180,6 @@ const PotionEffectRow potion_effect_table[kPotionKinds] = {
     {CF_LEVITATING, end_levitation, 30, "oh, wow!  You're floating in the air!",
      "you start to float in the air"},
 };
-
-// protection, add strength, sustain strength, searching, see invisible,
-// adornment, aggravate monster, dexterity, increase damage, regeneration,
-// slow digestion, teleportation, stealth, maintain armor
-const int32_t ring_food_costs[kRingKinds] = {1, 1, 1, -3, -5, 0, 0, -3, -3, 2, -2, 0, 1, 1};
 
 void apply_timed_effect(int kind, bool identify) {
   if (kind < 0 || kind >= kPotionKinds) return;
@@ -364,17 +359,6 @@ bool check_stairs_seen() {
   if (monster == nullptr) return false;
   if (is_monster_visible(monster) && has_flag(monster->c.flags, CF_RUNNING)) return true;
   return hero_has(CF_SENSE_MONSTERS) && monster->c.glyph_under == '%';
-}
-
-int compute_ring_food_cost(int hand) {
-  if (hand < 0 || hand > 1) return 0;
-  EntityRec *ring = cur_ring[hand];
-  if (ring == nullptr) return 0;
-  int kind = ring->o.kind;
-  if (kind < 0 || kind >= kRingKinds) return 0;
-  int cost = ring_food_costs[kind];
-  if (cost < 0) cost = random_below(-cost) == 0 ? 1 : 0;
-  return kind == kRingSlowDigestion ? -cost : cost;
 }
 
 void offer_kind_name(ItemKind *kind) {

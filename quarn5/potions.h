@@ -19,9 +19,6 @@ struct PotionEffectRow {
 };
 
 extern const PotionEffectRow potion_effect_table[kPotionKinds];
-// Extra food per turn of each ring kind; -n means 1 with chance 1 in n.
-extern const int32_t ring_food_costs[kRingKinds];
-
 // The "q" command.
 void apply_potion_effect();
 // The timed effect of potion `kind`; the kind becomes known when `identify`
@@ -43,9 +40,6 @@ int toggle_monster_display(int off);
 void end_monster_detection(int);
 // Whether the stairs are in view.
 bool check_stairs_seen();
-
-// The extra food the ring on `hand` costs this turn.
-int compute_ring_food_cost(int hand);
 
 // Offers to name an unidentified kind after use; a known kind loses its
 // player name.

@@ -1,4 +1,6 @@
-// Putting rings on and taking them off.
+// Putting rings on and taking them off, the rings worn, and what they cost in
+// food.
+#include <chance.h>
 #include <item_kinds.h>
 #include <items.h>
 #include <keys.h>
@@ -11,6 +13,30 @@
 #include <turn_state.h>
 #include <weapons.h>
 #include <world.h>
+
+constexpr int kRingSlowDigestion = 10;
+
+// protection, add strength, sustain strength, searching, see invisible,
+// adornment, aggravate monster, dexterity, increase damage, regeneration,
+// slow digestion, teleportation, stealth, maintain armor
+const int32_t ring_food_costs[kRingKinds] = {1, 1, 1, -3, -5, 0, 0, -3, -3, 2, -2, 0, 1, 1};
+
+bool hero_wears_ring(int kind) {
+  for (EntityRec *ring : cur_ring)
+    if (ring != nullptr && ring->o.kind == kind) return true;
+  return false;
+}
+
+int compute_ring_food_cost(int hand) {
+  if (hand < 0 || hand > 1) return 0;
+  EntityRec *ring = cur_ring[hand];
+  if (ring == nullptr) return 0;
+  int kind = ring->o.kind;
+  if (kind < 0 || kind >= kRingKinds) return 0;
+  int cost = ring_food_costs[kind];
+  if (cost < 0) cost = random_below(-cost) == 0 ? 1 : 0;
+  return kind == kRingSlowDigestion ? -cost : cost;
+}
 
 int ask_ring_hand() {
   for (;;) {

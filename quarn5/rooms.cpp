@@ -2,14 +2,13 @@
 // squares, and showing a room as the hero enters and leaves it.
 #include <cells.h>
 #include <chance.h>
-#include <chase.h>
 #include <curses.h>
 #include <items.h>
 #include <lists.h>
 #include <monsters.h>
 #include <passages.h>
 #include <rooms.h>
-#include <sight.h>
+#include <squares.h>
 #include <surroundings.h>
 #include <world.h>
 

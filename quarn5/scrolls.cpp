@@ -13,8 +13,8 @@
 #include <potions.h>
 #include <rooms.h>
 #include <scrolls.h>
-#include <sight.h>
-#include <status_line.h>
+#include <squares.h>
+#include <status.h>
 #include <turn_state.h>
 #include <weapons.h>
 #include <windows.h>
@@ -149,14 +149,6 @@ void enchant_weapon() {
                          ? weapon_kinds[o.kind].name
                          : "weapon";
   show_message("your %s glows %s for a moment", name, select_colour_word("blue"));
-}
-
-// Whether the first level item at `at` is a scroll of scare monster.
-bool scare_scroll_at(const GridPos &at) {
-  for (EntityRec *obj = level_objects; obj != nullptr; obj = obj->next)
-    if (same_pos(obj->o.pos, at))
-      return obj->o.item_class == '?' && obj->o.kind == kScrollScareMonster;
-  return false;
 }
 
 void create_monster() {

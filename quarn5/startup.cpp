@@ -1,11 +1,12 @@
 // Start-up of the program: arguments, files, options and seed; the quit
-// prompt and the shell escape.
+// prompt.
 #include <chance.h>
 #include <chase.h>
 #include <command.h>
 #include <curses.h>
 #include <daemons.h>
 #include <death.h>
+#include <endings.h>
 #include <files.h>
 #include <hero_setup.h>
 #include <item_kinds.h>
@@ -16,18 +17,18 @@
 #include <options.h>
 #include <platform/files.h>
 #include <platform/platform.h>
-#include <pwd.h>
 #include <quit_prompt.h>
 #include <save.h>
 #include <scores.h>
-#include <sight.h>
 #include <signals.h>
+#include <squares.h>
 #include <startup.h>
-#include <status_line.h>
+#include <status.h>
 #include <sys/stat.h>
 #include <timers.h>
 #include <turn_state.h>
 #include <unistd.h>
+#include <user.h>
 #include <windows.h>
 #include <world.h>
 
@@ -83,24 +84,6 @@ int32_t read_seed_text(const char *text) {
   return static_cast<int32_t>(value);
 }
 
-const char *lookup_user_name() {
-  static char name[80];
-  // The password file is read only when LOGNAME does not give the name.
-  const char *login = getenv("LOGNAME");
-  const passwd *entry = login != nullptr && login[0] != '\0' ? nullptr : getpwuid(geteuid());
-  const char *candidates[] = {login, entry != nullptr ? entry->pw_name : nullptr,
-                              getenv("USERNAME"), getenv("LOGNAME"), getenv("USER")};
-  const char *chosen = "nobody";
-  for (const char *candidate : candidates) {
-    if (candidate != nullptr && candidate[0] != '\0') {
-      chosen = candidate;
-      break;
-    }
-  }
-  copy_bounded(name, chosen, sizeof name);
-  return name;
-}
-
 void prepare_score_file(bool read_only) {
   score_count = 10;
   score_count_word = "Ten";
@@ -142,17 +125,15 @@ void install_signal_handlers() {
   for (int i = 1; i < skip; i++) random_below(100);
   purse = random_below(100) + 1;
   depth = random_below(100) + 1;
-  initscr();
-  platform::use_short_cursor_motions();
+  platform::start_screen("quarn5");
   show_death_screen(pick_death_cause());
 }
 
 [[noreturn]] static void start_new_game() {
   printf("Hello %s, just a moment while I dig the dungeon...\n", player_name);
   fflush(stdout);
-  initscr();
+  platform::start_screen("quarn5");
   fresh_screen = true;
-  platform::use_short_cursor_motions();
   accumulate_kind_odds();
   set_up_hero();
   make_scroll_titles();
@@ -227,17 +208,6 @@ void start_play() {
   for (;;) run_command_turn();
 }
 
-// Waits for one character on standard input; an interrupt leaves at once.
-static void wait_for_one_character() {
-  for (;;) {
-    char c;
-    ssize_t n = read(STDIN_FILENO, &c, 1);
-    if (n >= 0 || errno != EINTR) return;
-    if (take_pending_interrupt()) leave_on_signal(SIGINT);
-    if (pending_termination != 0) leave_on_signal(pending_termination);
-  }
-}
-
 [[noreturn]] static void quit_game() {
   clear();
   mvprintw(LINES - 2, 0, "You quit with %d gold pieces", purse);
@@ -245,11 +215,7 @@ static void wait_for_one_character() {
   refresh();
   write_log_line(kEndQuit, 0);
   update_top_ten(purse, kEndQuit, 0);
-  printf("[Press return to exit]\n");
-  fflush(nullptr);
-  wait_for_one_character();
-  end_curses();
-  exit(0);
+  press_return_to_exit();
 }
 
 void confirm_quit(int) {
@@ -276,27 +242,3 @@ void confirm_quit(int) {
   message_length = collected_length;
 }
 
-void leave_on_signal(int) {
-  if (stdscr != nullptr && !isendwin()) {
-    mvcur(0, COLS - 1, LINES - 1, 0);
-    endwin();
-  }
-  putchar('\n');
-  fflush(stdout);
-  exit(0);
-}
-
-void escape_to_shell() {
-  move(LINES - 1, 0);
-  refresh();
-  endwin();
-  putchar('\n');
-  after = false;
-  fflush(stdout);
-  platform::spawn_shell();
-  noecho();
-  raw();
-  nonl();
-  keypad(stdscr, TRUE);
-  clearok(stdscr, TRUE);
-}

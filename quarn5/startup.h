@@ -1,4 +1,4 @@
-// Start-up of the program, its files, the quit prompt and the shell escape.
+// Start-up of the program, its files and the quit prompt.
 #pragma once
 
 #include <quit_prompt.h>  // declares a routine this module defines
@@ -19,14 +19,6 @@ void install_signal_handlers();
 
 // Runs the turns of the game for ever.
 [[noreturn]] void start_play();
-
-// Ends the program from the final quit screen.
-[[noreturn]] void leave_on_signal(int);
-// The "!" command.
-void escape_to_shell();
-
-// The user's name: LOGNAME, the system's name, USERNAME, LOGNAME, USER, "nobody".
-const char *lookup_user_name();
 
 // The save path of a named game, in the working folder; path separators and
 // control characters of the name are replaced in the file name, which keeps

@@ -11,7 +11,7 @@
 #include <options.h>
 #include <pack.h>
 #include <scrambler.h>
-#include <sight.h>
+#include <squares.h>
 #include <state.h>
 #include <state_records.h>
 #include <timers.h>

@@ -9,7 +9,7 @@
 #include <monsters.h>
 #include <pack.h>
 #include <scrambler.h>
-#include <sight.h>
+#include <squares.h>
 #include <state_records.h>
 #include <timers.h>
 #include <world.h>

@@ -11,8 +11,10 @@
 #include <options.h>
 #include <pack.h>
 #include <rooms.h>
-#include <sight.h>
+#include <saving_throws.h>
+#include <squares.h>
 #include <sticks.h>
+#include <surroundings.h>
 #include <turn_state.h>
 #include <weapons.h>
 #include <world.h>
@@ -42,11 +44,6 @@ constexpr int kMostBounces = 12;
 constexpr int kTeleportTries = 1000;
 
 bool is_letter(int glyph) { return glyph >= 0 && glyph < 128 && isalpha(glyph); }
-
-// A monster's saving throw against a bolt or a magic missile.
-bool monster_resists(const EntityRec *monster) {
-  return 1 + random_below(20) >= 17 - monster->c.stats.level / 2;
-}
 
 // The first square from the hero along `delta` that shows rock, a wall or a
 // letter; off the map the search ends on rock.

@@ -1,13 +1,13 @@
 // What the hero sees around him: the redraw after every action, the
-// characters shown for squares and the lamp-lit floor of dark rooms.
+// characters shown for squares, the lamp-lit floor of dark rooms, and
+// whether he sees a square or a monster.
 #include <chance.h>
-#include <chase.h>
 #include <curses.h>
 #include <items.h>
 #include <look_around.h>
 #include <monsters.h>
 #include <options.h>
-#include <sight.h>
+#include <squares.h>
 #include <surroundings.h>
 #include <turn_state.h>
 #include <world.h>
@@ -27,7 +27,7 @@ void rouse_room_monsters(RoomRec *room) {
     for (int x = room->pos.x; x < room->pos.x + room->size.x; x++) {
       if (!on_dungeon_rows(y, x)) continue;
       const MapCellRec &cell = level_map[x][y];
-      int shown = cell.monster != nullptr ? cell.monster->c.disguise : cell.glyph;
+      int shown = shown_glyph(cell);
       if (shown >= 'A' && shown <= 'Z') wake(y, x);
     }
   }
@@ -166,4 +166,34 @@ void look_around(bool wake_flag) {
   }
   if (door_run && branches > 1) running = false;
   if (!running || !jump) mvaddch(at.y, at.x, '@');
+}
+
+bool is_spot_visible(int y, int x) {
+  if (hero_has(CF_BLIND)) return false;
+  int dy = y - hero.c.pos.y;
+  int dx = x - hero.c.pos.x;
+  if (dx * dx + dy * dy > 2) {
+    GridPos at{x, y};
+    RoomRec *room = find_room_at(&at);
+    return room != nullptr && room == hero.c.room && !has_flag(room->flags, ROOM_DARK);
+  }
+  // Next to the hero: a passage square on the diagonal is hidden by two solid corners.
+  if (dx != 0 && dy != 0 && on_map(GridPos{x, y}) && has_flag(level_map[x][y].flags, CELL_PASSAGE))
+    return can_step_onto(glyph_at(y, hero.c.pos.x)) || can_step_onto(glyph_at(hero.c.pos.y, x));
+  return true;
+}
+
+bool is_monster_visible(const EntityRec *monster) {
+  if (hero_has(CF_BLIND)) return false;
+  if (has_flag(monster->c.flags, CF_INVISIBLE) && !hero_has(CF_SEE_INVISIBLE)) return false;
+  const GridPos &at = monster->c.pos;
+  const GridPos &me = hero.c.pos;
+  if (distance_squared(at, me) < 3) {
+    if (at.x != me.x && at.y != me.y && !can_step_onto(glyph_at(at.y, me.x)) &&
+        !can_step_onto(glyph_at(me.y, at.x)))
+      return false;
+    return true;
+  }
+  const RoomRec *room = monster->c.room;
+  return room != nullptr && room == hero.c.room && !has_flag(room->flags, ROOM_DARK);
 }

@@ -1,22 +1,27 @@
-// The eight traps, the random step of a confused creature, and rust.
+// The eight traps and rust.
 #include <chance.h>
 #include <curses.h>
-#include <daemons.h>
 #include <death.h>
 #include <item_kinds.h>
 #include <item_stats.h>
 #include <levels.h>
 #include <lists.h>
 #include <messages.h>
-#include <monsters.h>
 #include <options.h>
 #include <potions.h>
+#include <rings.h>
+#include <saving_throws.h>
 #include <scrolls.h>
-#include <sight.h>
+#include <squares.h>
 #include <traps.h>
 #include <turn_state.h>
 #include <weapons.h>
 #include <world.h>
+
+const char *const trap_names[8] = {
+    "a trapdoor",      "an arrow trap",      "a sleeping gas trap", "a beartrap",
+    "a teleport trap", "a poison dart trap", "a rust trap",         "a mysterious trap",
+};
 
 constexpr int kRingSustainStrength = 2;
 constexpr int kRingMaintainArmor = 13;
@@ -139,25 +144,6 @@ int spring_trap(GridPos pos) {
   }
   flushinp();
   return kind;
-}
-
-GridPos pick_random_step(const EntityRec *creature) {
-  const GridPos from = creature->c.pos;
-  int y = from.y + random_below(3) - 1;
-  int x = from.x + random_below(3) - 1;
-  GridPos to{x, y};
-  if (same_pos(to, from)) return to;
-  if (!check_diagonal_step(from, to)) return from;
-  if (x < 0 || x >= kMapWidth || y < kTopMapRow || y > kBottomMapRow) return from;
-  const MapCellRec &cell = level_map[x][y];
-  int shown = cell.monster != nullptr ? cell.monster->c.disguise : cell.glyph;
-  if (!can_step_onto(shown)) return from;
-  for (EntityRec *obj = level_objects; obj != nullptr; obj = obj->next) {
-    if (!same_pos(obj->o.pos, to)) continue;
-    if (obj->o.item_class == '?' && obj->o.kind == kScrollScareMonster) return from;
-    break;
-  }
-  return to;
 }
 
 void corrode_worn_armour() {

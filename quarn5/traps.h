@@ -1,4 +1,4 @@
-// The eight traps, the random step of a confused creature, and rust.
+// The eight traps and rust.
 #pragma once
 
 #include <records.h>
@@ -12,10 +12,11 @@ constexpr int kTrapDart = 5;
 constexpr int kTrapRust = 6;
 constexpr int kTrapMystery = 7;
 
+// The name of each trap kind, with its article.
+extern const char *const trap_names[8];
+
 // The hero steps on the trap at `pos`; returns its kind (rust when he
 // floats over it, and then nothing happens).
 int spring_trap(GridPos pos);
-// A random neighbour square the creature may take, or its own square.
-GridPos pick_random_step(const EntityRec *creature);
 // Rust on the hero's worn armour.
 void corrode_worn_armour();

@@ -11,7 +11,7 @@
 #include <messages.h>
 #include <options.h>
 #include <pack.h>
-#include <sight.h>
+#include <squares.h>
 #include <surroundings.h>
 #include <turn_state.h>
 #include <weapons.h>
@@ -54,12 +54,6 @@ const DirectionKey *find_direction(int key) {
 }
 
 }  // namespace
-
-int glyph_met_at(const GridPos &at) {
-  if (!on_map(at) || at.y < kTopMapRow || at.y > kBottomMapRow) return ' ';
-  const MapCellRec &cell = cell_at(at);
-  return cell.monster != nullptr ? cell.monster->c.disguise : cell.glyph;
-}
 
 void discard_used_item(EntityRec *item) {
   if (item == nullptr) return;

@@ -24,8 +24,5 @@ bool ask_direction();
 // Refuses an item that is worn, wielded or on a hand: 1 with a message.
 bool is_item_in_use(const EntityRec *item);
 
-// What a flying thing meets at `at`: a monster's shown glyph, else the map
-// glyph; squares off the dungeon's lines are rock.
-int glyph_met_at(const GridPos &at);
 // Frees an item that has left the pack and every list for good.
 void discard_used_item(EntityRec *item);

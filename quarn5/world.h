@@ -7,6 +7,9 @@
 extern EntityRec hero;
 extern StatBlock max_stats;  // the hero's maxima
 
+// Whether the hero has a creature flag (blind, hallucinating, ...).
+inline bool hero_has(uint32_t flag) { return has_flag(hero.c.flags, flag); }
+
 extern EntityRec *monster_list;   // monsters on the level
 extern EntityRec *level_objects;  // objects on the floor
 

@@ -183,8 +183,7 @@ void game_main(int argc, char **argv) {
   shuffle_potion_colours();
   shuffle_ring_stones();
   assign_stick_materials();
-  initscr();
-  platform::use_short_cursor_motions();
+  platform::start_screen("aquarn5");
   screen_lines = LINES;
   screen_cols = COLS;
   if (!screen_fits(LINES, COLS)) {

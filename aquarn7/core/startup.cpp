@@ -123,8 +123,7 @@ void set_up_new_game_screen() {
   shuffle_potion_colours();
   shuffle_ring_stones();
   assign_stick_materials();
-  initscr();
-  platform::use_short_cursor_motions();
+  platform::start_screen("aquarn7");
   prepare_misc_magic_table();
   prepare_food_table();
 

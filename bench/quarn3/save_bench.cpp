@@ -4,6 +4,7 @@
 #include <chase.h>
 #include <curses.h>
 #include <daemons.h>
+#include <hero_setup.h>
 #include <item_kinds.h>
 #include <items.h>
 #include <levels.h>
@@ -12,6 +13,7 @@
 #include <monsters.h>
 #include <pack.h>
 #include <records.h>
+#include <rooms.h>
 #include <startup.h>
 #include <state.h>
 #include <timers.h>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include <curses.h>
-#include <game_windows.h>
+#include <windows.h>
 
 #include <cstdio>
 

@@ -131,6 +131,19 @@ TEST(Save, KeepsOrReplacesAnExistingFileAsAsked) {
   }
 }
 
+// A target whose name nearly fills a file name still saves: only the
+// temporary file's name is cut to leave room for its suffix.
+TEST(Save, ATargetWithTheLongestNameSaves) {
+  for (size_t length : {size_t{NAME_MAX - 4}, size_t{NAME_MAX - 3}, size_t{NAME_MAX}}) {
+    TempFolder folder;
+    std::string name(length, 'n');
+    EXPECT_EQ(save_text(folder.file(name), "new", SaveMode::keep_existing), SaveResult::saved)
+        << length;
+    EXPECT_EQ(folder.read(name), "new") << length;
+    EXPECT_FALSE(folder.exists(name.substr(0, NAME_MAX - 4) + ".tmp")) << length;
+  }
+}
+
 TEST(Save, AFileThatAppearsDuringTheSaveIsKept) {
   TempFolder folder;
   SaveFile save;

@@ -1,5 +1,6 @@
 // Item kinds, their looks, making items and naming them.
 #include <files.h>
+#include <hero_setup.h>
 #include <item_kinds.h>
 #include <items.h>
 #include <levels.h>

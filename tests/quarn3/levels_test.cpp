@@ -1,3 +1,4 @@
+#include <hero_setup.h>
 #include <item_kinds.h>
 #include <levels.h>
 #include <passages.h>

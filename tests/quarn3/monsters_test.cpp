@@ -1,9 +1,9 @@
 #include <chase.h>
 #include <combat.h>
 #include <daemons.h>
-#include <levels.h>
 #include <monster_kinds.h>
 #include <monsters.h>
+#include <rooms.h>
 #include <squares.h>
 
 #include <cstring>

@@ -1,7 +1,8 @@
 #include <command.h>
-#include <levels.h>
 #include <movement.h>
+#include <rooms.h>
 #include <squares.h>
+#include <surroundings.h>
 #include <traps.h>
 
 #include <string>

@@ -4,6 +4,7 @@
 #include <lists.h>
 #include <pack.h>
 #include <potions.h>
+#include <rings.h>
 #include <timers.h>
 #include <weapons.h>
 

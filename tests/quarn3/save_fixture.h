@@ -5,10 +5,12 @@
 #include <chase.h>
 #include <combat.h>
 #include <daemons.h>
+#include <hero_setup.h>
 #include <item_kinds.h>
 #include <items.h>
 #include <levels.h>
 #include <monsters.h>
+#include <rooms.h>
 #include <scrambler.h>
 #include <state.h>
 #include <state_records.h>

@@ -1,6 +1,8 @@
 // Wielding, wearing, dropping, throwing and eating.
+#include <armour.h>
 #include <combat.h>
 #include <curses.h>
+#include <eating.h>
 #include <item_kinds.h>
 #include <lists.h>
 #include <pack.h>

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <lists.h>
 #include <monsters.h>
+#include <squares.h>
 
 #include <string>
 

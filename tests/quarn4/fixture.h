@@ -3,7 +3,6 @@
 
 #include <curses.h>
 #include <daemons.h>
-#include <game_windows.h>
 #include <gtest/gtest.h>
 #include <item_kinds.h>
 #include <keys.h>
@@ -14,6 +13,7 @@
 #include <status.h>
 #include <traps.h>
 #include <turn_state.h>
+#include <windows.h>
 #include <world.h>
 
 #include <cstring>

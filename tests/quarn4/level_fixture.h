@@ -2,9 +2,8 @@
 #pragma once
 
 #include <levels.h>
-#include <movement.h>
 #include <passages.h>
-#include <rooms.h>
+#include <squares.h>
 
 #include <string>
 #include <vector>

@@ -1,6 +1,8 @@
 #include <chance.h>
 #include <gtest/gtest.h>
 #include <lists.h>
+#include <rooms.h>
+#include <squares.h>
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 #include <options.h>
-#include <rooms.h>
+#include <squares.h>
 #include <startup.h>
 #include <user.h>
 

@@ -9,6 +9,7 @@
 #include <lists.h>
 #include <monsters.h>
 #include <scrambler.h>
+#include <squares.h>
 #include <state.h>
 #include <state_records.h>
 #include <timers.h>

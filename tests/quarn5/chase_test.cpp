@@ -1,7 +1,8 @@
 #include <chase.h>
 #include <item_kinds.h>
 #include <messages.h>
-#include <sight.h>
+#include <squares.h>
+#include <surroundings.h>
 #include <turn_state.h>
 // Monster chasing: the monster daemon, chase steps through doors and
 // passages, speeds, ties, squares a monster refuses, dragon flame, item
@@ -10,7 +11,6 @@
 
 namespace {
 
-using q5test::distance_squared;
 using q5test::MonsterGame;
 
 class Chase : public MonsterGame {

@@ -6,8 +6,8 @@
 #include <messages.h>
 #include <options.h>
 #include <pack.h>
-#include <sight.h>
-#include <status_line.h>
+#include <squares.h>
+#include <status.h>
 #include <turn_state.h>
 
 #include <set>
@@ -474,7 +474,7 @@ TEST_F(Combat, TerseKillJoinsTheHit) {
   EXPECT_EQ(take_message(), "You hit.  Defeated the bat");
   // What it carried falls around where it died.
   ASSERT_EQ(level_objects, potion);
-  EXPECT_LE(q5test::distance_squared(potion->o.pos, GridPos{21, 10}), 2);
+  EXPECT_LE(distance_squared(potion->o.pos, GridPos{21, 10}), 2);
   EXPECT_EQ(level_map[potion->o.pos.x][potion->o.pos.y].glyph, '!');
 }
 

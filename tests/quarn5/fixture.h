@@ -8,7 +8,7 @@
 #include <levels.h>
 #include <messages.h>
 #include <options.h>
-#include <status_line.h>
+#include <status.h>
 #include <timers.h>
 #include <turn_state.h>
 #include <windows.h>

@@ -5,7 +5,7 @@
 #include <levels.h>
 #include <passages.h>
 #include <rooms.h>
-#include <sight.h>
+#include <squares.h>
 
 #include <cstdlib>
 #include <string>

@@ -1,5 +1,5 @@
 #include <lists.h>
-#include <sight.h>
+#include <squares.h>
 
 #include <cstdlib>
 #include <cstring>

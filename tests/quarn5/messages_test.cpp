@@ -1,6 +1,6 @@
 #include <messages.h>
-#include <sight.h>
-#include <status_line.h>
+#include <squares.h>
+#include <status.h>
 #include <turn_state.h>
 
 #include <cstring>

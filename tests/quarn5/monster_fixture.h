@@ -8,6 +8,7 @@
 #include <messages.h>
 #include <monsters.h>
 #include <options.h>
+#include <squares.h>
 
 #include <string>
 
@@ -93,9 +94,5 @@ class MonsterGame : public ItemGame {
  private:
   MonsterKind kinds_[kMonsterKinds];
 };
-
-inline int distance_squared(GridPos a, GridPos b) {
-  return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y);
-}
 
 }  // namespace q5test

@@ -1,9 +1,9 @@
 #include <daemons.h>
 #include <item_kinds.h>
-#include <sight.h>
+#include <squares.h>
 #include <timers.h>
 // Monster kinds and creation: kinds by depth, new monster records,
-// wanderers, noticing the hero, gazes, greed, loot and saving throws.
+// wanderers, noticing the hero, gazes, greed and loot.
 #include <set>
 
 #include "monster_fixture.h"
@@ -210,30 +210,6 @@ TEST_F(Monsters, MedusaGazeSpentOnASaveAndNeverOnTheBlind) {
     }
     EXPECT_FALSE(has_flag(second->c.flags, CF_GAZED));
   }
-}
-
-TEST_F(Monsters, SavingThrowWithProtection) {
-  // Level 1 against magic needs 17; a +2 ring of protection makes it 15.
-  EntityRec ring = {};
-  ring.o.item_class = '=';
-  ring.o.kind = kRingProtection;
-  ring.o.armour = 2;
-  uint32_t fifteen = seed_giving(20, 14);
-  uint32_t seventeen = seed_giving(20, 16);
-  seed = fifteen;
-  EXPECT_FALSE(roll_saving_throw(kSaveVsMagic));
-  seed = seventeen;
-  EXPECT_TRUE(roll_saving_throw(kSaveVsMagic));
-  cur_ring[0] = &ring;
-  seed = fifteen;
-  EXPECT_TRUE(roll_saving_throw(kSaveVsMagic));
-  // Poison needs 14 and no ring helps it; level 4 takes 2 off.
-  seed = seed_giving(20, 11);
-  EXPECT_FALSE(roll_saving_throw(kSaveVsPoison));
-  hero.c.stats.level = 4;
-  seed = seed_giving(20, 11);
-  EXPECT_TRUE(roll_saving_throw(kSaveVsPoison));
-  cur_ring[0] = nullptr;
 }
 
 TEST_F(Monsters, LootOnlyFromTheDeepestLevel) {

@@ -3,7 +3,7 @@
 #include <messages.h>
 #include <movement.h>
 #include <options.h>
-#include <sight.h>
+#include <squares.h>
 #include <traps.h>
 #include <turn_state.h>
 

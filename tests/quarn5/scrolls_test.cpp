@@ -3,7 +3,7 @@
 #include <item_stats.h>
 #include <messages.h>
 #include <pack.h>
-#include <sight.h>
+#include <squares.h>
 #include <turn_state.h>
 #include <windows.h>
 

@@ -3,6 +3,7 @@
 #include <options.h>
 #include <platform/platform.h>
 #include <startup.h>
+#include <user.h>
 
 #include <climits>
 #include <cstdlib>

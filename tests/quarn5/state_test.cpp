@@ -4,7 +4,7 @@
 #include <messages.h>
 #include <options.h>
 #include <scrambler.h>
-#include <sight.h>
+#include <squares.h>
 #include <state_records.h>
 #include <timers.h>
 

@@ -2,7 +2,7 @@
 #include <item_kinds.h>
 #include <item_stats.h>
 #include <messages.h>
-#include <sight.h>
+#include <squares.h>
 #include <turn_state.h>
 
 #include "magic_fixture.h"

@@ -4,7 +4,7 @@
 #include <item_stats.h>
 #include <messages.h>
 #include <pack.h>
-#include <sight.h>
+#include <squares.h>
 #include <timers.h>
 #include <turn_state.h>
 #include <weapons.h>

@@ -43,8 +43,8 @@ struct SaveFile {
   char target_path[PATH_MAX] = {};
 };
 
-// What begin_save puts behind the target's name for its temporary file; a
-// game leaves room for it in its file names.
+// What begin_save puts behind the target's name for its temporary file (the
+// name cut first where it would not fit a file name with it).
 constexpr char kSaveTempSuffix[] = ".tmp";
 
 // Opens the temporary file beside `target` (target + kSaveTempSuffix) for a new save,

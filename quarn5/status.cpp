@@ -3,7 +3,7 @@
 #include <cells.h>
 #include <curses.h>
 #include <messages.h>
-#include <status_line.h>
+#include <status.h>
 #include <status_text.h>
 #include <turn_state.h>
 #include <world.h>

@@ -1,5 +1,5 @@
 // The windows beside the standard screen.
-#include <game_windows.h>
+#include <windows.h>
 
 int game_lines = kMaxLines;
 int game_cols = kMaxCols;

@@ -1,12 +1,11 @@
-// The room or passage of a square, whether a step may be taken, and whether
-// the hero sees a square.
+// The map's questions: what a square holds and shows, the room or passage
+// of a square, and whether a step may be taken.
+#include <item_kinds.h>
 #include <messages.h>
-#include <sight.h>
+#include <squares.h>
 #include <world.h>
 
 #include <cctype>
-
-bool hero_has(uint32_t flag) { return has_flag(hero.c.flags, flag); }
 
 bool can_step_onto(int glyph) {
   if (glyph == ' ' || glyph == '-' || glyph == '|') return false;
@@ -17,6 +16,18 @@ bool can_step_onto(int glyph) {
 int glyph_at(int y, int x) {
   if (x < 0 || x >= kMapWidth || y < 0 || y >= kMapHeight) return ' ';
   return level_map[x][y].glyph;
+}
+
+int glyph_met_at(const GridPos &at) {
+  if (!on_map(at) || at.y < kTopMapRow || at.y > kBottomMapRow) return ' ';
+  return shown_glyph(cell_at(at));
+}
+
+bool scare_scroll_at(const GridPos &at) {
+  for (EntityRec *obj = level_objects; obj != nullptr; obj = obj->next)
+    if (same_pos(obj->o.pos, at))
+      return obj->o.item_class == '?' && obj->o.kind == kScrollScareMonster;
+  return false;
 }
 
 RoomRec *find_room_at(const GridPos *pos) {
@@ -37,19 +48,4 @@ bool check_diagonal_step(GridPos from, GridPos to) {
   if (to.x < 0 || to.x >= kMapWidth || to.y < kTopMapRow || to.y > kBottomMapRow) return false;
   if (from.x == to.x || from.y == to.y) return true;
   return can_step_onto(glyph_at(to.y, from.x)) && can_step_onto(glyph_at(from.y, to.x));
-}
-
-bool is_spot_visible(int y, int x) {
-  if (hero_has(CF_BLIND)) return false;
-  int dy = y - hero.c.pos.y;
-  int dx = x - hero.c.pos.x;
-  if (dx * dx + dy * dy > 2) {
-    GridPos at{x, y};
-    RoomRec *room = find_room_at(&at);
-    return room != nullptr && room == hero.c.room && !has_flag(room->flags, ROOM_DARK);
-  }
-  // Next to the hero: a passage square on the diagonal is hidden by two solid corners.
-  if (dx != 0 && dy != 0 && on_map(GridPos{x, y}) && has_flag(level_map[x][y].flags, CELL_PASSAGE))
-    return can_step_onto(glyph_at(y, hero.c.pos.x)) || can_step_onto(glyph_at(hero.c.pos.y, x));
-  return true;
 }
