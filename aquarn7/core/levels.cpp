@@ -2,6 +2,7 @@
 // stairs, trading-post entrance, followers, traps, the hero, and stocking.
 #include "levels.h"
 
+#include <advanced/outdoors.h>
 #include <curses.h>
 
 #include <algorithm>
@@ -17,7 +18,6 @@
 #include "messages.h"
 #include "monsters.h"
 #include "movement.h"
-#include "outdoors.h"
 #include "passages.h"
 #include "potions.h"
 #include "startup.h"

@@ -2,18 +2,14 @@
 // shell, naming, the purse and stealing.
 #pragma once
 
+#include <advanced/help_rows.h>
 #include <records.h>
 
+#include <array>
 #include <cstdint>
 
-// One row of the help listing: a command key and what it does.
-struct HelpRow {
-  int key;
-  const char *text;
-};
-
 constexpr int kHelpRows = 56;
-extern const HelpRow help_table[kHelpRows + 1];  // ended by a row with key 0
+extern const std::array<HelpRow, kHelpRows + 1> help_table;  // ended by a row with key 0
 
 extern bool in_shell;  // set while the shell escape runs
 

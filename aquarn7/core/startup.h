@@ -2,32 +2,9 @@
 // and the hand-over to the turn loop.
 #pragma once
 
-#include <curses.h>
-#include <platform/files.h>
-
-#include <cstdint>
-#include <cstdio>
-
-constexpr int kPathSize = 256;
-
-extern char home_folder[kPathSize];
-extern char save_path[kPathSize];
-extern char score_path[kPathSize];
-extern char player_name[kPathSize];
-extern bool named_game;
-extern bool no_record;  // no score entry and no log line for this game
-extern int score_fd;    // -1 while not open
-extern platform::KeptFile score_file_state;  // how opening it went
-extern FILE *log_file;
-extern int32_t game_seed;
-extern int32_t quest_relic;
-
-extern int32_t screen_lines;  // lines used, 23 or 24
-extern int32_t screen_cols;   // columns used, at most 85
-extern WINDOW *view_window;
-extern WINDOW *monster_window;
-extern WINDOW *overlay_window;
-extern WINDOW *message_window;
+#include <files.h>
+#include <game_state.h>
+#include <windows.h>
 
 // The whole start-up, then play; never returns.
 [[noreturn]] void run_program(int argc, char **argv, char **environment);

@@ -2,21 +2,12 @@
 // daemons, fuses and monsters run from it.
 #pragma once
 
+#include <game_state.h>
 #include <kinds.h>  // kRelicKinds
+#include <turn_state.h>
 
 #include <cstdint>
 
-extern int32_t turn_counter;  // turns played
-extern bool in_daylight;      // day or night; flips every 400 turns
-extern bool playing;
-extern bool took_time;  // cleared by a handler that spent no time
-extern bool running;
-extern char run_dir;  // lower-case direction of the current run or last move
-extern bool run_mode;
-extern bool fight_mode;
-extern int32_t repeat_count;  // 0 to 255
-extern bool stepped_on_items;
-extern int32_t parasite_loss;
 extern int32_t relic_in_use[kRelicKinds];
 
 // The loop's own state, which starts afresh each time the loop is entered.
