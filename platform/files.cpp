@@ -1,6 +1,6 @@
-// The file rules every game shares: score-file locks, saves through a
-// temporary file, restores of regular files only, path joins and cleaned
-// file names.
+// The file rules every game shares: score and log files opened only when
+// regular, score-file locks and notes, saves through a temporary file,
+// restores of regular files only, path joins and cleaned file names.
 #include <fcntl.h>
 #include <platform/files.h>
 #include <sys/stat.h>
@@ -30,6 +30,23 @@ flock first_byte(short type) {
   region.l_start = 0;
   region.l_len = 1;
   return region;
+}
+
+// Takes a lock of `type` on the first byte of `fd`, retrying until
+// `wait_ms` has passed.
+bool take_lock(int fd, short type, int wait_ms) {
+  const long deadline = milliseconds_now() + wait_ms;
+  for (;;) {
+    flock region = first_byte(type);
+    if (fcntl(fd, F_SETLK, &region) == 0) return true;
+    if (errno != EACCES && errno != EAGAIN && errno != EINTR) return false;
+    if (milliseconds_now() >= deadline) {
+      errno = ETIMEDOUT;
+      return false;
+    }
+    timespec pause{0, kRetryNanoseconds};
+    nanosleep(&pause, nullptr);
+  }
 }
 
 // Open-file locks on the temporary file: held by the open file itself, so a
@@ -113,30 +130,135 @@ SaveResult rename_keeping(const char *from, const char *to) {
   return SaveResult::saved;
 }
 
+// Opens `path` with `flags` when it is a regular file or nothing (then
+// created when `flags` has O_CREAT): never blocking on a FIFO or device,
+// never following a link. *fd is left blocking again; *links gets its count
+// of hard links.
+KeptFile open_regular(const char *path, int flags, mode_t mode, int *fd, nlink_t *links) {
+  *fd = -1;
+  struct stat named {};
+  bool there = lstat(path, &named) == 0;
+  if (there) {
+    if (S_ISLNK(named.st_mode)) return KeptFile::linked;
+    if (!S_ISREG(named.st_mode)) return KeptFile::not_regular;
+  } else if (errno != ENOENT) {
+    return KeptFile::failed;
+  } else if ((flags & O_CREAT) == 0) {
+    return KeptFile::missing;
+  }
+  // The flags hold even if a link or a FIFO took the name since the check.
+  int opened = open(path, flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, mode);
+  if (opened < 0) {
+    if (errno == ELOOP) return KeptFile::linked;
+    if (errno == ENXIO) return KeptFile::not_regular;  // a FIFO nobody reads
+    return errno == ENOENT ? KeptFile::missing : KeptFile::failed;
+  }
+  struct stat info {};
+  KeptFile result = KeptFile::writable;
+  if (fstat(opened, &info) != 0)
+    result = KeptFile::failed;
+  else if (!S_ISREG(info.st_mode))
+    result = KeptFile::not_regular;
+  else if (there && !same_file(info, named))
+    result = KeptFile::linked;  // another file put in its place meanwhile
+  else if (fcntl(opened, F_SETFL, fcntl(opened, F_GETFL) & ~O_NONBLOCK) != 0)
+    result = KeptFile::failed;
+  if (result != KeptFile::writable) {
+    int error = errno;
+    close(opened);
+    errno = error;
+    return result;
+  }
+  *fd = opened;
+  *links = info.st_nlink;
+  return result;
+}
+
 bool is_unsafe_name_byte(unsigned char c) {
   return c == '/' || c == '\\' || c < 0x20 || c == 0x7f || (c >= 0x80 && c < 0xa0);
 }
 
 }  // namespace
 
-bool lock_file(int fd, int wait_ms) {
-  const long deadline = milliseconds_now() + wait_ms;
-  for (;;) {
-    flock region = first_byte(F_WRLCK);
-    if (fcntl(fd, F_SETLK, &region) == 0) return true;
-    if (errno != EACCES && errno != EAGAIN && errno != EINTR) return false;
-    if (milliseconds_now() >= deadline) {
-      errno = ETIMEDOUT;
-      return false;
-    }
-    timespec pause{0, kRetryNanoseconds};
-    nanosleep(&pause, nullptr);
-  }
-}
+bool lock_file(int fd, int wait_ms) { return take_lock(fd, F_WRLCK, wait_ms); }
 
 void unlock_file(int fd) {
   flock region = first_byte(F_UNLCK);
   fcntl(fd, F_SETLK, &region);
+}
+
+bool lock_score_file(int fd, int wait_ms) {
+  int access = fcntl(fd, F_GETFL);
+  if (access < 0) return false;
+  return take_lock(fd, (access & O_ACCMODE) == O_RDONLY ? F_RDLCK : F_WRLCK, wait_ms);
+}
+
+KeptFile open_score_file(const char *path, mode_t mode, bool create, int *fd) {
+  nlink_t links = 0;
+  KeptFile result = open_regular(path, O_RDWR | (create ? O_CREAT : 0), mode, fd, &links);
+  if (result != KeptFile::failed || (errno != EACCES && errno != EPERM && errno != EROFS))
+    return result;
+  // Not the player's to write: the list can still be shown.
+  int error = errno;
+  result = open_regular(path, O_RDONLY, 0, fd, &links);
+  if (result == KeptFile::missing) {  // nothing there, and it could not be made
+    errno = error;
+    return KeptFile::failed;
+  }
+  return result == KeptFile::writable ? KeptFile::read_only : result;
+}
+
+KeptFile open_log_file(const char *path, mode_t mode, int *fd) {
+  nlink_t links = 0;
+  return open_regular(path, O_WRONLY | O_APPEND | O_CREAT, mode, fd, &links);
+}
+
+namespace {
+
+FILE *stream_of(int fd, const char *access, KeptFile *state) {
+  if (fd < 0) return nullptr;
+  FILE *stream = fdopen(fd, access);
+  if (stream == nullptr) {
+    int error = errno;
+    close(fd);
+    errno = error;
+    *state = KeptFile::failed;
+  }
+  return stream;
+}
+
+}  // namespace
+
+FILE *open_score_stream(const char *path, mode_t mode, bool create, KeptFile *state) {
+  int fd = -1;
+  *state = open_score_file(path, mode, create, &fd);
+  return stream_of(fd, *state == KeptFile::writable ? "r+" : "r", state);
+}
+
+FILE *open_log_stream(const char *path, mode_t mode, KeptFile *state) {
+  int fd = -1;
+  *state = open_log_file(path, mode, &fd);
+  return stream_of(fd, "a", state);
+}
+
+bool say_refused(FILE *out, KeptFile state, const char *what) {
+  if (state == KeptFile::linked)
+    fprintf(out, "Sorry, the %s is a symbolic link: it is left alone.\n", what);
+  else if (state == KeptFile::not_regular)
+    fprintf(out, "Sorry, the %s is not a regular file: it is left alone.\n", what);
+  else
+    return false;
+  fflush(out);
+  return true;
+}
+
+void say_score_notes(FILE *out, bool read_only, ScoreRead read, bool entry_lost) {
+  if (read_only) fprintf(out, "Sorry, the score file is read-only: the list cannot be changed.\n");
+  if (read == ScoreRead::damaged)
+    fprintf(out,
+            "Sorry, the score file is damaged: it is shown as far as it reads, not changed.\n");
+  if (entry_lost) fprintf(out, "Sorry, your score could not be recorded.\n");
+  fflush(out);
 }
 
 bool begin_save(SaveFile *save, const char *target, mode_t mode) {
@@ -147,7 +269,14 @@ bool begin_save(SaveFile *save, const char *target, mode_t mode) {
     return false;
   }
   snprintf(save->target_path, sizeof save->target_path, "%s", target);
-  snprintf(save->temp_path, sizeof save->temp_path, "%s%s", target, kSaveTempSuffix);
+  // The temporary file's own name must fit a file name too: a target whose
+  // name fills it has its name cut for the temporary file only.
+  const char *slash = strrchr(target, '/');
+  size_t folder = slash == nullptr ? 0 : static_cast<size_t>(slash - target) + 1;
+  size_t name = length - folder;
+  size_t room = NAME_MAX - (sizeof kSaveTempSuffix - 1);
+  int kept = static_cast<int>(folder + (name > room ? room : name));
+  snprintf(save->temp_path, sizeof save->temp_path, "%.*s%s", kept, target, kSaveTempSuffix);
   int fd = -1;
   for (int attempt = 0; fd < 0; attempt++) {
     if (create_locked_temp(save->temp_path, mode, &fd)) break;
@@ -195,35 +324,23 @@ void abandon_save(SaveFile *save) {
 }
 
 RestoreOpen open_for_restore(const char *path, int *fd) {
+  nlink_t links = 0;
+  switch (open_regular(path, O_RDONLY, 0, fd, &links)) {
+    case KeptFile::writable:
+      break;
+    case KeptFile::missing:
+      return RestoreOpen::missing;
+    case KeptFile::linked:
+      return RestoreOpen::linked;
+    case KeptFile::not_regular:
+      return RestoreOpen::not_regular;
+    default:
+      return RestoreOpen::failed;
+  }
+  if (links == 1) return RestoreOpen::opened;
+  close(*fd);
   *fd = -1;
-  struct stat named {};
-  if (lstat(path, &named) != 0) return errno == ENOENT ? RestoreOpen::missing : RestoreOpen::failed;
-  if (S_ISLNK(named.st_mode)) return RestoreOpen::linked;
-  if (!S_ISREG(named.st_mode)) return RestoreOpen::not_regular;
-  // Not blocking even if a FIFO took the name since the check.
-  int opened = open(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-  if (opened < 0) {
-    if (errno == ELOOP) return RestoreOpen::linked;
-    return errno == ENOENT ? RestoreOpen::missing : RestoreOpen::failed;
-  }
-  struct stat info {};
-  RestoreOpen result = RestoreOpen::opened;
-  if (fstat(opened, &info) != 0)
-    result = RestoreOpen::failed;
-  else if (!S_ISREG(info.st_mode))
-    result = RestoreOpen::not_regular;
-  else if (info.st_nlink > 1 || !same_file(info, named))
-    result = RestoreOpen::linked;
-  else if (fcntl(opened, F_SETFL, fcntl(opened, F_GETFL) & ~O_NONBLOCK) != 0)
-    result = RestoreOpen::failed;
-  if (result != RestoreOpen::opened) {
-    int error = errno;
-    close(opened);
-    errno = error;
-    return result;
-  }
-  *fd = opened;
-  return result;
+  return RestoreOpen::linked;
 }
 
 bool join_path(char *out, size_t size, const char *folder, const char *name) {

@@ -1,9 +1,25 @@
-// The terminal description curses works from, trimmed to what a game's
-// screen updates need.
+// The start of a game's screen: curses on a terminal that can address the
+// cursor, its description trimmed to what the screen updates need.
 #include <platform/platform.h>
 #include <term.h>
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace platform {
+
+void start_screen(const char *game) {
+  initscr();
+  // The description initscr has just read, asked before anything is drawn:
+  // initscr itself sends nothing to the terminal.
+  if (cursor_address == nullptr || cursor_address == reinterpret_cast<char *>(-1)) {
+    // Back to the modes the terminal had before initscr.
+    reset_shell_mode();
+    fprintf(stderr, "%s: this terminal cannot move the cursor (no cursor addressing)\n", game);
+    exit(1);
+  }
+  use_short_cursor_motions();
+}
 
 void use_short_cursor_motions() {
   if (cur_term == nullptr) return;

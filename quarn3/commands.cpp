@@ -2,7 +2,6 @@
 // shell escape and calling an item kind.
 #include <commands.h>
 #include <endings.h>
-#include <errno.h>
 #include <files.h>
 #include <help_table.h>
 #include <item_kinds.h>
@@ -20,7 +19,6 @@
 #include <squares.h>
 #include <status.h>
 #include <turn_state.h>
-#include <unistd.h>
 #include <windows.h>
 
 #include <cctype>
@@ -55,13 +53,6 @@ constexpr CharName kCharNames[] = {
 
 const char *printable_key(int key) { return unctrl(static_cast<chtype>(key)); }
 
-// Waits for one character on standard input; a signal does not end the wait.
-void wait_for_one_character() {
-  char c;
-  while (read(STDIN_FILENO, &c, 1) < 0 && errno == EINTR) {
-  }
-}
-
 [[noreturn]] void quit_game() {
   clear();
   move(LINES - 1, 0);
@@ -69,10 +60,7 @@ void wait_for_one_character() {
   endwin();
   write_log_line(kEndQuit, 0);
   update_top_ten(purse, kEndQuit, 0);
-  printf("[Press return to exit]\n");
-  fflush(nullptr);
-  wait_for_one_character();
-  exit(0);
+  press_return_to_exit();
 }
 
 // One help row at (y, x): the key in printable form and its text, tabs

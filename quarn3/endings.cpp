@@ -2,14 +2,14 @@
 // recording of both endings.
 #include <curses.h>
 #include <endings.h>
-#include <errno.h>
 #include <files.h>
 #include <item_kinds.h>
 #include <items.h>
 #include <messages.h>
+#include <platform/platform.h>
 #include <records.h>
 #include <scores.h>
-#include <unistd.h>
+#include <signals.h>
 #include <weapon_kinds.h>
 
 #include <csignal>
@@ -73,21 +73,16 @@ void centre(int line, const char *text) {
   mvaddstr(line, kStoneCentre - (length + 1) / 2, text);
 }
 
-// Waits for one character on standard input; a signal does not end the wait.
-[[noreturn]] void wait_and_exit() {
-  printf("[Press return to exit]\n");
-  fflush(nullptr);
-  char c;
-  while (read(STDIN_FILENO, &c, 1) < 0 && errno == EINTR) {
-  }
-  exit(0);
-}
-
 int32_t kind_worth(const ItemKind *table, int rows, int kind) {
   return kind >= 0 && kind < rows ? table[kind].worth : 0;
 }
 
 }  // namespace
+
+void press_return_to_exit() {
+  if (stdscr != nullptr && !isendwin()) endwin();
+  platform::press_return_to_exit(signal_recorded);
+}
 
 int32_t item_worth(ItemRec *item) {
   KindNames names{};
@@ -135,7 +130,9 @@ void show_death_screen(int killer) {
   signal(SIGILL, SIG_DFL);
   signal(SIGFPE, SIG_DFL);
   signal(SIGSEGV, SIG_DFL);
-  signal(SIGTERM, SIG_DFL);
+  // A signal from here on ends the prompt it comes at; the death is still
+  // entered and the program leaves at the last prompt.
+  route_ending_signals();
   time_t now = time(nullptr);
   struct tm *local = localtime(&now);
   clear();
@@ -153,7 +150,7 @@ void show_death_screen(int killer) {
   refresh();
   write_log_line(kEndDeath, killer);
   update_top_ten(purse, kEndDeath, killer);
-  wait_and_exit();
+  press_return_to_exit();
 }
 
 void show_victory_screen() {
@@ -170,6 +167,8 @@ void show_victory_screen() {
   mvaddstr(LINES - 1, 0, "--Press space to continue--");
   refresh();
   await_key_press(stdscr, ' ');
+  // From the worth list on, a signal ends the prompt it comes at.
+  route_ending_signals();
   clear();
   mvaddstr(0, 0, "   Worth  Item");
   int32_t gold_before = purse;
@@ -185,5 +184,5 @@ void show_victory_screen() {
   refresh();
   write_log_line(kEndWin, 0);
   update_top_ten(purse, kEndWin, 0);
-  wait_and_exit();
+  press_return_to_exit();
 }

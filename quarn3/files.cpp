@@ -7,4 +7,5 @@ char home_folder[kHomeSize];
 char fruit_name[kNameSize];
 bool named_game;
 FILE *score_file;
+platform::KeptFile score_file_state = platform::KeptFile::missing;
 FILE *log_file;

@@ -240,11 +240,12 @@ class Decoder {
   }
 
   // The next key from curses; ERR only when an escape sequence has nothing
-  // more. Recorded signals are acted on here, and a terminal that keeps
-  // failing is lost.
+  // more. Recorded signals are acted on here (during an ending they answer
+  // the prompt as the return key), and a terminal that keeps failing is lost.
   int next_key() {
     int failures = 0;
     for (;;) {
+      if (ending_signal_recorded()) return '\r';
       if (pending_termination != 0) end_on_lost_input(pending_termination);
       if (take_pending_interrupt()) confirm_quit(SIGINT);
       int key = wgetch(win_);

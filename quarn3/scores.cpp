@@ -19,7 +19,6 @@
 
 #include <cctype>
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -31,6 +30,7 @@ constexpr size_t kNumberSize = 100;
 constexpr int kFormat = 36;
 constexpr int kFormatRevision = 2;
 constexpr mode_t kScoreMode = 0664;
+constexpr mode_t kLogMode = 0666;  // as a stream opened for appending makes it
 constexpr int kNoiseByte = 255;
 constexpr int kNoiseValue = 0x4000;
 constexpr int kEditLineSize = 81;
@@ -127,46 +127,50 @@ void prepare_score_file() {
     rewind(score_file);
     return;
   }
-  score_file = fopen(kScoreFileName, "r+");
-  if (score_file == nullptr && errno == ENOENT) {
-    int fd = open(kScoreFileName, O_RDWR | O_CREAT, kScoreMode);
-    if (fd >= 0) score_file = fdopen(fd, "w+");
-  }
-  if (score_file == nullptr) {
+  // A file the player cannot write is still listed, saying so, at the end.
+  score_file = platform::open_score_stream(kScoreFileName, kScoreMode, true, &score_file_state);
+  if (score_file_state == platform::KeptFile::failed) {
     fprintf(stderr, "Could not open %s for writing: %s\n", kScoreFileName, strerror(errno));
     fflush(stderr);
   }
 }
 
 void prepare_log_file() {
-  log_file = fopen(kLogFileName, "a");
-  if (log_file == nullptr) {
+  platform::KeptFile state;
+  log_file = platform::open_log_stream(kLogFileName, kLogMode, &state);
+  if (log_file == nullptr && !platform::say_refused(stderr, state, "log file")) {
     fprintf(stderr, "Could not open %s for appending: %s\n", kLogFileName, strerror(errno));
     fflush(stderr);
   }
 }
 
-bool read_score_table(FILE *file, ScoreEntry table[kScoreEntries]) {
+platform::ScoreRead read_score_table(FILE *file, ScoreEntry table[kScoreEntries]) {
   char header[kHeaderSize];
-  if (!read_scrambled(file, header, sizeof header)) return false;
+  size_t got = read_scrambled_bytes(header, sizeof header, file);
+  if (got == 0) return platform::ScoreRead::empty;
+  if (got != sizeof header) return platform::ScoreRead::damaged;
   header[sizeof header - 1] = '\0';
   int format = 0, revision = 0;
+  // A file of another format is not this game's to overwrite either.
   if (sscanf(header, "Q%d %d\n", &format, &revision) != 2 || format != kFormat ||
       revision != kFormatRevision)
-    return false;
+    return platform::ScoreRead::damaged;
+  platform::ScoreRead read = platform::ScoreRead::whole;
   int kept = 0;
   for (int k = 0; k < kScoreEntries; k++) {
     char name[kScoreNameSize], login[kScoreLoginSize], numbers[kNumberSize];
     if (!read_scrambled(file, name, sizeof name) || !read_scrambled(file, login, sizeof login) ||
         !read_scrambled(file, numbers, sizeof numbers))
-      break;
+      return platform::ScoreRead::damaged;
     name[sizeof name - 1] = '\0';
     numbers[sizeof numbers - 1] = '\0';
     ScoreEntry entry{};
     if (sscanf(numbers, " %d %d %d %d \n", &entry.score, &entry.ending, &entry.level,
-               &entry.killer) != 4 ||
-        entry.ending < kEndDeath || entry.ending > kEndWin)
+               &entry.killer) != 4) {
+      read = platform::ScoreRead::damaged;
       continue;
+    }
+    if (entry.ending < kEndDeath || entry.ending > kEndWin) continue;
     copy_printable_text(entry.name, sizeof entry.name, name, strlen(name));
     // The login is shown only in its printable form too.
     char raw_login[kScoreLoginSize + 1] = {};
@@ -176,7 +180,7 @@ bool read_score_table(FILE *file, ScoreEntry table[kScoreEntries]) {
     copy_login(entry.login, clean);
     table[kept++] = entry;
   }
-  return true;
+  return read;
 }
 
 bool write_score_table(FILE *file, const ScoreEntry table[kScoreEntries]) {
@@ -197,10 +201,12 @@ bool write_score_table(FILE *file, const ScoreEntry table[kScoreEntries]) {
 }
 
 void update_top_ten(int amount, int ending, int killer) {
-  if (score_file == nullptr) return;
+  // A refused file is not read, but the ending still says why.
+  bool refused = score_file == nullptr && (score_file_state == platform::KeptFile::linked ||
+                                           score_file_state == platform::KeptFile::not_regular);
+  if (score_file == nullptr && !refused) return;
   ScoreEntry table[kScoreEntries];
   for (ScoreEntry &entry : table) fill_noise(entry);
-  signal(SIGINT, SIG_DFL);
   Listing listing = Listing::normal;
   if (ending == kEndDeath || ending == kEndWin) {
     if (stdscr != nullptr && !isendwin()) {
@@ -213,25 +219,37 @@ void update_top_ten(int amount, int ending, int killer) {
       if (wizard_mode && strcmp(answer, "edit") == 0) listing = Listing::edit;
     }
   }
+  bool scored = !no_score && ending != kEndListOnly;
+  if (score_file == nullptr) {
+    if (ending != kEndListOnly) printf("\n\n\n");
+    platform::say_refused(stdout, score_file_state, "score file");
+    platform::say_score_notes(stdout, false, platform::ScoreRead::empty, scored);
+    return;
+  }
   fflush(score_file);
   rewind(score_file);
   int fd = fileno(score_file);
+  bool writable = (fcntl(fd, F_GETFL) & O_ACCMODE) != O_RDONLY;
   // Held from before the read until after the rewrite, so games ending
   // together each keep the others' entries.
-  bool locked = platform::lock_file(fd);
-  read_score_table(score_file, table);
-  if (!locked && ending != kEndListOnly)
+  bool locked = platform::lock_score_file(fd);
+  platform::ScoreRead read = read_score_table(score_file, table);
+  if (!locked && writable && ending != kEndListOnly)
     printf("\nThe score file is busy: this game is not entered.\n");
-  if (locked && !no_score && ending != kEndListOnly) enter_score(table, amount, ending, killer);
+  // A damaged file is never written: the entries it still holds stay.
+  bool rewriting = locked && writable && read != platform::ScoreRead::damaged;
+  if (rewriting && scored) enter_score(table, amount, ending, killer);
   if (ending != kEndListOnly) printf("\n\n\n");
   list_scores(table, listing);
-  if (locked) {
+  if (rewriting) {
     rewind(score_file);
     if (!write_score_table(score_file, table)) printf("The score file could not be written.\n");
     fflush(score_file);
     rewind(score_file);
-    platform::unlock_file(fd);
   }
+  platform::say_score_notes(stdout, !writable, read,
+                            scored && (!writable || read == platform::ScoreRead::damaged));
+  if (locked) platform::unlock_file(fd);
   fclose(score_file);
   score_file = nullptr;
 }

@@ -1,6 +1,7 @@
 // The score list and the log.
 #pragma once
 
+#include <platform/files.h>
 #include <records.h>
 
 #include <cstdint>
@@ -36,9 +37,11 @@ void write_log_line(int ending, int killer);
 // "arrow", "bolt", "dart", a monster's name, or "".
 const char *describe_killer(int killer);
 // Reads the score list of `file` into `table` (which holds noise entries of
-// score 0 before): false for a file of another format, which leaves it. An
-// entry that does not parse, or has an ending outside the three, is dropped
-// and the rest kept; names come back in their printable form.
-bool read_score_table(FILE *file, ScoreEntry table[kScoreEntries]);
+// score 0 before). An entry that does not parse, or has an ending outside
+// the three, is dropped and the rest kept; names come back in their
+// printable form. Empty for a file with nothing in it; damaged for one that
+// is cut, has an entry that does not parse or is of another format (which
+// leaves the table as it was).
+platform::ScoreRead read_score_table(FILE *file, ScoreEntry table[kScoreEntries]);
 // Writes the whole list; false when a block could not be written.
 bool write_score_table(FILE *file, const ScoreEntry table[kScoreEntries]);

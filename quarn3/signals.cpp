@@ -10,6 +10,8 @@ volatile sig_atomic_t pending_termination;
 
 namespace {
 
+bool in_ending = false;
+
 void record_signal(int sig) {
   if (sig == SIGINT)
     pending_interrupt = 1;
@@ -42,6 +44,15 @@ void route_game_signals() {
   for (int sig : {SIGILL, SIGFPE, SIGSEGV}) route(sig, save_on_fault, SA_RESETHAND | SA_NODEFER);
   for (int sig : {SIGTERM, SIGHUP, SIGINT}) route(sig, record_signal, 0);
 }
+
+void route_ending_signals() {
+  in_ending = true;
+  for (int sig : {SIGTERM, SIGHUP, SIGINT}) route(sig, record_signal, 0);
+}
+
+bool signal_recorded() { return pending_interrupt || pending_termination != 0; }
+
+bool ending_signal_recorded() { return in_ending && signal_recorded(); }
 
 bool take_pending_interrupt() {
   if (!pending_interrupt) return false;

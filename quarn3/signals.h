@@ -12,5 +12,13 @@ void route_early_signals();
 // The interrupt, termination and hang-up signals are recorded; the fault
 // signals end the game through the emergency save.
 void route_game_signals();
+// From an ending on, the interrupt, termination and hang-up are recorded and
+// end the prompt they come at: the key reader gives the return key for them.
+// The fault signals keep their routes.
+void route_ending_signals();
+// True when an interrupt, termination or hang-up has been recorded.
+bool signal_recorded();
+// True once one was recorded during an ending.
+bool ending_signal_recorded();
 // True once for each recorded interrupt.
 bool take_pending_interrupt();

@@ -170,10 +170,7 @@ bool make_named_save_path(const char *name, char *path, size_t size) {
   return length >= 0 && static_cast<size_t>(length) < size;
 }
 
-void start_curses() {
-  initscr();
-  platform::use_short_cursor_motions();
-}
+void start_curses() { platform::start_screen("quarn3"); }
 
 void end_on_lost_input(int signal) { save_on_fatal_signal(signal); }
 

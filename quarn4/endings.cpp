@@ -4,15 +4,14 @@
 #include <game_windows.h>
 #include <keys.h>
 #include <messages.h>
+#include <platform/platform.h>
 #include <quit_prompt.h>
 #include <scores.h>
 #include <signals.h>
 #include <status.h>
 #include <turn_state.h>
-#include <unistd.h>
 #include <world.h>
 
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -21,14 +20,9 @@ void end_curses() {
   if (stdscr != nullptr && !isendwin()) endwin();
 }
 
-void leave_on_signal(int) {
-  if (stdscr != nullptr && !isendwin()) {
-    mvcur(0, COLS - 1, LINES - 1, 0);
-    endwin();
-  }
-  putchar('\n');
-  fflush(stdout);
-  exit(0);
+void press_return_to_exit() {
+  end_curses();
+  platform::press_return_to_exit(signal_recorded);
 }
 
 void force_game_exit() {
@@ -41,19 +35,6 @@ void force_game_exit() {
 
 namespace {
 
-// Waits for one character on standard input; an interrupt or a termination
-// leaves at once.
-void wait_for_one_character() {
-  for (;;) {
-    char c;
-    ssize_t n = read(STDIN_FILENO, &c, 1);
-    if (n >= 0 || errno != EINTR) return;
-    if (take_pending_interrupt()) leave_on_signal(SIGINT);
-    int sig = take_pending_termination();
-    if (sig != 0) leave_on_signal(sig);
-  }
-}
-
 [[noreturn]] void quit_game() {
   clear();
   mvprintw(game_lines - 2, 0, "You quit with %d gold pieces", purse);
@@ -61,11 +42,7 @@ void wait_for_one_character() {
   refresh();
   write_log_line(kEndQuit, 0);
   update_top_ten(purse, kEndQuit, 0);
-  printf("[Press return to exit]\n");
-  fflush(nullptr);
-  wait_for_one_character();
-  end_curses();
-  exit(0);
+  press_return_to_exit();
 }
 
 }  // namespace

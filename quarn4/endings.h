@@ -6,7 +6,9 @@
 
 // Ends curses when it is active.
 void end_curses();
-// Ends the program from the quit screen.
-[[noreturn]] void leave_on_signal(int sig);
+// Ends curses if it is still on, then the last prompt, "[Press return to
+// exit]": the program ends with status 0 on the return key, the end of input
+// or an interrupt, termination or hang-up, one recorded before included.
+[[noreturn]] void press_return_to_exit();
 // Ends the program after the turn loop.
 [[noreturn]] void force_game_exit();

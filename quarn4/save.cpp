@@ -260,8 +260,7 @@ bool restore_saved_game(const char *path) {
   if (!stream_good()) return fail_restore(file, "%s", fault_text(file));
 
   if (stdscr == nullptr) {
-    initscr();
-    platform::use_short_cursor_motions();
+    platform::start_screen("quarn4");
   }
   if (saved_lines > LINES)
     return fail_restore(file,

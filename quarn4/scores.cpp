@@ -16,6 +16,7 @@
 #include <rings.h>
 #include <scores.h>
 #include <scrambler.h>
+#include <signals.h>
 #include <unistd.h>
 #include <weapons.h>
 #include <world.h>
@@ -81,9 +82,10 @@ void read_line(char *answer, size_t size) {
 
 }  // namespace
 
-void read_score_table(FILE *file, ScoreEntry *table) {
+platform::ScoreRead read_score_table(FILE *file, ScoreEntry *table) {
   ScoreEntry kept[kScoreEntries];
   int count = 0;
+  platform::ScoreRead read = platform::ScoreRead::whole;
   for (int i = 0; i < kScoreEntries; i++) {
     ScoreEntry e = table[i];
     uint8_t name[kScoreNameSize];
@@ -97,9 +99,14 @@ void read_score_table(FILE *file, ScoreEntry *table) {
     size_t got_line = fread(line, 1, sizeof line, file);
     if (got_line > 0) scramble_field(line, sizeof line);
     if (got == 0 && got_line == 0) {
+      // Nothing at all is a new file; a file that ends before its tenth
+      // entry is cut.
+      if (i == 0) read = platform::ScoreRead::empty;
+      if (read != platform::ScoreRead::empty) read = platform::ScoreRead::damaged;
       kept[count++] = table[i];
       continue;
     }
+    if (got != sizeof name || got_line != sizeof line) read = platform::ScoreRead::damaged;
     line[sizeof line - 1] = 0;
     e.name[sizeof e.name - 1] = '\0';
     keep_printable(e.name, sizeof e.name);
@@ -107,9 +114,11 @@ void read_score_table(FILE *file, ScoreEntry *table) {
     short killer, level;
     unsigned short score;
     if (sscanf(reinterpret_cast<char *>(line), "%d %d %hd %hu %hd", &end_type, &user_id, &killer,
-               &score, &level) != 5 ||
-        end_type < kEndDeath || end_type > kEndVictory)
+               &score, &level) != 5) {
+      read = platform::ScoreRead::damaged;
       continue;
+    }
+    if (end_type < kEndDeath || end_type > kEndVictory) continue;
     e.end_type = end_type;
     e.user_id = user_id;
     e.killer = killer;
@@ -121,6 +130,7 @@ void read_score_table(FILE *file, ScoreEntry *table) {
   ScoreEntry blank{};
   blank.name[0] = '\0';
   for (int i = 0; i < kScoreEntries; i++) table[i] = i < count ? kept[i] : blank;
+  return read;
 }
 
 bool write_score_table(FILE *file, const ScoreEntry *table) {
@@ -159,12 +169,15 @@ int enter_score(ScoreEntry *table, int32_t score, int end_type, int killer) {
 }
 
 void update_top_ten(int32_t amount, int reason, int killer) {
-  if (score_fd < 0) return;
-  FILE *file = fdopen(score_fd, "r+b");
-  if (file == nullptr) return;
+  // A refused file is not read, but the ending still says why.
+  bool refused = score_fd < 0 && (score_file_state == platform::KeptFile::linked ||
+                                  score_file_state == platform::KeptFile::not_regular);
+  if (score_fd < 0 && !refused) return;
+  bool writable = score_fd >= 0 && (fcntl(score_fd, F_GETFL) & O_ACCMODE) != O_RDONLY;
+  FILE *file = nullptr;
+  if (score_fd >= 0 && (file = fdopen(score_fd, writable ? "r+b" : "rb")) == nullptr) return;
   ScoreEntry table[kScoreEntries];
   fill_blank_table(table);
-  signal(SIGINT, SIG_DFL);
   if (reason != kEndListOnly) {
     mvaddstr(LINES - 1, 0, "[Press return to continue]");
     refresh();
@@ -175,15 +188,22 @@ void update_top_ten(int32_t amount, int reason, int killer) {
     refresh();
     end_curses();
   }
+  bool scored = reason != kEndListOnly && !no_score;
+  if (file == nullptr) {
+    platform::say_refused(stdout, score_file_state, "score file");
+    platform::say_score_notes(stdout, false, platform::ScoreRead::empty, scored);
+    return;
+  }
   // Held from before the read until after the write, so games ending
   // together each find the others' entries.
-  bool changing = reason != kEndListOnly && !no_score;
-  bool locked = changing && platform::lock_file(score_fd);
+  bool locked = platform::lock_score_file(score_fd);
+  bool changing = scored && writable;
   if (changing && !locked) {
     printf("The score file is busy: this game is not entered.\n");
     changing = false;
   }
-  read_score_table(file, table);
+  platform::ScoreRead read = read_score_table(file, table);
+  if (read == platform::ScoreRead::damaged) changing = false;  // never written
   bool entered = changing && enter_score(table, amount, reason, killer) >= 0;
   printf("Top Ten Quarnists:\nRank\tScore\tName\n");
   for (int i = 0; i < kScoreEntries && table[i].score != 0; i++) {
@@ -199,6 +219,8 @@ void update_top_ten(int32_t amount, int reason, int killer) {
     if (!write_score_table(file, table)) printf("The score file could not be written.\n");
     signal(SIGINT, before);
   }
+  platform::say_score_notes(stdout, !writable, read,
+                            scored && (!writable || read == platform::ScoreRead::damaged));
   if (locked) platform::unlock_file(score_fd);
   fclose(file);
   score_fd = -1;
@@ -257,9 +279,10 @@ const char *describe_killer(int killer, bool article) {
 }
 
 void show_death_screen(int killer) {
-  signal(SIGINT, SIG_IGN);
+  // A signal from here on ends the prompt it comes at; the death is still
+  // entered and the program leaves at the last prompt.
+  route_ending_signals();
   purse -= purse / 10;
-  signal(SIGINT, leave_on_signal);
   static const char *const kTombstone[] = {
       "                       __________",
       "                      /          \\",
@@ -302,10 +325,7 @@ void show_death_screen(int killer) {
   refresh();
   write_log_line(kEndDeath, killer);
   update_top_ten(purse, kEndDeath, killer);
-  printf("[Press return to exit]\n");
-  fflush(stdout);
-  getchar();
-  exit(0);
+  press_return_to_exit();
 }
 
 namespace {
@@ -423,8 +443,5 @@ void show_victory_screen() {
   refresh();
   write_log_line(kEndVictory, 0);
   update_top_ten(purse, kEndVictory, 0);
-  printf("[Press return to exit]\n");
-  fflush(stdout);
-  getchar();
-  exit(0);
+  press_return_to_exit();
 }

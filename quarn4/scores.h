@@ -3,6 +3,7 @@
 #pragma once
 
 #include <death.h>
+#include <platform/files.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -29,8 +30,9 @@ struct ScoreEntry {
 // Reads the ten entries from `file` into `table` (entries the file lacks
 // keep what they held); entries that do not parse, or name an end type
 // outside 0 to 2, are dropped and the rest move up. Names keep only
-// printable characters.
-void read_score_table(FILE *file, ScoreEntry *table);
+// printable characters. Damaged when the file ends within the ten entries
+// or an entry's line does not parse.
+platform::ScoreRead read_score_table(FILE *file, ScoreEntry *table);
 // Writes the ten entries to `file`; false when a write failed.
 bool write_score_table(FILE *file, const ScoreEntry *table);
 // Enters a game of `score` gold in `table` unless it scores 0 or less than

@@ -44,6 +44,12 @@ void route_game_signals() {
   for (int sig : {SIGTERM, SIGHUP, SIGINT}) route(sig, record_signal, 0);
 }
 
+void route_ending_signals() {
+  for (int sig : {SIGTERM, SIGHUP, SIGINT}) route(sig, record_signal, 0);
+}
+
+bool signal_recorded() { return pending_interrupt || pending_termination != 0; }
+
 void ignore_interrupts() { route(SIGINT, SIG_IGN, 0); }
 
 bool take_pending_interrupt() {

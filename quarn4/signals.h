@@ -14,6 +14,12 @@ void route_game_signals();
 // Ignores the interrupt while the quit is carried out.
 void ignore_interrupts();
 
+// From an ending on, the interrupt, termination and hang-up are recorded;
+// the fault signals keep their routes.
+void route_ending_signals();
+// True when an interrupt, termination or hang-up has been recorded.
+bool signal_recorded();
+
 // True once per recorded interrupt.
 bool take_pending_interrupt();
 // The recorded termination or hang-up signal (cleared), or 0.

@@ -13,6 +13,7 @@
 #include <item_kinds.h>
 #include <levels.h>
 #include <options.h>
+#include <platform/files.h>
 #include <platform/platform.h>
 #include <rooms.h>
 #include <save.h>
@@ -63,8 +64,9 @@ void set_default_save_path() {
 }
 
 void open_game_files() {
-  log_fd = open(kLogFileName, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, kFileMode);
-  score_fd = open(kScoreFileName, O_RDWR | O_CREAT | O_CLOEXEC, kFileMode);
+  platform::say_refused(stderr, platform::open_log_file(kLogFileName, kFileMode, &log_fd),
+                        "log file");
+  score_file_state = platform::open_score_file(kScoreFileName, kFileMode, true, &score_fd);
 }
 
 [[noreturn]] void refuse_small_screen(const char *what, int have, int need) {
@@ -105,9 +107,8 @@ void ask_player_name() {
   fflush(stdout);
   set_up_hero();
   prepare_item_kinds();
-  initscr();
+  platform::start_screen("quarn4");
   fresh_screen = true;
-  platform::use_short_cursor_motions();
   if (COLS < kMinCols) refuse_small_screen("columns", COLS, kMinCols);
   if (LINES < kMinLines) refuse_small_screen("lines", LINES, kMinLines);
   ask_player_name();

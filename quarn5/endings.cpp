@@ -3,7 +3,6 @@
 #include <curses.h>
 #include <death.h>
 #include <endings.h>
-#include <errno.h>
 #include <files.h>
 #include <item_kinds.h>
 #include <item_stats.h>
@@ -11,12 +10,12 @@
 #include <keys.h>
 #include <kinds.h>
 #include <options.h>
+#include <platform/platform.h>
 #include <scores.h>
 #include <signals.h>
 #include <startup.h>
 #include <world.h>
 
-#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -54,34 +53,11 @@ const char *const kBanner[] = {
 constexpr int kTombstoneTop = 8;
 constexpr int kStoneCentre = 28;
 
-void record_interrupt(int) { pending_interrupt = 1; }
-
-// From here on an interrupt leaves the game at the next wait.
-void interrupt_leaves() {
-  struct sigaction action {};
-  action.sa_handler = record_interrupt;
-  sigemptyset(&action.sa_mask);
-  sigaction(SIGINT, &action, nullptr);
-}
-
 // Writes `text` on line `y` centred on the stone, cut at the screen's edge.
 void centre_on_stone(int y, const char *text) {
   int column = kStoneCentre - (static_cast<int>(strlen(text)) + 1) / 2;
   if (column < 0) column = 0;
   mvaddnstr(y, column, text, COLS - column);
-}
-
-// "[Press return to exit]", one character, and the end of the program.
-[[noreturn]] void press_return_to_exit() {
-  printf("[Press return to exit]\n");
-  fflush(nullptr);
-  for (;;) {
-    char c;
-    ssize_t n = read(STDIN_FILENO, &c, 1);
-    if (n >= 0 || errno != EINTR || pending_interrupt || pending_termination) break;
-  }
-  end_curses();
-  exit(0);
 }
 
 bool bonus_ring(int kind) {
@@ -157,6 +133,11 @@ void list_item_worth(const EntityRec *item, int worth) {
 
 }  // namespace
 
+void press_return_to_exit() {
+  end_curses();
+  platform::press_return_to_exit(signal_recorded);
+}
+
 int value_pack_items(void (*report)(const EntityRec *item, int worth)) {
   int64_t total = 0;
   for (EntityRec *item = hero.c.pack; item != nullptr; item = item->next) {
@@ -168,9 +149,10 @@ int value_pack_items(void (*report)(const EntityRec *item, int worth)) {
 }
 
 void show_death_screen(int cause) {
-  signal(SIGINT, SIG_IGN);
+  // A signal from here on ends the prompt it comes at; the death is still
+  // entered and the program leaves at the last prompt.
+  route_ending_signals();
   purse -= purse / 10;
-  interrupt_leaves();
   clear();
   char killer[80];
   snprintf(killer, sizeof killer, "%s", describe_killer(cause, 0));

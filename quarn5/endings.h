@@ -10,3 +10,8 @@
 int value_pack_items(void (*report)(const EntityRec *item, int worth));
 
 [[noreturn]] void show_victory_screen();
+
+// Ends curses if it is still on, then the last prompt, "[Press return to
+// exit]": the program ends with status 0 on the return key, the end of input
+// or an interrupt, termination or hang-up, one recorded before included.
+[[noreturn]] void press_return_to_exit();

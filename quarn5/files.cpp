@@ -6,6 +6,7 @@ char save_path[1024];
 char home_folder[1024];
 bool named_game;
 FILE *score_file;
+platform::KeptFile score_file_state = platform::KeptFile::missing;
 FILE *log_file;
 int score_count;
 const char *score_count_word;

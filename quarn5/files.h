@@ -2,6 +2,8 @@
 // with the settings of the score list.
 #pragma once
 
+#include <platform/files.h>
+
 #include <cstdio>
 
 extern char player_name[1024];
@@ -9,6 +11,7 @@ extern char save_path[1024];
 extern char home_folder[1024];  // ends in "/" or is empty
 extern bool named_game;         // set by "-n"
 extern FILE *score_file;
+extern platform::KeptFile score_file_state;  // why score_file is null, when it is
 extern FILE *log_file;
 extern int score_count;
 extern const char *score_count_word;

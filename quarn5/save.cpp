@@ -269,8 +269,7 @@ int restore_saved_game(const char *path) {
   }
 
   if (stdscr == nullptr) {
-    initscr();
-    platform::use_short_cursor_motions();
+    platform::start_screen("quarn5");
   }
   keypad(stdscr, TRUE);
   if (saved_lines > LINES)

@@ -133,24 +133,31 @@ int pick_death_cause() {
   return kCauses[random_below(32)];
 }
 
-void read_score_table(ScoreEntry *list) {
-  if (score_file == nullptr) return;
+platform::ScoreRead read_score_table(ScoreEntry *list) {
+  if (score_file == nullptr) return platform::ScoreRead::empty;
   int old_error = stream_error;
   stream_error = 0;
   rewind(score_file);
   int kept = 0;
+  platform::ScoreRead read = platform::ScoreRead::whole;
   for (int i = 0; i < kScoreEntries; i++) {
     char name[kScoreNameSize];
     char text[kScoreTextSize + 1] = {};
-    if (read_scrambled_bytes(name, sizeof name, score_file) != sizeof name) break;
-    if (read_scrambled_bytes(text, kScoreTextSize, score_file) != kScoreTextSize) break;
+    size_t got = read_scrambled_bytes(name, sizeof name, score_file);
+    if (got != sizeof name ||
+        read_scrambled_bytes(text, kScoreTextSize, score_file) != kScoreTextSize) {
+      read = i == 0 && got == 0 ? platform::ScoreRead::empty : platform::ScoreRead::damaged;
+      break;
+    }
     name[kScoreNameSize - 1] = '\0';
     unsigned int uid, end_type, time_value;
     int score, cause, level;
     if (sscanf(text, " %u %d %u %d %d %x \n", &uid, &score, &end_type, &cause, &level,
-               &time_value) != 6 ||
-        score <= 0)
-      continue;  // an entry that cannot be read is dropped
+               &time_value) != 6) {
+      read = platform::ScoreRead::damaged;  // dropped, and the file is not written
+      continue;
+    }
+    if (score <= 0) continue;  // an empty entry
     ScoreEntry &e = list[kept++];
     memcpy(e.name, name, sizeof name);
     e.uid = uid;
@@ -163,6 +170,7 @@ void read_score_table(ScoreEntry *list) {
   for (int i = kept; i < kScoreEntries; i++) list[i].score = 0;
   rewind(score_file);
   stream_error = old_error;
+  return read;
 }
 
 bool write_score_table(const ScoreEntry *list) {
@@ -209,17 +217,23 @@ ScoreRecord record_score(ScoreEntry *list, int gold, int end_type, int cause, in
   bool writable = fd >= 0 && (fcntl(fd, F_GETFL) & O_ACCMODE) != O_RDONLY;
   // Held from before the read until after the write, so games ending
   // together each find the others' entries.
-  bool locked = writable && platform::lock_file(fd, wait_ms);
-  read_score_table(list);
+  bool locked = fd >= 0 && platform::lock_score_file(fd, wait_ms);
+  platform::ScoreRead read = read_score_table(list);
   ScoreEntry changed[kScoreEntries];
   memcpy(changed, list, sizeof changed);
   int place = insert_score_entry(changed, gold, end_type, cause, level);
   ScoreRecord result = ScoreRecord::unwritable;
-  if (place < 0) {
-    result = ScoreRecord::not_placed;
-  } else if (writable && !locked) {
+  if (fd < 0) {
+    if (place < 0) result = ScoreRecord::not_placed;
+  } else if (!writable) {
+    result = ScoreRecord::read_only;
+  } else if (!locked) {
     result = ScoreRecord::busy;
-  } else if (writable && write_score_table(changed)) {
+  } else if (read == platform::ScoreRead::damaged) {
+    result = ScoreRecord::damaged;
+  } else if (place < 0) {
+    result = ScoreRecord::not_placed;
+  } else if (write_score_table(changed)) {
     memcpy(list, changed, sizeof changed);
     *rank = place;
     result = ScoreRecord::recorded;
@@ -247,22 +261,34 @@ void update_top_ten(int gold, int end_type, int cause) {
   fill_random_entries(list);
   struct sigaction old_interrupt;
   set_interrupt(SIG_DFL, &old_interrupt);
+  bool scored = !no_score && !only_showing;
+  if (score_file == nullptr && platform::say_refused(stdout, score_file_state, "score file")) {
+    platform::say_score_notes(stdout, false, platform::ScoreRead::empty, scored);
+    sigaction(SIGINT, &old_interrupt, nullptr);
+    return;
+  }
   int rank = -1;
   ScoreRecord result = ScoreRecord::not_placed;
-  if (!no_score && !only_showing) {
+  platform::ScoreRead read = platform::ScoreRead::empty;
+  bool read_only =
+      score_file != nullptr && (fcntl(fileno(score_file), F_GETFL) & O_ACCMODE) == O_RDONLY;
+  if (scored) {
     set_interrupt(SIG_IGN, nullptr);
     result = record_score(list, gold, end_type, cause, end_type == kEndWinner ? max_depth : depth,
                           &rank);
     set_interrupt(SIG_DFL, nullptr);
+    if (result == ScoreRecord::damaged) read = platform::ScoreRead::damaged;
   } else {
-    read_score_table(list);
+    bool locked = score_file != nullptr && platform::lock_score_file(fileno(score_file));
+    read = read_score_table(list);
+    if (locked) platform::unlock_file(fileno(score_file));
   }
   show_score_list(list, rank, only_showing);
   if (result == ScoreRecord::busy)
     printf("Sorry, the score file is busy: your score was not recorded.\n");
-  else if (result == ScoreRecord::unwritable)
-    printf("Sorry, your score could not be recorded.\n");
-  fflush(stdout);
+  bool lost = result == ScoreRecord::read_only || result == ScoreRecord::damaged ||
+              result == ScoreRecord::unwritable;
+  platform::say_score_notes(stdout, read_only, read, lost);
   sigaction(SIGINT, &old_interrupt, nullptr);
 }
 

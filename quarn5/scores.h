@@ -33,7 +33,8 @@ struct ScoreEntry {
 void update_top_ten(int gold, int end_type, int cause);
 // Reads the list from the score file over `list`; entries that cannot be read
 // are dropped and the readable ones kept in order. Nothing without a file.
-void read_score_table(ScoreEntry *list);
+// Damaged when the file ends within the list or an entry does not read.
+platform::ScoreRead read_score_table(ScoreEntry *list);
 // Writes the whole list over the score file; false when it was not written.
 bool write_score_table(const ScoreEntry *list);
 // Puts a new entry into the list before the first lower score; the rank from
@@ -44,12 +45,15 @@ enum class ScoreRecord {
   recorded,    // the entry is in the file
   not_placed,  // the gold beats no entry
   busy,        // another game kept the score file locked
-  unwritable,  // the file cannot be written
+  read_only,   // the player may not write the file
+  damaged,     // the file did not read back whole: it is left as it is
+  unwritable,  // there is no file, or writing it failed
 };
 
 // Enters an ending in the score file, read and written back under the file's
 // lock. `list` ends as the list on disk, with the new entry only when it was
-// recorded; *rank is then its place from 0, else -1.
+// recorded; *rank is then its place from 0, else -1. A file that is
+// read-only or damaged is never written.
 ScoreRecord record_score(ScoreEntry *list, int gold, int end_type, int cause, int level, int *rank,
                          int wait_ms = platform::kLockWaitMilliseconds);
 

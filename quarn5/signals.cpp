@@ -41,6 +41,12 @@ void route_game_signals() {
   for (int sig : {SIGTERM, SIGHUP, SIGINT}) route(sig, record_signal, 0);
 }
 
+void route_ending_signals() {
+  for (int sig : {SIGTERM, SIGHUP, SIGINT}) route(sig, record_signal, 0);
+}
+
+bool signal_recorded() { return pending_interrupt || pending_termination != 0; }
+
 void act_on_pending_termination() {
   int sig = pending_termination;
   if (sig != 0) save_on_fatal_signal(sig);

@@ -15,6 +15,12 @@ void route_game_signals();
 // signal number as its status.
 void route_early_signals();
 
+// From an ending on, the interrupt, termination and hang-up are recorded,
+// whichever way the game started; the fault signals keep their routes.
+void route_ending_signals();
+// True when an interrupt, termination or hang-up has been recorded.
+bool signal_recorded();
+
 // Acts on a recorded termination: saves and ends the game. Returns when none
 // is pending.
 void act_on_pending_termination();

@@ -6,6 +6,7 @@
 #include <curses.h>
 #include <daemons.h>
 #include <death.h>
+#include <endings.h>
 #include <files.h>
 #include <hero_setup.h>
 #include <item_kinds.h>
@@ -109,30 +110,18 @@ void prepare_score_file(bool read_only) {
     rewind(score_file);
     return;
   }
-  if (read_only) {
-    score_file = fopen(kScoreFileName, "r");
-    return;
-  }
-  score_file = fopen(kScoreFileName, "r+");
-  if (score_file == nullptr && errno == ENOENT) {
-    score_file = fopen(kScoreFileName, "w+");
-    if (score_file != nullptr) {
-      mode_t mask = umask(0);
-      umask(mask);
-      fchmod(fileno(score_file), 0664 & ~mask);
-    }
-  }
-  if (score_file == nullptr) {
+  // A file the player cannot write is still shown, saying so, at the end.
+  score_file = platform::open_score_stream(kScoreFileName, 0664, !read_only, &score_file_state);
+  if (score_file_state == platform::KeptFile::failed && !read_only) {
     fprintf(stderr, "Could not open %s for writing: %s\n", kScoreFileName, strerror(errno));
     fflush(stderr);
-    // The list on disk is still shown at the end.
-    score_file = fopen(kScoreFileName, "r");
   }
 }
 
 void prepare_log_file() {
-  log_file = fopen(kLogFileName, "a");
-  if (log_file == nullptr) {
+  platform::KeptFile state;
+  log_file = platform::open_log_stream(kLogFileName, 0666, &state);
+  if (log_file == nullptr && !platform::say_refused(stderr, state, "log file")) {
     fprintf(stderr, "Could not open %s for appending: %s\n", kLogFileName, strerror(errno));
     fflush(stderr);
   }
@@ -154,17 +143,15 @@ void install_signal_handlers() {
   for (int i = 1; i < skip; i++) random_below(100);
   purse = random_below(100) + 1;
   depth = random_below(100) + 1;
-  initscr();
-  platform::use_short_cursor_motions();
+  platform::start_screen("quarn5");
   show_death_screen(pick_death_cause());
 }
 
 [[noreturn]] static void start_new_game() {
   printf("Hello %s, just a moment while I dig the dungeon...\n", player_name);
   fflush(stdout);
-  initscr();
+  platform::start_screen("quarn5");
   fresh_screen = true;
-  platform::use_short_cursor_motions();
   accumulate_kind_odds();
   set_up_hero();
   make_scroll_titles();
@@ -239,17 +226,6 @@ void start_play() {
   for (;;) run_command_turn();
 }
 
-// Waits for one character on standard input; an interrupt leaves at once.
-static void wait_for_one_character() {
-  for (;;) {
-    char c;
-    ssize_t n = read(STDIN_FILENO, &c, 1);
-    if (n >= 0 || errno != EINTR) return;
-    if (take_pending_interrupt()) leave_on_signal(SIGINT);
-    if (pending_termination != 0) leave_on_signal(pending_termination);
-  }
-}
-
 [[noreturn]] static void quit_game() {
   clear();
   mvprintw(LINES - 2, 0, "You quit with %d gold pieces", purse);
@@ -257,11 +233,7 @@ static void wait_for_one_character() {
   refresh();
   write_log_line(kEndQuit, 0);
   update_top_ten(purse, kEndQuit, 0);
-  printf("[Press return to exit]\n");
-  fflush(nullptr);
-  wait_for_one_character();
-  end_curses();
-  exit(0);
+  press_return_to_exit();
 }
 
 void confirm_quit(int) {
@@ -286,16 +258,6 @@ void confirm_quit(int) {
   to_death = false;
   memcpy(message_buffer, collected, sizeof message_buffer);
   message_length = collected_length;
-}
-
-void leave_on_signal(int) {
-  if (stdscr != nullptr && !isendwin()) {
-    mvcur(0, COLS - 1, LINES - 1, 0);
-    endwin();
-  }
-  putchar('\n');
-  fflush(stdout);
-  exit(0);
 }
 
 void escape_to_shell() {

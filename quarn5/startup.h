@@ -20,8 +20,6 @@ void install_signal_handlers();
 // Runs the turns of the game for ever.
 [[noreturn]] void start_play();
 
-// Ends the program from the final quit screen.
-[[noreturn]] void leave_on_signal(int);
 // The "!" command.
 void escape_to_shell();
 

@@ -2,9 +2,10 @@
 # Sourced by ./play and ./check.
 quarn_packages="cmake g++ make pkg-config libncurses-dev libgtest-dev libvterm-dev libbenchmark-dev ncurses-base"
 
+# Further packages a caller needs come as arguments.
 quarn_install_deps() {
   local missing="" pkg
-  for pkg in $quarn_packages; do
+  for pkg in $quarn_packages "$@"; do
     if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
       missing="$missing $pkg"
     fi

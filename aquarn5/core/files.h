@@ -1,6 +1,8 @@
 // The player's name, the file names and the files kept open. Data only.
 #pragma once
 
+#include <platform/files.h>
+
 #include <cstdint>
 #include <cstdio>
 
@@ -13,6 +15,7 @@ extern char save_path[kSavePathSize];
 extern char score_path[kNameSize];
 extern char home_folder[kNameSize];
 extern int score_fd;
+extern platform::KeptFile score_file_state;  // how opening it went
 extern FILE *log_file;
 extern uint32_t game_seed;
 extern uint32_t score_seed;

@@ -62,6 +62,7 @@ char save_path[kSavePathSize] = "";
 char score_path[kNameSize] = "";
 char home_folder[kNameSize] = "";
 int score_fd = -1;
+platform::KeptFile score_file_state = platform::KeptFile::missing;
 FILE *log_file = nullptr;
 uint32_t game_seed = 0;
 uint32_t score_seed = 0;

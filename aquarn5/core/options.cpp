@@ -5,6 +5,7 @@
 #include <kinds_setup.h>
 #include <messages.h>
 #include <options.h>
+#include <platform/files.h>
 #include <printable.h>
 #include <signals.h>
 #include <turn_state.h>
@@ -259,14 +260,16 @@ int edit_fruit_option(void *value, WINDOW *win) {
   return edit_text_line(static_cast<char *>(value), win);
 }
 
+void open_score_path() {
+  if (score_fd >= 0) close(score_fd);
+  score_file_state = platform::open_score_file(score_path, 0666, true, &score_fd);
+}
+
 int edit_score_option(void *value, WINDOW *win) {
   if (named_game) return edit_string_option(value, win);
   char old[kNameSize];
   snprintf(old, sizeof old, "%s", score_path);
   int result = edit_text_line(score_path, win);
-  if (result == kEditDone && strcmp(old, score_path) != 0) {
-    if (score_fd > 0) close(score_fd);
-    score_fd = open(score_path, O_RDWR | O_CREAT, 0666);
-  }
+  if (result == kEditDone && strcmp(old, score_path) != 0) open_score_path();
   return result;
 }

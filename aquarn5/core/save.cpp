@@ -122,8 +122,7 @@ bool restore_saved_game(const char *path) {
   if (fstat(fd, &info) != 0) return fail_restore(fd, "\nCannot restore file\n");
   fflush(stdout);
   if (stdscr == nullptr) {
-    initscr();
-    platform::use_short_cursor_motions();
+    platform::start_screen("aquarn5");
   }
   if (COLS < saved_cols || LINES < saved_lines)
     return fail_restore(fd, "\nCannot restart the game on a smaller screen.\n");

@@ -3,6 +3,7 @@
 // the log line.
 #include <curses.h>
 #include <endings.h>
+#include <fcntl.h>
 #include <files.h>
 #include <game_state.h>
 #include <item_creation.h>
@@ -42,18 +43,21 @@ const char *class_word(const char *const *words, int32_t class_index, const char
   return class_index >= 0 && class_index < kClassWordCount ? words[class_index] : other;
 }
 
-// Reads one entry's four pieces into `e`; false for a short or damaged one.
-bool read_entry(int fd, ScoreEntry *e) {
+// Reads one entry's four pieces into `e`.
+ScoreText read_entry(int fd, ScoreEntry *e) {
   char login[kScoreLoginSize];
   char text[kScoreTextSize + 1] = {};
   if (!read_score_piece(fd, e->name, sizeof e->name) ||
       !read_score_piece(fd, e->host, sizeof e->host) ||
       !read_score_piece(fd, login, sizeof login) || !read_score_piece(fd, text, kScoreTextSize))
-    return false;
+    return ScoreText::unreadable;
   memcpy(e->user, login, sizeof e->user);
-  if (memchr(e->name, '\0', sizeof e->name) == nullptr) return false;
-  if (memchr(text, '\0', kScoreTextSize) == nullptr) return false;
-  return parse_score_text(text, e, kClassWordCount, kRelicKinds, INT16_MIN);
+  if (memchr(text, '\0', kScoreTextSize) == nullptr) return ScoreText::unreadable;
+  ScoreText parsed = parse_score_text(text, e, kClassWordCount, kRelicKinds, INT16_MIN);
+  // The filler's random names have no end.
+  if (parsed == ScoreText::good && memchr(e->name, '\0', sizeof e->name) == nullptr)
+    return ScoreText::left_out;
+  return parsed;
 }
 
 // Appends one scrambled piece of `size` bytes to `out`.
@@ -123,16 +127,8 @@ void fill_score_table(ScoreEntry *table) {
   }
 }
 
-int read_score_file(int fd, ScoreEntry *table) {
-  ScoreEntry good[kScoreEntries];
-  int kept = 0;
-  for (int i = 0; i < kScoreEntries; i++) {
-    ScoreEntry e = table[i];
-    if (read_entry(fd, &e)) good[kept++] = e;
-  }
-  // The good entries move up; the filler of the dropped ones stays below.
-  for (int i = 0; i < kept; i++) table[i] = good[i];
-  return kept;
+int read_score_file(int fd, ScoreEntry *table, platform::ScoreRead *read) {
+  return gather_score_entries(fd, table, read_entry, read);
 }
 
 bool write_score_file(int fd, const ScoreEntry *table) {
@@ -215,6 +211,8 @@ void update_top_ten(uint32_t score, int32_t reason, int32_t cause) {
     // Shown once curses has ended, so that it stays on the terminal.
     if (stdscr != nullptr && !isendwin()) endwin();
     printf("\nCannot open score_file.\n");
+    if (platform::say_refused(stdout, score_file_state, "score file"))
+      platform::say_score_notes(stdout, false, platform::ScoreRead::empty, !no_record);
     fflush(stdout);
     return;
   }
@@ -228,13 +226,17 @@ void update_top_ten(uint32_t score, int32_t reason, int32_t cause) {
     with_names = strcmp(answer, "names") == 0;
   }
 
+  const bool writable = (fcntl(score_fd, F_GETFL) & O_ACCMODE) != O_RDONLY;
   // Held from before the read until after the write, so that games ending
   // together each keep the others' entries.
-  const bool locked = platform::lock_file(score_fd);
+  const bool locked = platform::lock_score_file(score_fd);
   lseek(score_fd, 0, SEEK_SET);
-  read_score_file(score_fd, score_table);
+  platform::ScoreRead read = platform::ScoreRead::empty;
+  read_score_file(score_fd, score_table, &read);
+  // A damaged file is never written: the entries it still holds stay.
+  const bool rewriting = locked && writable && read != platform::ScoreRead::damaged;
   bool entered = false;
-  if (!no_record && locked) {
+  if (!no_record && rewriting) {
     char name[kScoreNameSize];
     copy_printable_text(name, sizeof name, player_name, strnlen(player_name, sizeof player_name));
     const char *login = platform::lookup_user_name();
@@ -246,7 +248,7 @@ void update_top_ten(uint32_t score, int32_t reason, int32_t cause) {
                                  level, static_cast<int16_t>(cause), hero.class_index, host_name,
                                  user) == 1;
   }
-  const bool written = locked && write_score_file(score_fd, score_table);
+  const bool written = rewriting && write_score_file(score_fd, score_table);
   if (locked) platform::unlock_file(score_fd);
   close(score_fd);
   score_fd = -1;
@@ -257,9 +259,12 @@ void update_top_ten(uint32_t score, int32_t reason, int32_t cause) {
     endwin();
   }
   print_score_list(score_table, kScoreEntries, with_names);
-  if (!no_record && !locked) printf("\nThe score file is busy: your score was not recorded.\n");
+  if (!no_record && writable && !locked)
+    printf("\nThe score file is busy: your score was not recorded.\n");
   if (entered && !written)
     printf("\nThe score file could not be written: your score was not recorded.\n");
+  platform::say_score_notes(stdout, !writable, read,
+                            !no_record && (!writable || read == platform::ScoreRead::damaged));
   if (reason != kReasonListOnly) wait_for_return();
   fflush(stdout);
 }

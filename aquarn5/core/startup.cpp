@@ -87,7 +87,7 @@ const char *random_fruit_name() { return kFruits[next_random() % kFruitCount]; }
 void choose_save_path(int argc, char **argv) {
   named_game = false;
   if (argc > 2 && strcmp(argv[1], "-n") == 0) {
-    snprintf(player_name, sizeof player_name, "%s", argv[2]);
+    copy_printable_text(player_name, sizeof player_name, argv[2], strlen(argv[2]));
     // The name becomes part of a file name only with separators and control
     // characters replaced, and whole: a name that does not fit plays an
     // ordinary game.
@@ -158,8 +158,12 @@ void game_main(int argc, char **argv) {
     seed_random(static_cast<uint32_t>(time(nullptr) + getpid()));
     snprintf(fruit_name, sizeof fruit_name, "%s", random_fruit_name());
   }
-  if (score_fd == -1) score_fd = open(score_path, O_RDWR | O_CREAT, 0666);
-  if (log_file == nullptr) log_file = fopen("aquarn5.log", "ab");
+  if (score_fd == -1) open_score_path();
+  if (log_file == nullptr) {
+    platform::KeptFile log_state;
+    log_file = platform::open_log_stream("aquarn5.log", 0666, &log_state);
+    platform::say_refused(stderr, log_state, "log file");
+  }
   if (argc == 2 && strcmp(argv[1], "-s") == 0) {
     no_record = true;
     update_top_ten(0, kReasonListOnly, 0);
@@ -179,8 +183,7 @@ void game_main(int argc, char **argv) {
   shuffle_potion_colours();
   shuffle_ring_stones();
   assign_stick_materials();
-  initscr();
-  platform::use_short_cursor_motions();
+  platform::start_screen("aquarn5");
   screen_lines = LINES;
   screen_cols = COLS;
   if (!screen_fits(LINES, COLS)) {

@@ -151,7 +151,7 @@ bool drop_command(ListNode *node) {
   ItemRec *thing = static_cast<ItemRec *>(dropped->data);
   thing->pos = hero.pos;
   if (under == kPoolChar) {
-    show_message("Your %s sinks out of sight.", describe_item(thing, false));
+    show_message("Your %s sinks out of sight.", describe_item(thing, true));
     free_item_node(dropped);
   } else if (level_type == kLevelTradingPost) {
     drop_object_near(dropped, false);

@@ -101,7 +101,15 @@ void extend_or_register(TimerRoutine routine, int32_t turns) {
 void strange_feeling() { show_message("You have a strange feeling for a moment, then it passes."); }
 
 // Shows the scratch overlay over the map until a space, then the map again.
+// A message still on the line (a spell's success) is read first, at
+// "-- More --": the overlay covers the line.
 void show_sensed(const char *text) {
+  if (msg_col != 0) {
+    mvwaddstr(message_window, 0, msg_col, "-- More --");
+    wrefresh(message_window);
+    await_key_press(message_window, ' ');
+    show_message("");
+  }
   wrefresh(overlay_window);
   show_message("%s%s", text, "-- More --");
   await_key_press(message_window, ' ');
@@ -590,4 +598,3 @@ void drain_hero_level(int16_t cause) {
   if (s.hp < 1) s.hp = 1;
   if (hero.max_stats.hp < 1) show_death_screen(cause);
 }
-

@@ -1,6 +1,6 @@
 // The quartermaster's wares.
-#include <fight_reports.h>
 #include <curses.h>
+#include <fight_reports.h>
 #include <game_state.h>
 #include <item_creation.h>
 #include <kinds.h>
@@ -254,23 +254,30 @@ void offer_quartermaster_goods(CreatureRec *monster) {
   }
   show_message("The %s shows you his wares.--More--", name);
   await_key_press(message_window, ' ');
+  // The merchant leaves before his list is drawn, so that the floor where he
+  // stood is in the message window's copy of the map already, and the view
+  // keeps it off the screen until the list goes: the key reads and messages
+  // below would otherwise draw it over the list.
+  if (node != nullptr) kill_monster(node, false, false);
   show_message("");
   clearok(view_window, TRUE);
   show_offers(class_char, offers, n);
-  if (node != nullptr) kill_monster(node, false, false);
+  untouchwin(view_window);
+  int key = kEscape;
   for (;;) {
-    const int key = read_key_or_quit();
-    if (key == kEscape) break;
-    if (key >= 'a' && key < 'a' + n) {
-      const Offer &offer = offers[key - 'a'];
-      msg_col = 0;
-      if (offer.price > purse)
-        show_message("You cannot afford it.");
-      else
-        hand_over(class_char, offer);
-      break;
-    }
+    key = read_key_or_quit();
+    if (key == kEscape || (key >= 'a' && key < 'a' + n)) break;
     msg_col = 0;
     show_message("Please enter one of the listed items. ");
   }
+  // The list goes: the whole view is drawn again before the sale is told.
+  touchwin(view_window);
+  wrefresh(view_window);
+  if (key == kEscape) return;
+  const Offer &offer = offers[key - 'a'];
+  msg_col = 0;
+  if (offer.price > purse)
+    show_message("You cannot afford it.");
+  else
+    hand_over(class_char, offer);
 }

@@ -243,7 +243,7 @@ void enchant(bool cursed, bool blessed, bool learn) {
         show_message("The enchantment doesn't seem to work!");
         break;
       case Enchanted::kDone:
-        show_message("Enchanted %s.", describe_item(item, false));
+        show_message("Enchanted %s.", describe_item(item, true));
         break;
       case Enchanted::kSilently:
         break;
@@ -344,7 +344,7 @@ void remove_curse(bool cursed, bool blessed) {
   ListNode *node = choose_pack_item(hero.pack, "remove the curse on", kCategoryAny);
   if (node == nullptr) return;
   record(node)->item_flags &= ~IF_CURSED;
-  show_message("Removed the curse from %s", describe_item(record(node), false));
+  show_message("Removed the curse from %s", describe_item(record(node), true));
 }
 
 void remove_trap_at_hero() {
@@ -407,7 +407,7 @@ void protect(bool cursed) {
   msg_col = 0;
   if (!cursed) {
     item->item_flags |= kProtectedFlag;
-    show_message("Protected %s.", describe_item(item, false));
+    show_message("Protected %s.", describe_item(item, true));
     return;
   }
   bool changed = false;
@@ -434,7 +434,7 @@ void protect(bool cursed) {
     changed = true;
   }
   if (changed)
-    show_message("Your %s glows red for a moment", describe_item(item, false));
+    show_message("Your %s glows red for a moment", describe_item(item, true));
   else
     show_message("Nothing seems to happen.");
 }

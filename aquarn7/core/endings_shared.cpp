@@ -69,13 +69,13 @@ constexpr int kPointsLine = 15;
 constexpr int kKillerLine = 17;
 constexpr int kYearLine = 18;
 constexpr int kYearColumn = 26;
-constexpr int kStoneWidth = 18;  // the inside of the stone, between its sides
 
-// Prints `text` centred on the stone, clipped to the stone's inside so that
-// a long name never runs over its sides or off the screen.
+// Prints `text` whole, centred on the stone; a text too long to centre starts
+// at the screen's left edge, and only the screen's right edge cuts it.
 void centre_on_stone(int line, const char *text) {
-  const int length = static_cast<int>(strnlen(text, kStoneWidth));
-  mvaddnstr(line, kTombstoneCentre - (length + 1) / 2, text, length);
+  int column = kTombstoneCentre - (static_cast<int>(strlen(text)) + 1) / 2;
+  if (column < 0) column = 0;
+  mvaddnstr(line, column, text, COLS - column);
 }
 
 }  // namespace

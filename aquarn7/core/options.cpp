@@ -5,6 +5,7 @@
 #include <kinds.h>
 #include <messages.h>
 #include <options.h>
+#include <platform/files.h>
 #include <printable.h>
 #include <signals.h>
 #include <startup.h>
@@ -220,14 +221,16 @@ int show_class_option(void *value, WINDOW *win) {
   return wait_fixed_option(value, win);
 }
 
+void open_score_path() {
+  if (score_fd >= 0) close(score_fd);
+  score_file_state = platform::open_score_file(score_path, 0666, true, &score_fd);
+}
+
 int edit_score_option(void *value, WINDOW *win) {
   if (named_game) return edit_string_option(value, win);
   char old[kOptionTextSize];
   memcpy(old, score_path, sizeof old);
   int result = edit_text_line(score_path, win);
-  if (result == kEditDone && strcmp(old, score_path) != 0) {
-    if (score_fd > 0) close(score_fd);
-    score_fd = open(score_path, O_RDWR | O_CREAT, 0666);
-  }
+  if (result == kEditDone && strcmp(old, score_path) != 0) open_score_path();
   return result;
 }

@@ -60,6 +60,9 @@ void print_quest_option(void *value, WINDOW *win);
 int edit_bool_option(void *value, WINDOW *win);
 int edit_string_option(void *value, WINDOW *win);
 int edit_score_option(void *value, WINDOW *win);
+// Opens `score_path` as the score file (closing one open before), as start-up
+// and a new "score" option do, and keeps how it went in score_file_state.
+void open_score_path();
 int show_class_option(void *value, WINDOW *win);
 int show_quest_option(void *value, WINDOW *win);
 int wait_fixed_option(void *value, WINDOW *win);

@@ -115,12 +115,3 @@ void build_level_rooms() {
     if (next_random() % 100 < (gold ? 80 : 25) + n / 2) place_room_monsters(&room);
   }
 }
-
-void make_single_room_level() {
-  for (RoomRec &room : rooms) {
-    room.flags = ROOM_ABSENT;
-    room.lights = nullptr;
-  }
-  rooms[0] = RoomRec{(screen_cols - 40) / 2, 1, 40, 10, 0, nullptr, nullptr};
-  paint_room_walls(&rooms[0]);
-}

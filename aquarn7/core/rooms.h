@@ -33,8 +33,6 @@ void place_room_door(RoomRec *room, const GridPos *pos);
 
 // Lays out and draws the nine rooms of a normal level, with their gold and monsters.
 void build_level_rooms();
-// A single lit room in the middle of the map, for the level builders not built yet.
-void make_single_room_level();
 // Picks floor squares inside the room until one is found; after a generous
 // number of picks the first floor square of a scan serves. False when the room
 // has no floor left at all.

@@ -89,8 +89,7 @@ bool restore_saved_game(const char *path, char **environment) {
     return fail_restore(fd, "Sorry, saved game is out of date.\n");
   fflush(stdout);
   if (stdscr == nullptr) {
-    initscr();
-    platform::use_short_cursor_motions();
+    platform::start_screen("aquarn7");
   }
   if (COLS < saved_cols || LINES < saved_lines)
     return fail_restore(fd, "Cannot restart the game on a smaller screen.\n");

@@ -3,6 +3,7 @@
 #include <character.h>
 #include <curses.h>
 #include <endings.h>
+#include <fcntl.h>
 #include <item_names.h>
 #include <kinds.h>
 #include <levels.h>
@@ -48,16 +49,18 @@ void copy_clean(char *out, size_t size, const char *text) {
   out[i] = '\0';
 }
 
-// Reads one entry's four pieces; false for an entry that is short or
-// damaged.
-bool read_entry(int fd, ScoreEntry *e) {
+// Reads one entry's four pieces.
+ScoreText read_entry(int fd, ScoreEntry *e) {
   char text[kScoreTextSize + 1] = {};
   if (!read_score_piece(fd, e->name, sizeof e->name) ||
       !read_score_piece(fd, e->host, sizeof e->host) ||
       !read_score_piece(fd, e->user, sizeof e->user) || !read_score_piece(fd, text, kScoreTextSize))
-    return false;
-  if (memchr(e->name, '\0', sizeof e->name) == nullptr) return false;
-  return parse_score_text(text, e, kHeroClasses + 1, kRelicKinds, kLowestCauseCode);
+    return ScoreText::unreadable;
+  ScoreText parsed = parse_score_text(text, e, kHeroClasses + 1, kRelicKinds, kLowestCauseCode);
+  // The filler's random names have no end.
+  if (parsed == ScoreText::good && memchr(e->name, '\0', sizeof e->name) == nullptr)
+    return ScoreText::left_out;
+  return parsed;
 }
 
 // Reads a line typed on the screen into `buffer`, echoing it, until return.
@@ -160,16 +163,8 @@ void fill_score_table(ScoreEntry *table) {
   }
 }
 
-int read_score_entries(int fd, ScoreEntry *table) {
-  ScoreEntry good[kScoreEntries];
-  int kept = 0;
-  for (int i = 0; i < kScoreEntries; i++) {
-    ScoreEntry e = table[i];
-    if (read_entry(fd, &e)) good[kept++] = e;
-  }
-  // The good entries move up; filled-in ones stay below them.
-  for (int i = 0; i < kept; i++) table[i] = good[i];
-  return kept;
+int read_score_entries(int fd, ScoreEntry *table, platform::ScoreRead *read) {
+  return gather_score_entries(fd, table, read_entry, read);
 }
 
 bool write_score_entries(int fd, const ScoreEntry *table) {
@@ -236,7 +231,10 @@ void update_top_ten(uint32_t score, int32_t reason, int32_t cause) {
     prompt_on_screen("[Press return to continue]");
     show_pack_contents("at your untimely demise");
   }
-  if (score_fd < 0) return;
+  // A refused file is not read; its line stands in place of the list.
+  const bool refused = score_fd < 0 && (score_file_state == platform::KeptFile::linked ||
+                                        score_file_state == platform::KeptFile::not_regular);
+  if (score_fd < 0 && !refused) return;
   set_host_name();
   fill_score_table(score_table);
   bool with_names = false;
@@ -247,13 +245,19 @@ void update_top_ten(uint32_t score, int32_t reason, int32_t cause) {
     with_names = strcmp(print_buffer, "names") == 0;
   }
 
+  const bool writable = !refused && (fcntl(score_fd, F_GETFL) & O_ACCMODE) != O_RDONLY;
   // Held from before the read until after the write, so that games ending
   // together each keep the others' entries.
-  bool locked = platform::lock_file(score_fd);
-  lseek(score_fd, 0, SEEK_SET);
-  read_score_entries(score_fd, score_table);
+  const bool locked = !refused && platform::lock_score_file(score_fd);
+  platform::ScoreRead read = platform::ScoreRead::empty;
+  if (!refused) {
+    lseek(score_fd, 0, SEEK_SET);
+    read_score_entries(score_fd, score_table, &read);
+  }
+  // A damaged file is never written: the entries it still holds stay.
+  const bool rewriting = locked && writable && read != platform::ScoreRead::damaged;
   bool entered = false;
-  if (!no_record && locked) {
+  if (!no_record && rewriting) {
     char user[kScoreUserSize + 1];
     copy_clean(user, sizeof user, platform::lookup_user_name());
     int16_t level = static_cast<int16_t>(reason == kReasonWon ? max_depth : depth);
@@ -268,23 +272,32 @@ void update_top_ten(uint32_t score, int32_t reason, int32_t cause) {
     refresh();
     endwin();
   }
-  print_score_list(score_table, kScoreEntries, with_names);
-  if (!no_record && !locked) printf("\nThe score file is busy: your score was not recorded.\n");
+  if (refused) {
+    putchar('\n');
+    platform::say_refused(stdout, score_file_state, "score file");
+  } else {
+    print_score_list(score_table, kScoreEntries, with_names);
+  }
+  if (!no_record && writable && !locked)
+    printf("\nThe score file is busy: your score was not recorded.\n");
 
-  bool written = locked;
-  if (locked) {
+  bool written = rewriting;
+  if (rewriting) {
     lseek(score_fd, 0, SEEK_SET);
     written = write_score_entries(score_fd, score_table);
-    platform::unlock_file(score_fd);
   }
+  if (locked) platform::unlock_file(score_fd);
   if (entered && !written)
     printf("\nThe score file could not be written: your score was not recorded.\n");
+  platform::say_score_notes(
+      stdout, !refused && !writable, read,
+      !no_record && (refused || !writable || read == platform::ScoreRead::damaged));
   if (reason != kReasonListOnly) {
     printf("\n[Press return to exit]");
     fflush(stdout);
     read_input_line(print_buffer, kAnswerLength + 1);
   }
   fflush(stdout);
-  close(score_fd);
+  if (score_fd >= 0) close(score_fd);
   score_fd = -1;
 }

@@ -2,6 +2,8 @@
 // every ending.
 #pragma once
 
+#include <platform/files.h>
+
 #include <cstddef>
 #include <cstdint>
 
@@ -44,8 +46,9 @@ void fill_score_table(ScoreEntry *table);
 // Reads the entries of the score file from the current position of `fd`
 // into `table`. An entry that is short, does not parse, or holds a reason,
 // class, quest or killer out of range is left out; the good ones move up
-// and the filled-in entries follow. Returns the count of good entries.
-int read_score_entries(int fd, ScoreEntry *table);
+// and the filled-in entries follow. Returns the count of good entries;
+// *read (unless null) is damaged when an entry was short or did not parse.
+int read_score_entries(int fd, ScoreEntry *table, platform::ScoreRead *read = nullptr);
 // Writes the whole table at the current position of `fd`; true when every
 // byte went out.
 bool write_score_entries(int fd, const ScoreEntry *table);
@@ -60,11 +63,24 @@ int insert_score_entry(ScoreEntry *table, int entries, const char *name, uint32_
 // Shared: reads one piece of `size` bytes, unscrambled; false when the file
 // had fewer.
 bool read_score_piece(int fd, char *piece, size_t size);
+// How an entry of the score file read.
+enum class ScoreText {
+  good,        // taken
+  left_out,    // as the game writes its filler: read, but not an entry to show
+  unreadable,  // short, or its text does not parse: the file is damaged
+};
 // Shared: takes the numbers of an entry's text piece into 32-bit values
-// first; false when it does not parse or a number lies outside its field,
-// the reasons, the `classes` or `relics` rows, or below `lowest_killer`.
-bool parse_score_text(const char *text, ScoreEntry *e, long classes, long relics,
-                      long lowest_killer);
+// first (`e` is changed only when good); left out when a number lies
+// outside its field, the reasons, the `classes` or `relics` rows, or below
+// `lowest_killer`.
+ScoreText parse_score_text(const char *text, ScoreEntry *e, long classes, long relics,
+                           long lowest_killer);
+// Shared: reads the entries from the current position of `fd` into `table`
+// with `read_entry`: the good ones move up and the filled-in entries follow.
+// *read (unless null) tells whether the file was empty, read whole or is
+// damaged. Returns the count of good entries.
+int gather_score_entries(int fd, ScoreEntry *table, ScoreText (*read_entry)(int, ScoreEntry *),
+                         platform::ScoreRead *read);
 
 // Shared: prints the list of `entries` on standard output, entries of score
 // 0 left out; with `with_names` each one's host and login.
@@ -84,6 +100,8 @@ bool format_log_line(char *line, size_t size, int32_t now, uint32_t score, int32
 void write_log_line(uint32_t score, int32_t reason, int32_t cause);
 // Lists the pack on the cleared screen, then the purse.
 void show_pack_contents(const char *text);
+
 // Records the ending in the score file under its lock and shows the list;
-// reason -1 only shows it.
+// reason -1 only shows it. A file that is read-only or damaged is shown and
+// never written, saying so; a refused one gets a line in place of the list.
 void update_top_ten(uint32_t score, int32_t reason, int32_t cause);

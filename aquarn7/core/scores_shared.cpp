@@ -4,6 +4,7 @@
 #include <endings.h>
 #include <scores.h>
 #include <scrambler.h>
+#include <sys/stat.h>
 
 #include <cctype>
 #include <climits>
@@ -47,27 +48,47 @@ bool read_score_piece(int fd, char *piece, size_t size) {
   return read_scrambled_bytes(piece, size, fd) == static_cast<int>(size);
 }
 
-bool parse_score_text(const char *text, ScoreEntry *e, long classes, long relics,
-                      long lowest_killer) {
+ScoreText parse_score_text(const char *text, ScoreEntry *e, long classes, long relics,
+                           long lowest_killer) {
   // Only digits may follow the leading blanks: "-1" would wrap to a score.
   const char *first = text + strspn(text, " \t\n");
-  if (!isdigit(static_cast<unsigned char>(*first))) return false;
+  if (!isdigit(static_cast<unsigned char>(*first))) return ScoreText::unreadable;
   unsigned long score = 0;
   long reason = 0, level = 0, class_index = 0, killer = 0, quest = 0;
   if (sscanf(text, " %lu %ld %ld %ld %ld %ld", &score, &reason, &level, &class_index, &killer,
              &quest) != 6)
-    return false;
+    return ScoreText::unreadable;
   if (score > UINT32_MAX || reason < 0 || reason >= kFinishReasonCount || level < INT16_MIN ||
       level > INT16_MAX || class_index < 0 || class_index >= classes || killer < lowest_killer ||
       killer > INT16_MAX || quest < 0 || quest >= relics)
-    return false;
+    return ScoreText::left_out;
   e->score = static_cast<uint32_t>(score);
   e->reason = static_cast<int16_t>(reason);
   e->level = static_cast<int16_t>(level);
   e->class_index = static_cast<int16_t>(class_index);
   e->killer = static_cast<int16_t>(killer);
   e->quest = static_cast<int16_t>(quest);
-  return true;
+  return ScoreText::good;
+}
+
+int gather_score_entries(int fd, ScoreEntry *table, ScoreText (*read_entry)(int, ScoreEntry *),
+                         platform::ScoreRead *read) {
+  struct stat info {};
+  platform::ScoreRead result = fstat(fd, &info) == 0 && info.st_size == 0
+                                   ? platform::ScoreRead::empty
+                                   : platform::ScoreRead::whole;
+  ScoreEntry good[kScoreEntries];
+  int kept = 0;
+  for (int i = 0; i < kScoreEntries && result != platform::ScoreRead::empty; i++) {
+    ScoreEntry e = table[i];
+    ScoreText entry = read_entry(fd, &e);
+    if (entry == ScoreText::good) good[kept++] = e;
+    if (entry == ScoreText::unreadable) result = platform::ScoreRead::damaged;
+  }
+  // The good entries move up; filled-in ones stay below them.
+  for (int i = 0; i < kept; i++) table[i] = good[i];
+  if (read != nullptr) *read = result;
+  return kept;
 }
 
 void print_score_list(const ScoreEntry *table, int entries, bool with_names) {

@@ -9,6 +9,7 @@
 #include <lists.h>
 #include <messages.h>
 #include <options.h>
+#include <platform/files.h>
 #include <platform/platform.h>
 #include <printable.h>
 #include <random.h>
@@ -35,6 +36,7 @@ char player_name[kPathSize];
 bool named_game = false;
 bool no_record = false;
 int score_fd = -1;
+platform::KeptFile score_file_state = platform::KeptFile::missing;
 FILE *log_file = nullptr;
 int32_t game_seed = 0;
 int32_t quest_relic = 0;
@@ -121,8 +123,7 @@ void set_up_new_game_screen() {
   shuffle_potion_colours();
   shuffle_ring_stones();
   assign_stick_materials();
-  initscr();
-  platform::use_short_cursor_motions();
+  platform::start_screen("aquarn7");
   prepare_misc_magic_table();
   prepare_food_table();
 
@@ -169,8 +170,12 @@ void run_program(int argc, char **argv, char **environment) {
   if (const char *options = getenv("QUARNOPTS")) parse_option_string(options);
   if (player_name[0] == '\0') set_player_name(platform::lookup_user_name());
 
-  if (score_fd == -1) score_fd = open(score_path, O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-  if (log_file == nullptr) log_file = fopen("aquarn7.log", "ae");  // not handed to the shell
+  if (score_fd == -1) open_score_path();
+  if (log_file == nullptr) {
+    platform::KeptFile log_state;
+    log_file = platform::open_log_stream("aquarn7.log", 0666, &log_state);  // close-on-exec
+    platform::say_refused(stderr, log_state, "log file");
+  }
 
   if (argc == 2 && strcmp(argv[1], "-s") == 0) {
     no_record = true;

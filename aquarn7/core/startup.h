@@ -3,6 +3,7 @@
 #pragma once
 
 #include <curses.h>
+#include <platform/files.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -16,6 +17,7 @@ extern char player_name[kPathSize];
 extern bool named_game;
 extern bool no_record;  // no score entry and no log line for this game
 extern int score_fd;    // -1 while not open
+extern platform::KeptFile score_file_state;  // how opening it went
 extern FILE *log_file;
 extern int32_t game_seed;
 extern int32_t quest_relic;

@@ -8,8 +8,8 @@
 #include <item_names.h>
 #include <kinds.h>
 #include <pack.h>
-#include <throwing.h>
 #include <rings.h>
+#include <throwing.h>
 #include <timers.h>
 #include <turn_state.h>
 
@@ -190,6 +190,17 @@ TEST_F(EquipmentTest, DroppingTakesOneOfAStackOrAWholeBunch) {
   EXPECT_EQ(static_cast<const ItemRec *>(level_items->data), arrows);
   EXPECT_EQ(arrows->count, 12);
   EXPECT_EQ(pack_count, 1);
+}
+
+TEST_F(EquipmentTest, AnItemDroppedIntoAPoolSinksByItsInSentenceName) {
+  carry(kWeaponClass, 1);
+  mvaddch(hero.pos.y, hero.pos.x, '"');
+  GameScreen::keys("a");
+  msg_col = 0;
+  EXPECT_TRUE(drop_command(nullptr));
+  EXPECT_EQ(said(), "Your a long sword sinks out of sight.");
+  EXPECT_EQ(pack_count, 0);
+  EXPECT_EQ(level_items, nullptr);
 }
 
 TEST_F(EquipmentTest, ADroppedScareMonsterScrollIsSpoiled) {

@@ -20,6 +20,7 @@
 #include <cstring>
 
 #include "monster_fixture.h"
+#include "staged_game.h"
 
 namespace {
 
@@ -617,6 +618,28 @@ TEST_F(TradingPost, StockingFillsOneRoomWithKnownGoodsOnFreeSquares) {
   EXPECT_EQ(trade_transactions, 0);
   EXPECT_TRUE(shows(view_window, 12, "Welcome to Friendly Fiend's Flea Market"));
   EXPECT_TRUE(shows(view_window, 16, "%: Trades in something in your pack for gold."));
+}
+
+// Magic detection chosen at the prompt: the success is read at "-- More --"
+// on the map, before the detection's window covers the message line.
+TEST(PowersPlay, ASpellChosenAtThePromptShowsItsSuccessBeforeTheDetection) {
+  testsupport::Terminal t(STAGED_GAME, staged_scene("magic"));
+  ASSERT_TRUE(begin_scene(t, "Magic lies on this level."));
+  const std::string map = t.line(2);
+  t.send("Ca");
+  ASSERT_TRUE(t.wait_for("More"));
+  t.wait_quiet();
+  EXPECT_EQ(t.line(0), "Your spell is successful.-- More --");
+  EXPECT_EQ(t.line(2), map);
+  t.send(" ");
+  ASSERT_TRUE(t.wait_for("You sense the presence of magic on this level.-- More --"));
+  t.wait_quiet();
+  EXPECT_EQ(t.line(0), "You sense the presence of magic on this level.-- More --");
+  EXPECT_EQ(t.line(1).substr(0, 2), " $") << t.screen();
+  t.send(" ");
+  t.wait_quiet();
+  EXPECT_EQ(t.line(0), "");
+  EXPECT_EQ(t.line(1).find('$'), std::string::npos) << t.screen();
 }
 
 }  // namespace

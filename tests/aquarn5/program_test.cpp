@@ -434,7 +434,7 @@ TEST(Program, QuittingShowsThePackTheListAndLogsTheQuit) {
   EXPECT_NE(log.find(" quit\n"), std::string::npos) << log;
 }
 
-TEST(Program, TheTombstoneClipsALongNameAndTheDeathIsLogged) {
+TEST(Program, TheTombstoneShowsALongNameWholeAndTheDeathIsLogged) {
   const std::string name = "Bartholomew-of-the-Long-Name";
   TerminalOptions options = sized(24, 80);
   options.env = {{"QUARNOPTS", "name=" + name}};
@@ -442,7 +442,7 @@ TEST(Program, TheTombstoneClipsALongNameAndTheDeathIsLogged) {
   ASSERT_TRUE(choose_class_and_play(t, "2"));
   kill(t.pid(), SIGILL);
   ASSERT_TRUE(t.wait_for("a bug"));
-  EXPECT_EQ(t.line(14), std::string(18, ' ') + "|" + name.substr(0, 18) + "|");
+  EXPECT_EQ(t.line(14), std::string(14, ' ') + name);  // 28 - (28 + 1) / 2
   EXPECT_EQ(t.line(15).find("0 Points"), 24u);  // 28 - (8 + 1) / 2
   EXPECT_EQ(answer_ending(t), 0);
   const std::string log = read_log(t);

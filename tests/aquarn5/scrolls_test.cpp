@@ -165,6 +165,31 @@ TEST_F(ScrollTest, ProtectionAndItsCurse) {
   EXPECT_EQ(said().rfind("Your ", 0), 0u) << said();
 }
 
+// Inside a sentence an item is named in lower case, without its full stop.
+TEST_F(ScrollTest, TheMessagesNameTheChosenItemInsideTheSentence) {
+  struct Case {
+    int32_t kind;
+    int32_t flags;
+    const char *keys;  // past the announcement, then the item
+    const char *said;
+  };
+  scroll_known[kEnchantment] = true;  // no announcement before the prompt
+  const Case cases[] = {
+      {kEnchantment, 0, "a", "Enchanted a long sword."},
+      {kRemoveCurse, 0, "a", "Removed the curse from a long sword"},
+      {kProtection, 0, " a", "Protected a long sword [protected]."},
+      {kProtection, IF_CURSED, " a", "Your a long sword glows red for a moment"},
+  };
+  ItemRec *sword = carry(kWeaponClass, 1);
+  sword->item_flags |= IF_METAL;  // only metal weapons are offered for protection
+  for (const Case &c : cases) {
+    msg_col = 0;
+    GameScreen::keys(c.keys);
+    apply_scroll_effect(c.kind, c.flags, true);
+    EXPECT_EQ(said(), c.said) << c.kind << " " << c.flags;
+  }
+}
+
 TEST_F(ScrollTest, GenocideAcceptsOnlyOneTo95) {
   struct Case {
     const char *typed;

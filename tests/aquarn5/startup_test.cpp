@@ -13,18 +13,23 @@ struct SavePathCase {
   const char *home;
   bool named;
   std::string path;
+  std::string shown;  // the name as the game shows it
 };
 
-TEST(SavePath, NamedGamesGetACleanedWholeNameElseTheHomeFile) {
+TEST(SavePath, NamedGamesGetACleanedWholeNameElseTheHomeFileAndShowThePrintableName) {
   const SavePathCase cases[] = {
-      {"Bob", "/h/", true, "./42-Bob.aq5sav"},
-      {"../x/y", "/h/", true, "./42-.._x_y.aq5sav"},
+      {"Bob", "/h/", true, "./42-Bob.aq5sav", "Bob"},
+      {"../x/y", "/h/", true, "./42-.._x_y.aq5sav", "../x/y"},
       {"a\x01"
        "b",
-       "/h/", true, "./42-a_b.aq5sav"},
-      {std::string(300, 'n'), "/h/", false, "/h/aquarn58.sav"},
-      {"", "/h/", false, "/h/aquarn58.sav"},
-      {"", "", false, "aquarn58.sav"},  // a home folder too long to keep
+       "/h/", true, "./42-a_b.aq5sav", "a^Ab"},
+      {"\x1b]0;t\a", "/h/", true, "./42-_]0;t_.aq5sav", "^[]0;t^G"},
+      // A form that would not fit whole is left out.
+      {std::string(78, 'n') + "\x1b", "/h/", true, "./42-" + std::string(78, 'n') + "_.aq5sav",
+       std::string(78, 'n')},
+      {std::string(300, 'n'), "/h/", false, "/h/aquarn58.sav", std::string(79, 'n')},
+      {"", "/h/", false, "/h/aquarn58.sav", ""},
+      {"", "", false, "aquarn58.sav", ""},  // a home folder too long to keep
   };
   for (const SavePathCase &c : cases) {
     snprintf(home_folder, sizeof home_folder, "%s", c.home);
@@ -35,7 +40,7 @@ TEST(SavePath, NamedGamesGetACleanedWholeNameElseTheHomeFile) {
     EXPECT_EQ(named_game, c.named) << c.name;
     EXPECT_EQ(std::string(save_path), c.path) << c.name;
     if (!c.name.empty()) {
-      EXPECT_EQ(std::string(player_name), c.name.substr(0, 79));
+      EXPECT_EQ(std::string(player_name), c.shown) << c.name;
     }
   }
   named_game = false;

@@ -1,5 +1,6 @@
 // Feeds any bytes to the quarn4 score-file reader and checks every entry it
-// keeps is terminated, printable and of a known end type.
+// keeps is terminated, printable and of a known end type, and that a file
+// shorter than the list reads as damaged (an empty one as empty).
 #include <scores.h>
 
 #include <cctype>
@@ -16,8 +17,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   }
   ScoreEntry table[kScoreEntries];
   memset(table, 0, sizeof table);
-  read_score_table(file, table);
+  const platform::ScoreRead read = read_score_table(file, table);
   fclose(file);
+  if (size == 0 ? read != platform::ScoreRead::empty
+                : size < kScoreEntries * (kScoreNameSize + kScoreLineSize) &&
+                      read != platform::ScoreRead::damaged)
+    abort();
   for (const ScoreEntry &e : table) {
     size_t length = strnlen(e.name, sizeof e.name);
     if (length == sizeof e.name) abort();

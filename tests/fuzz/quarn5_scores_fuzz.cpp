@@ -1,5 +1,6 @@
 // Feeds any bytes to the quarn5 score-file reader as the score file, from
-// memory, and checks every entry it keeps has a terminated name.
+// memory, and checks every entry it keeps has a terminated name and that a
+// file shorter than the list reads as damaged.
 #include <scores.h>
 #include <files.h>
 
@@ -15,9 +16,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   score_file = fmemopen(bytes.data(), bytes.size(), "r");
   if (score_file == nullptr) abort();
   ScoreEntry list[kScoreEntries] = {};
-  read_score_table(list);
+  const platform::ScoreRead read = read_score_table(list);
   fclose(score_file);
   score_file = nullptr;
+  if (size < kScoreEntries * (kScoreNameSize + kScoreTextSize) &&
+      read != platform::ScoreRead::damaged)
+    abort();
   for (const ScoreEntry &e : list)
     if (e.score != 0 && strnlen(e.name, sizeof e.name) == sizeof e.name) abort();
   return 0;

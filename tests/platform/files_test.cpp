@@ -16,6 +16,7 @@
 
 namespace {
 
+using platform::KeptFile;
 using platform::RestoreOpen;
 using platform::SaveFile;
 using platform::SaveMode;
@@ -130,6 +131,19 @@ TEST(Save, KeepsOrReplacesAnExistingFileAsAsked) {
   }
 }
 
+// A target whose name nearly fills a file name still saves: only the
+// temporary file's name is cut to leave room for its suffix.
+TEST(Save, ATargetWithTheLongestNameSaves) {
+  for (size_t length : {size_t{NAME_MAX - 4}, size_t{NAME_MAX - 3}, size_t{NAME_MAX}}) {
+    TempFolder folder;
+    std::string name(length, 'n');
+    EXPECT_EQ(save_text(folder.file(name), "new", SaveMode::keep_existing), SaveResult::saved)
+        << length;
+    EXPECT_EQ(folder.read(name), "new") << length;
+    EXPECT_FALSE(folder.exists(name.substr(0, NAME_MAX - 4) + ".tmp")) << length;
+  }
+}
+
 TEST(Save, AFileThatAppearsDuringTheSaveIsKept) {
   TempFolder folder;
   SaveFile save;
@@ -219,6 +233,97 @@ TEST(Restore, OpensOnlyARegularFileWithOneLink) {
     EXPECT_EQ(read(fd, buffer, sizeof buffer), 4);
     close(fd);
   }
+}
+
+// Score and log files: only a regular file (or nothing, then created) is
+// opened, never blocking and never through a link; one the player may only
+// read is opened for reading.
+TEST(KeptFiles, OpenOnlyRegularFiles) {
+  TempFolder folder;
+  folder.write("scores", "data");
+  folder.write("mine", "data");
+  ASSERT_EQ(chmod(folder.file("mine").c_str(), 0444), 0);
+  ASSERT_EQ(symlink(folder.file("scores").c_str(), folder.file("to-file").c_str()), 0);
+  ASSERT_EQ(symlink(folder.file("made").c_str(), folder.file("to-nothing").c_str()), 0);
+  ASSERT_EQ(mkfifo(folder.file("fifo").c_str(), 0600), 0);
+  ASSERT_EQ(mkdir(folder.file("folder").c_str(), 0700), 0);
+  enum class Open { score, score_without_creating, log };
+  struct Case {
+    const char *name;
+    Open open;
+    KeptFile result;
+    int access;  // of the descriptor when one is open
+  } cases[] = {
+      {"scores", Open::score, KeptFile::writable, O_RDWR},
+      {"new", Open::score, KeptFile::writable, O_RDWR},
+      {"none", Open::score_without_creating, KeptFile::missing, 0},
+      {"mine", Open::score, geteuid() == 0 ? KeptFile::writable : KeptFile::read_only,
+       geteuid() == 0 ? O_RDWR : O_RDONLY},
+      {"to-file", Open::score, KeptFile::linked, 0},
+      {"to-nothing", Open::score, KeptFile::linked, 0},
+      {"fifo", Open::score, KeptFile::not_regular, 0},
+      {"folder", Open::score, KeptFile::not_regular, 0},
+      {"log", Open::log, KeptFile::writable, O_WRONLY},
+      {"to-nothing", Open::log, KeptFile::linked, 0},
+      {"fifo", Open::log, KeptFile::not_regular, 0},
+  };
+  mode_t mask = umask(027);
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = folder.file(c.name);
+    int fd = -2;
+    KeptFile result = c.open == Open::log ? platform::open_log_file(path.c_str(), 0666, &fd)
+                                          : platform::open_score_file(path.c_str(), 0666,
+                                                                      c.open == Open::score, &fd);
+    EXPECT_EQ(result, c.result);
+    if (c.access == 0) {
+      EXPECT_EQ(fd, -1);
+      continue;
+    }
+    ASSERT_GE(fd, 0);
+    int flags = fcntl(fd, F_GETFL);
+    EXPECT_EQ(flags & O_ACCMODE, c.access);
+    EXPECT_EQ(flags & O_NONBLOCK, 0);
+    EXPECT_EQ((flags & O_APPEND) != 0, c.open == Open::log);
+    EXPECT_NE(fcntl(fd, F_GETFD) & FD_CLOEXEC, 0);
+    close(fd);
+  }
+  umask(mask);
+  struct stat made {};
+  ASSERT_EQ(stat(folder.file("new").c_str(), &made), 0);
+  EXPECT_EQ(made.st_mode & 0777, 0640u);
+  EXPECT_FALSE(folder.exists("made"));  // nothing created through the link
+  EXPECT_EQ(folder.read("scores"), "data");
+}
+
+// A game that only reads the list takes a read lock: it waits for a game
+// writing, not for another reader.
+TEST(KeptFiles, AReaderWaitsOnlyForAWriter) {
+  TempFolder folder;
+  folder.write("scores", "data");
+  const std::string path = folder.file("scores");
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  for (int writer : {1, 0}) {
+    SCOPED_TRACE(writer ? "writer holds it" : "reader holds it");
+    pid_t holder = fork();
+    if (holder == 0) {
+      int fd = open(path.c_str(), writer ? O_RDWR : O_RDONLY);
+      char byte = platform::lock_score_file(fd, 1000) ? 'y' : 'n';
+      (void)!write(ready[1], &byte, 1);
+      usleep(300'000);
+      _exit(0);
+    }
+    char byte = 0;
+    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+    ASSERT_EQ(byte, 'y');
+    int fd = open(path.c_str(), O_RDONLY);
+    EXPECT_EQ(platform::lock_score_file(fd, 50), writer == 0);
+    close(fd);
+    EXPECT_EQ(wait_child(holder), 0);
+  }
+  close(ready[0]);
+  close(ready[1]);
 }
 
 TEST(JoinPath, NeverCutsThePath) {

@@ -2,8 +2,11 @@
 #include <platform/platform.h>
 #include <pwd.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -126,11 +129,40 @@ TEST(Shell, RunsTheShellFromShellAndWaits) {
   EXPECT_EQ(dir.read("ran"), "ran\n");
 }
 
+void note_signal(int) {}
+
+// The handler the caller had for `signal_number`.
+void (*handler_of(int signal_number))(int) {
+  struct sigaction now {};
+  sigaction(signal_number, nullptr, &now);
+  return now.sa_handler;
+}
+
+// A shell that cannot be started ends the child at once: the call returns in
+// the caller's own process, leaves no child behind, and gives the caller back
+// its interrupt and quit handlers.
 TEST(Shell, MissingShellLeavesTheCallerRunning) {
   testsupport::TempFolder dir;
   ScopedEnv env({{"COMSPEC", dir.file("no-such-shell")}, {"SHELL", unset}});
+  struct sigaction noted {
+  }, old_int{}, old_quit{};
+  noted.sa_handler = note_signal;
+  sigemptyset(&noted.sa_mask);
+  sigaction(SIGINT, &noted, &old_int);
+  sigaction(SIGQUIT, &noted, &old_quit);
+  const pid_t caller = getpid();
   platform::spawn_shell();
-  SUCCEED();
+  if (getpid() != caller) {  // a child that came back from the call
+    dir.write("came back", "");
+    _exit(0);
+  }
+  EXPECT_FALSE(dir.exists("came back"));
+  EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1) << "a child is left";
+  EXPECT_EQ(errno, ECHILD);
+  EXPECT_EQ(handler_of(SIGINT), &note_signal);
+  EXPECT_EQ(handler_of(SIGQUIT), &note_signal);
+  sigaction(SIGINT, &old_int, nullptr);
+  sigaction(SIGQUIT, &old_quit, nullptr);
 }
 
 }  // namespace

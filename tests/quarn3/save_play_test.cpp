@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <save.h>
 #include <signal.h>
+#include <squares.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -217,6 +218,50 @@ TEST_F(SaveRewrite, ADeadHeroIsRefused) {
   Terminal t(GAME_PROGRAM, in_folder(folder, {"-r"}));
   EXPECT_EQ(t.wait_exit(), 1);
   EXPECT_NE(t.output().find("This character is already dead."), std::string::npos);
+}
+
+// A signal at the tombstone's "[Press return to continue]": the ending goes
+// on to the score list and the program leaves at once with status 0 and the
+// terminal as it was. The hero of a saved game steps onto a dart
+// trap that cannot miss him and kills him.
+TEST_F(SaveRewrite, ASignalAtTheTombstoneEndsTheGameAtOnce) {
+  for (int sig : {SIGTERM, SIGHUP, SIGINT}) {
+    SCOPED_TRACE("signal " + std::to_string(sig));
+    TempFolder folder;
+    play_and_save(folder, "");
+    char step = 0;
+    rewrite(folder.file(kSave), [&step] {
+      const struct {
+        int dx, dy;
+        char key;
+      } kSteps[] = {{1, 0, 'l'}, {-1, 0, 'h'}, {0, 1, 'j'}, {0, -1, 'k'}};
+      for (const auto &s : kSteps) {
+        const GridPos to{hero.pos.x + s.dx, hero.pos.y + s.dy};
+        if (char_at(to.y, to.x) != '.') continue;
+        mvaddch(to.y, to.x, '^');
+        traps[trap_count++] = TrapRec{to, '`', 0};
+        step = s.key;
+        break;
+      }
+      hero.stats.level = 20;
+      hero.stats.hp = 1;
+    });
+    ASSERT_NE(step, 0);
+    Terminal t(GAME_PROGRAM, in_folder(folder, {"-r"}));
+    ASSERT_TRUE(t.wait_for("Level: 1"));
+    t.send(std::string(1, step));
+    for (int i = 0; i < 5 && t.screen().find("REST") == std::string::npos; i++) {
+      t.wait_quiet();
+      if (t.line(0).find("More") != std::string::npos) t.send(" ");
+    }
+    ASSERT_TRUE(t.wait_for("[Press return to continue]"));
+    t.wait_quiet();
+    kill(t.pid(), sig);
+    EXPECT_EQ(t.wait_exit(2000), 0);
+    testsupport::expect_modes_as_they_were(t);
+    EXPECT_NE(t.output().find("Top Ten Adventurers:"), std::string::npos) << t.output();
+    EXPECT_FALSE(folder.exists(kSave));
+  }
 }
 
 TEST(SaveAndRestore, ANamedGameResumesItsOwnFile) {

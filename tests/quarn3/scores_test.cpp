@@ -56,7 +56,7 @@ TEST_F(Scores, AFirstGameLeavesOneRealEntry) {
   rewind(file);
   ScoreEntry table[kScoreEntries];
   noise(table);
-  ASSERT_TRUE(read_score_table(file, table));
+  ASSERT_EQ(read_score_table(file, table), platform::ScoreRead::whole);
   fclose(file);
   EXPECT_EQ(table[0].score, 120);
   EXPECT_STREQ(table[0].name, "tester");
@@ -122,19 +122,20 @@ TEST_F(Scores, DamagedEntriesAreDroppedAndTheRestKept) {
   rewind(file);
   ScoreEntry back[kScoreEntries];
   noise(back);
-  ASSERT_TRUE(read_score_table(file, back));
+  ASSERT_EQ(read_score_table(file, back), platform::ScoreRead::whole);
   EXPECT_EQ(back[0].score, 300);
   EXPECT_EQ(back[1].score, 298);
   EXPECT_EQ(std::string(back[1].name), "xxx^[" + std::string(74, 'x'));
   EXPECT_EQ(back[2].score, 0);
-  // A foreign header leaves the list empty.
+  // A foreign header leaves the list empty, and the file is not this
+  // game's to write.
   rewind(file);
   char header[100] = "Q36 3\n";
   scramble_block(header, sizeof header);
   fwrite(header, 1, sizeof header, file);
   rewind(file);
   noise(back);
-  EXPECT_FALSE(read_score_table(file, back));
+  EXPECT_EQ(read_score_table(file, back), platform::ScoreRead::damaged);
   EXPECT_EQ(back[0].score, 0);
   fclose(file);
 }

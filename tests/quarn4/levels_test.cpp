@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "level_fixture.h"
 
@@ -133,13 +134,43 @@ TEST_F(Level, BuildingFreesTheOldLevel) {
 }
 
 TEST_F(Level, TreasureRoomOfFourSquaresEnds) {
-  // A room of 2 x 2 inner squares: gold and a monster cannot loop for ever.
+  // A room of 2 x 2 inner squares: the items and the monsters of a treasure
+  // room are more than its floor can hold, and the filling still ends.
   for (RoomRec &room : rooms) room.flags = ROOM_GONE;
   rooms[4] = RoomRec{{30, 8}, {4, 4}, {31, 9}, 5, 0, 0, {}};
   paint_room_walls(rooms[4]);
+  const std::vector<std::string> walls = {map_row(8), map_row(11)};
+  depth = 3;
   seed = 11;
   fill_treasure_room();
-  SUCCEED();
+  EXPECT_EQ(depth, 3);  // the monsters are made one level deeper, then it is put back
+  EXPECT_EQ(map_row(8), walls[0]);
+  EXPECT_EQ(map_row(11), walls[1]);
+  for (int y : {9, 10}) {
+    EXPECT_EQ(map_chars[square_index(30, y)], '|');
+    EXPECT_EQ(map_chars[square_index(33, y)], '|');
+  }
+  std::vector<bool> holds_item(kMapSquares, false);
+  int items = 0;
+  for (EntityRec *item = level_items; item != nullptr; item = item->next, items++) {
+    const GridPos at = item->o.pos;
+    ASSERT_TRUE(inside_walls(rooms[4], at)) << int(at.x) << "," << int(at.y);
+    EXPECT_FALSE(holds_item[square_index(at.x, at.y)]) << "two items on one square";
+    holds_item[square_index(at.x, at.y)] = true;
+    EXPECT_EQ(map_chars[square_index(at.x, at.y)], item->o.item_class);
+  }
+  EXPECT_GE(items, 2);
+  EXPECT_LE(items, 3);
+  int monsters = 0;
+  for (EntityRec *monster = level_monsters; monster != nullptr;
+       monster = monster->next, monsters++) {
+    const GridPos at = monster->c.pos;
+    ASSERT_TRUE(inside_walls(rooms[4], at)) << int(at.x) << "," << int(at.y);
+    EXPECT_EQ(map_monsters[square_index(at.x, at.y)], monster) << "two monsters on one square";
+    EXPECT_TRUE(has_flag(monster->c.flags, CF_MEAN));
+  }
+  EXPECT_GE(monsters, 1);
+  EXPECT_LE(monsters, 4);
 }
 
 }  // namespace

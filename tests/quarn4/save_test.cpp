@@ -1,14 +1,20 @@
 // Saving and restoring through the real program: the same game goes on,
 // the file is used up, bad files are refused and kept, a fatal signal saves.
 #include <gtest/gtest.h>
+#include <save.h>
+#include <scrambler.h>
 #include <signal.h>
+#include <state.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "fixture.h"
 #include "support/terminal.h"
 
 namespace {
@@ -171,6 +177,49 @@ TEST(Save, TerminationAndHangUpSaveTheGame) {
     ASSERT_TRUE(restored.wait_for("File name: "));
     restored.wait_quiet();
     EXPECT_EQ(map_lines(restored), before);
+  }
+}
+
+// Curses on a null terminal and a fresh game in this process, for rewriting
+// a save.
+using SaveRewrite = q4test::Game;
+
+// Reads the save at `path` into this process's game, lets `change` alter it
+// and writes it back.
+void rewrite_save(const std::string &path, const std::function<void()> &change) {
+  FILE *file = fopen(path.c_str(), "rb");
+  ASSERT_NE(file, nullptr);
+  reset_stream();
+  char version[kSaveVersionSize] = {};
+  read_scrambled_bytes(version, sizeof version, file);
+  game_lines = load_int_field(file);
+  game_cols = load_int_field(file);
+  ASSERT_TRUE(load_game_state(file));
+  fclose(file);
+  change();
+  ASSERT_EQ(write_save_file(path.c_str(), platform::SaveMode::replace), 0);
+}
+
+// A signal at the tombstone's "[Press return to continue]": the ending goes
+// on to the score list and the program leaves at once with status 0 and the
+// terminal as it was. The hero of a saved game starves on his next turn.
+TEST_F(SaveRewrite, ASignalAtTheTombstoneEndsTheGameAtOnce) {
+  for (int sig : {SIGTERM, SIGHUP, SIGINT}) {
+    SCOPED_TRACE("signal " + std::to_string(sig));
+    Terminal saving(GAME_PROGRAM, seeded_game());
+    save_a_game(saving);
+    const std::string path = saving.temp().file(kSaveName);
+    rewrite_save(path, [] { food_left = -900; });  // past starving
+    Terminal t(GAME_PROGRAM, game_options({"-r"}, saving.folder()));
+    ASSERT_TRUE(t.wait_for("File name: "));
+    t.send("s");
+    ASSERT_TRUE(t.wait_for("[Press return to continue]"));
+    EXPECT_NE(t.screen().find("REST"), std::string::npos) << t.screen();
+    t.wait_quiet();
+    kill(t.pid(), sig);
+    EXPECT_EQ(t.wait_exit(2000), 0);
+    testsupport::expect_modes_as_they_were(t);
+    EXPECT_NE(t.output().find("Top Ten Quarnists:"), std::string::npos) << t.output();
   }
 }
 

@@ -278,8 +278,8 @@ TEST(ScoreFileLock, ABusyFileKeepsTheEntryOut) {
   EXPECT_EQ(folder.read("quarn5.scr"), bytes);
 }
 
-// A score file the game may only read: the list on disk and a line saying
-// the score was not recorded.
+// A score file the game may only read: the list on disk, a line saying so
+// and one saying the score was not recorded.
 TEST(ScoreFileLock, AReadOnlyFileShowsTheListOnDisk) {
   testsupport::TempFolder folder;
   std::string path = folder.file("quarn5.scr");
@@ -301,6 +301,7 @@ TEST(ScoreFileLock, AReadOnlyFileShowsTheListOnDisk) {
   score_file = nullptr;
   EXPECT_NE(out.find("   Score Name\n"
                      " 1   900 ann: killed on level 7 by an emu.\n"
+                     "Sorry, the score file is read-only: the list cannot be changed.\n"
                      "Sorry, your score could not be recorded.\n"),
             std::string::npos)
       << out;

@@ -245,7 +245,9 @@ void Terminal::pump(int timeout_ms) {
     }
     if (n < 0 && errno == EINTR) continue;
     if (n == 0 || (n < 0 && errno != EAGAIN)) {
-      // The program's side of the terminal is closed: it has ended.
+      // The program's side of the terminal is closed: it has ended. Its
+      // modes stay readable until this side closes too.
+      tcgetattr(master_, &last_modes_);
       close(master_);
       master_ = -1;
     }
@@ -336,6 +338,34 @@ std::string Terminal::screen() {
     text += line(row);
   }
   return text;
+}
+
+termios Terminal::modes() {
+  if (master_ >= 0) tcgetattr(master_, &last_modes_);
+  return last_modes_;
+}
+
+termios Terminal::fresh_modes() {
+  int master = -1, slave = -1;
+  termios fresh{};
+  if (openpty(&master, &slave, nullptr, nullptr, nullptr) != 0) {
+    ADD_FAILURE() << "openpty failed: " << strerror(errno);
+    return fresh;
+  }
+  tcgetattr(slave, &fresh);
+  close(slave);
+  close(master);
+  return fresh;
+}
+
+void expect_modes_as_they_were(Terminal &t) {
+  const termios fresh = Terminal::fresh_modes();
+  const termios left = t.modes();
+  EXPECT_TRUE(left.c_lflag & ICANON) << "line editing off";
+  EXPECT_TRUE(left.c_lflag & ECHO) << "echo off";
+  EXPECT_EQ(left.c_lflag, fresh.c_lflag);
+  EXPECT_EQ(left.c_iflag, fresh.c_iflag);
+  EXPECT_EQ(left.c_oflag, fresh.c_oflag);
 }
 
 std::pair<int, int> Terminal::cursor() {

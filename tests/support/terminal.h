@@ -3,6 +3,7 @@
 #pragma once
 
 #include <sys/types.h>
+#include <termios.h>
 
 #include <memory>
 #include <string>
@@ -102,6 +103,12 @@ class Terminal {
   // Everything the program wrote, raw (what curses sends included).
   const std::string &output() const { return raw_; }
 
+  // The terminal's modes (line editing, echo ...): as they are now, or as the
+  // program left them once it has ended.
+  termios modes();
+  // The modes a program starts with here: a fresh pseudo-terminal's.
+  static termios fresh_modes();
+
   const std::string &folder() const { return folder_; }
   pid_t pid() const { return pid_; }  // the program's own process
   TempFolder &temp() { return *temp_; }
@@ -125,6 +132,11 @@ class Terminal {
   std::string raw_;
   std::string escape_;     // an escape sequence not yet complete
   char last_graphic_ = 0;  // the character a repeat would repeat, or 0
+  termios last_modes_{};
 };
+
+// Checks that the program left the terminal's line editing and echo on, and
+// its local, input and output modes as a fresh terminal has them.
+void expect_modes_as_they_were(Terminal &t);
 
 }  // namespace testsupport

@@ -1,5 +1,6 @@
 // Machine-dependent services every game links: the user's name, the home
-// folder, the shell escape and the game-key reader.
+// folder, the shell escape, the start of the screen, the game-key reader and
+// the classic games' last prompt.
 #pragma once
 
 #include <curses.h>
@@ -21,6 +22,13 @@ const char *lookup_home_folder();
 // signals are ignored while the shell runs.
 void spawn_shell();
 
+// Starts curses (initscr) for the program `game` and trims the terminal's
+// description (use_short_cursor_motions). A terminal that cannot address the
+// cursor is refused before anything is drawn: the terminal's modes are put
+// back, "GAME: this terminal cannot move the cursor (no cursor addressing)"
+// goes to the standard error and the program ends with status 1.
+void start_screen(const char *game);
+
 // Drops from the running terminal's description the cursor motions, line
 // clearing and repeats that only make curses' choice of output dearer; call it right
 // after initscr. What reaches the screen stays the same.
@@ -35,5 +43,13 @@ int read_game_key(WINDOW *win);
 // True when the last read_game_key ended on a failed read of the input (a
 // closed or broken terminal, or a signal), not on a key or a lone escape.
 bool game_key_read_failed();
+
+// The last prompt of a classic game, once curses has ended: shows "[Press
+// return to exit]" and ends the program with status 0 on a line of standard
+// input, its end, or an interrupt, termination or hang-up. A signal the game
+// recorded before (`recorded_before` says so) ends it at once; one that comes
+// while it waits ends the wait, whenever it comes. After a signal a new line
+// stands where the return key's echo would be.
+[[noreturn]] void press_return_to_exit(bool (*recorded_before)());
 
 }  // namespace platform
