@@ -1,9 +1,11 @@
 // The trim of the terminal description after initscr changes nothing on the
 // screen: every game is played twice side by side, as built and with the
-// description left whole, on several terminal types, with the same seed and
-// the same keys, and the emulated screen and cursor must agree after each key.
+// description left whole, on several terminal types, with the same seed, the
+// clock and process number fixed by the shim of scripts/same.sh, and the same
+// keys; the emulated screen and cursor must agree after each key.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/syscall.h>
 #include <sys/types.h>
 #include <termios.h>
 #include <unistd.h>
@@ -27,13 +29,23 @@ constexpr int kPlayedKeys = 300;
 constexpr int kSettleMs = 20000;  // a sanitizer build starts slowly
 
 // What the program's own process is doing: how many reads it has finished,
-// whether it now waits in a read of its terminal, and whether the terminal
-// is in line mode (after curses has ended), where a key ends no read.
+// whether it now waits in a read of its terminal, and whether it waits for a
+// line (after curses has ended), where a key ends no read.
 struct ReadState {
   long long reads = -1;
   bool waiting_for_key = false;
-  bool line_mode = false;
+  bool waiting_for_line = false;
 };
+
+bool is_wait_for_input(long call) {
+#ifdef SYS_poll
+  if (call == SYS_poll) return true;
+#endif
+#ifdef SYS_select
+  if (call == SYS_select) return true;
+#endif
+  return call == SYS_read || call == SYS_ppoll || call == SYS_pselect6;
+}
 
 ReadState read_state(pid_t pid) {
   ReadState state;
@@ -43,14 +55,16 @@ ReadState read_state(pid_t pid) {
   long long value = 0;
   while (io >> name >> value)
     if (name == "syscr:") state.reads = value;
-  std::ifstream call(proc + "/syscall");
-  std::string number, fd;
-  call >> number >> fd;
-  state.waiting_for_key = number == "0" && fd == "0x0";
+  std::ifstream syscall_file(proc + "/syscall");
+  long call = -1;
+  std::string first_argument;
+  if (!(syscall_file >> call >> first_argument)) return state;  // running, or gone
+  state.waiting_for_key = call == SYS_read && first_argument == "0x0";
   const int tty = open((proc + "/fd/0").c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK);
   termios mode{};
-  if (tty >= 0 && tcgetattr(tty, &mode) == 0) state.line_mode = (mode.c_lflag & ICANON) != 0;
+  const bool line_mode = tty >= 0 && tcgetattr(tty, &mode) == 0 && (mode.c_lflag & ICANON) != 0;
   if (tty >= 0) close(tty);
+  state.waiting_for_line = line_mode && is_wait_for_input(call);
   return state;
 }
 
@@ -63,7 +77,7 @@ void settle(Terminal &game, long long reads_before) {
     game.drain();
     if (!game.running()) return;
     const ReadState state = read_state(game.pid());
-    if (state.waiting_for_key && (state.reads > reads_before || state.line_mode)) {
+    if ((state.waiting_for_key && state.reads > reads_before) || state.waiting_for_line) {
       usleep(2000);  // the terminal hands on the last output (or the echo) a moment later
       game.drain();
       return;
@@ -100,10 +114,9 @@ std::vector<std::string> keys_for(const ProgramPair &game) {
 
 TerminalOptions options_for(const char *terminal_type) {
   TerminalOptions opts;
-  opts.env = {{"TERM", terminal_type},
-              {"SEED", "7"},
-              {"LOGNAME", "tester"},
-              {"LD_PRELOAD", kFixedClockShim}};
+  opts.env = {{"TERM", terminal_type},     {"SEED", "7"},
+              {"LOGNAME", "tester"},       {"LD_PRELOAD", kSameClockShim},
+              {"SAME_TIME", "1700000000"}, {"SAME_PID", "4242"}};
   // The shim comes before a sanitizer's runtime in the load order.
   std::string asan = "verify_asan_link_order=0";
   if (const char *given = getenv("ASAN_OPTIONS")) asan = std::string(given) + ":" + asan;
