@@ -2,11 +2,13 @@
 // translation of curses key codes.
 #include <keys.h>
 #include <lost_input.h>
+#include <platform/signals.h>
 #include <quit_prompt.h>
 #include <signals.h>
 #include <term.h>
 
 #include <cctype>
+#include <csignal>
 
 int push_back_keys[kPushBackSlots];
 int push_back_top = -1;
@@ -246,12 +248,12 @@ class Decoder {
     int failures = 0;
     for (;;) {
       if (ending_signal_recorded()) return '\r';
-      if (pending_termination != 0) end_on_lost_input(pending_termination);
-      if (take_pending_interrupt()) confirm_quit(SIGINT);
+      if (int sig = platform::recorded_termination(); sig != 0) end_on_lost_input(sig);
+      if (platform::take_pending_interrupt()) confirm_quit(SIGINT);
       int key = wgetch(win_);
       if (key == KEY_RESIZE) continue;
       if (key != ERR) return key;
-      if (pending_termination != 0 || pending_interrupt) continue;
+      if (platform::signal_recorded()) continue;
       if (no_delay_) return ERR;
       if (++failures >= kLostTerminalReads) end_on_lost_input(0);
     }

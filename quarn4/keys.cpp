@@ -2,9 +2,9 @@
 // translation of curses key codes by their ncurses names.
 #include <emergency_save.h>
 #include <keys.h>
+#include <platform/signals.h>
 #include <quit_prompt.h>
 #include <records.h>
-#include <signals.h>
 #include <term.h>
 
 #include <cctype>
@@ -122,8 +122,8 @@ constexpr int kRecordedInterrupt = -2;
 int next_key(WINDOW *win, bool waiting) {
   int failures = 0;
   for (;;) {
-    if (take_pending_termination() != 0) save_on_fatal_signal(SIGTERM);
-    if (take_pending_interrupt()) return kRecordedInterrupt;
+    if (platform::take_pending_termination() != 0) save_on_fatal_signal(SIGTERM);
+    if (platform::take_pending_interrupt()) return kRecordedInterrupt;
     int key = wgetch(win);
     if (key == KEY_RESIZE) continue;
     if (key != ERR) return key;

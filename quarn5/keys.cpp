@@ -2,6 +2,7 @@
 // game's keys; recorded signals are acted on while it waits.
 #include <emergency_save.h>
 #include <keys.h>
+#include <platform/signals.h>
 #include <quit_prompt.h>
 #include <records.h>
 #include <signals.h>
@@ -173,13 +174,13 @@ int next_key(WINDOW *win, bool waiting) {
   for (;;) {
     if (waiting) {
       act_on_pending_termination();
-      if (take_pending_interrupt()) return kRecordedInterrupt;
+      if (platform::take_pending_interrupt()) return kRecordedInterrupt;
     }
     int key = wgetch(win);
     if (key == KEY_RESIZE) continue;
     if (key != ERR) return key;
     act_on_pending_termination();
-    if (take_pending_interrupt()) return kRecordedInterrupt;
+    if (platform::take_pending_interrupt()) return kRecordedInterrupt;
     if (!waiting) return ERR;
     if (++failures >= kLostTerminalReads) save_on_fatal_signal(0);
   }

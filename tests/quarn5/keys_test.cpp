@@ -1,4 +1,5 @@
 #include <keys.h>
+#include <platform/signals.h>
 #include <signals.h>
 
 #include <csignal>
@@ -90,7 +91,7 @@ TEST_F(KeyReader, ResizeIsNotAKey) {
 }
 
 TEST_F(KeyReader, RecordedInterruptGivesTheInterruptKey) {
-  pending_interrupt = 1;
+  platform::record_signal(SIGINT);
   keys("z");
   EXPECT_EQ(read_game_key(stdscr), kInterruptKey);
   EXPECT_EQ(read_game_key(stdscr), 'z');
