@@ -1,9 +1,10 @@
 // The classic games' key decoder: a small state machine over escape
 // sequences, and the translation of curses codes through the game's tables.
 #include <platform/key_decoder.h>
-#include <term.h>
 
 #include <cctype>
+
+#include "key_tables.h"
 
 namespace platform {
 
@@ -15,26 +16,11 @@ bool queue_key(const KeyQueue &queue, int key) {
 
 namespace {
 
+using detail::find_key;
+using detail::named_key_code;
+
 constexpr int kEscapeKey = 27;
 constexpr int kInterruptKey = 3;  // control-C
-
-bool find_key(std::span<const KeyCode> table, int code, int *key) {
-  for (const KeyCode &row : table) {
-    if (row.code == code) {
-      *key = row.key;
-      return true;
-    }
-  }
-  return false;
-}
-
-// The curses code the terminal gives the key named `capability`; 0 for none.
-int named_key_code(const char *capability) {
-  char *sequence = tigetstr(capability);
-  if (sequence == nullptr || sequence == reinterpret_cast<char *>(-1)) return 0;
-  int code = key_defined(sequence);
-  return code > 0 ? code : 0;
-}
 
 // The run key of `key` in the game's form; false when it has none.
 bool run_key(RunForm form, int key, int *result) {
