@@ -14,6 +14,7 @@
 #include <monsters.h>
 #include <options.h>
 #include <pack.h>
+#include <platform/help_layout.h>
 #include <quit_prompt.h>
 #include <sight.h>
 #include <turn_state.h>
@@ -98,11 +99,6 @@ const HelpRow help_table[] = {
     {0, nullptr, 0},
 };
 
-static const char *printable_key(int key) {
-  const char *text = unctrl(static_cast<chtype>(key));
-  return text != nullptr ? text : "?";
-}
-
 void search_surroundings() {
   int difficulty = (has_flag(hero.c.flags, CF_HALLUCINATING) ? 3 : 0) +
                    (has_flag(hero.c.flags, CF_BLIND) ? 2 : 0);
@@ -154,15 +150,15 @@ static void show_full_help() {
   if (rows > LINES - 1) rows = LINES - 1;
   open_help_window();
   wclear(help_window);
+  // One page, the second column at half the screen, rows written whole.
+  const platform::HelpColumns columns{rows, COLS / 2, platform::kWholeRows};
   int shown = 0;
   for (const HelpRow *row = help_table; row->text != nullptr && shown < 2 * rows; row++) {
     if (!row->in_full_list) continue;
-    wmove(help_window, shown % rows, shown < rows ? 0 : COLS / 2);
-    if (row->key != 0) waddstr(help_window, printable_key(row->key));
-    waddstr(help_window, row->text);
+    platform::write_help_row(help_window, columns, shown, row->key, row->text);
     shown++;
   }
-  mvwaddstr(help_window, LINES - 1, 0, "--Press space to continue--");
+  platform::write_help_prompt(help_window, LINES - 1);
   wrefresh(help_window);
   wait_for_space(help_window);
   clearok(stdscr, TRUE);
@@ -182,12 +178,12 @@ void show_help() {
   for (const HelpRow *row = help_table; row->text != nullptr; row++) {
     if (row->key == key) {
       no_capital = true;
-      show_message("%s%s", printable_key(key), row->text);
+      show_message("%s%s", platform::printable_key(key), row->text);
       no_capital = false;
       return;
     }
   }
-  show_message("unknown character '%s'", printable_key(key));
+  show_message("unknown character '%s'", platform::printable_key(key));
 }
 
 // Names of the screen characters other than monster letters.
@@ -240,7 +236,7 @@ void identify_map_char() {
       }
     }
   }
-  show_message("'%s': %s", printable_key(key), name);
+  show_message("'%s': %s", platform::printable_key(key), name);
 }
 
 void ascend_stairs() {
