@@ -1,5 +1,6 @@
 // Making the hero: the class menu, the rolled abilities, the starting kit and
 // the offer to roll again.
+#include <advanced/plain_rows.h>
 #include <character.h>
 #include <equipment.h>
 #include <game_state.h>
@@ -9,7 +10,6 @@
 #include <kinds.h>
 #include <lists.h>
 #include <options.h>
-#include <plain_rows.h>
 #include <pack.h>
 #include <random.h>
 #include <signals.h>

@@ -9,6 +9,8 @@
 constexpr int kNameSize = 80;
 constexpr int kSavePathSize = 256;
 
+constexpr int kScoreEntries = 20;  // the best games the score file keeps
+
 extern char player_name[kNameSize];
 extern char fruit_name[kNameSize];
 extern char save_path[kSavePathSize];

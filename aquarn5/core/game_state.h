@@ -25,7 +25,7 @@ constexpr int32_t kLevelRooms = 0;
 constexpr int32_t kLevelTradingPost = 1;
 constexpr int32_t kLevelMaze = 2;
 constexpr int32_t kLevelOutdoor = 3;
-// The same types under the names the routines shared with aquarn7 read.
+// The same types under the names the advanced games' shared routines read.
 constexpr int32_t LEVEL_NORMAL = kLevelRooms;
 constexpr int32_t LEVEL_TRADING_POST = kLevelTradingPost;
 constexpr int32_t LEVEL_MAZE = kLevelMaze;

@@ -1,29 +1,12 @@
 // Item-kind tables: the fixed rows of every item class and the per-game state
 // beside them (running chance totals, appearances, known flags, guesses).
-// Data only; the kind routines shared with aquarn7 read it through this
+// Data only; the advanced games' shared kind routines read it through this
 // header.
 #pragma once
 
+#include <advanced/kinds.h>
+
 #include <cstdint>
-
-// One row of an item-kind table. `chance` is per mille; the running totals
-// that random picks read live in the matching *_chances array.
-struct ItemKind {
-  const char *name;
-  int32_t chance;
-  int32_t worth;  // the item-class table keeps the class's default weight here
-  int32_t curse;  // per cent born cursed
-  int32_t bless;  // per cent born blessed
-};
-
-// A row of the armour table; `chance` is the running total in per cent.
-struct ArmourKind {
-  const char *name;
-  int32_t chance;
-  int32_t base_ac;
-  int32_t worth;
-  int32_t weight;
-};
 
 // A spell flying as a missile; its kind is the stick kind that cast it.
 constexpr char kSpellMissile = '*';
@@ -42,14 +25,11 @@ struct WeaponKind {
 
 constexpr int32_t kNoLauncher = 100;
 constexpr int kWeaponKinds = 19;
-constexpr int kItemClasses = 9;
 constexpr int kPotionKinds = 12;
 constexpr int kScrollKinds = 17;
 constexpr int kRingKinds = 24;
 constexpr int kStickKinds = 20;
-constexpr int kMiscMagicKinds = 22;
 constexpr int kRelicKinds = 11;
-constexpr int kArmourKinds = 10;
 
 // Rows of the item-class table, in its order.
 constexpr int kClassPotion = 0;
@@ -62,14 +42,11 @@ constexpr int kClassStick = 6;
 constexpr int kClassMiscMagic = 7;
 constexpr int kClassRelic = 8;
 
-extern const ItemKind item_class_table[kItemClasses];  // worth = default weight
 extern const ItemKind potion_kind_table[kPotionKinds];
 extern const ItemKind scroll_kind_table[kScrollKinds];
 extern const ItemKind ring_kind_table[kRingKinds];
 extern const ItemKind stick_kind_table[kStickKinds];
-extern const ItemKind misc_magic_kind_table[kMiscMagicKinds];
 extern const ItemKind relic_kind_table[kRelicKinds];
-extern const ArmourKind armour_kind_table[kArmourKinds];
 extern const WeaponKind weapon_kind_table[kWeaponKinds];
 // What a relic looks like before it is known.
 extern const char *const relic_looks[kRelicKinds];

@@ -1,5 +1,5 @@
 // This game's scroll titles and relic names; the looks of potions, rings and
-// sticks are dealt by the routines shared with aquarn7 (kinds_shared.cpp).
+// sticks are dealt by the advanced games' shared set-up.
 #include <curses.h>
 #include <kinds.h>
 #include <kinds_setup.h>

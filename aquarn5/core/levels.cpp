@@ -1,6 +1,7 @@
 // Building a new level: emptying the old one, the map of each level type,
 // stairs, trading-post entrance, followers, traps, the hero; and stocking a
 // depth reached for the first time.
+#include <advanced/outdoors.h>
 #include <curses.h>
 #include <equipment.h>
 #include <files.h>
@@ -12,7 +13,6 @@
 #include <messages.h>
 #include <monsters.h>
 #include <movement.h>
-#include <outdoors.h>
 #include <pack.h>
 #include <passages.h>
 #include <random.h>

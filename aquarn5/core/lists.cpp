@@ -1,7 +1,6 @@
-// The game's lists and its count of live blocks.
+// The game's lists.
 #include <lists.h>
 
-int32_t alloc_count = 0;
 ListNode *monster_list = nullptr;
 ListNode *level_items = nullptr;
 ListNode *discard_list = nullptr;

@@ -1,5 +1,5 @@
 // Maze levels: the maze's gold and its monsters (the map, its frame, gold
-// and food are compiled from aquarn7's mazes_shared.cpp).
+// and food are in advanced/mazes.cpp).
 #include <files.h>
 #include <mazes.h>
 #include <messages.h>

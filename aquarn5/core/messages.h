@@ -2,15 +2,11 @@
 // and the small key helpers of the message module.
 #pragma once
 
+#include <advanced/messages.h>
 #include <curses.h>
 
 #include <cstdarg>
 #include <cstdint>
-
-// Formats `format` into `buffer` (`capacity` bytes) at `*length`, cutting
-// the text to fit; returns the characters stored (shared routine).
-int32_t format_message(char *buffer, int32_t capacity, int32_t *length, const char *format,
-                       va_list args);
 
 // With an empty format clears the message line; otherwise shows the text,
 // first waiting at "-- More --" while an earlier message is still shown.

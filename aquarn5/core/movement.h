@@ -1,8 +1,8 @@
 // The hero's steps and runs, what a square shows him and how a room is drawn
-// on his view. set_room_light is compiled from aquarn7's movement_shared.cpp
-// against this header.
+// on his view (room light is the advanced games' shared one).
 #pragma once
 
+#include <advanced/movement.h>
 #include <records.h>
 
 #include <cstdint>
@@ -26,7 +26,3 @@ int show(int32_t y, int32_t x);
 // Redraws in view_window the room that holds the position (in a maze, the
 // part of it in sight).
 void reveal_room_at(GridPos position);
-// Shared: whether a room counts as lit.
-bool is_room_lit(const RoomRec *room);
-// Shared: lights (or darkens) the hero's room; true when something showed.
-bool set_room_light(bool bright, bool darken);

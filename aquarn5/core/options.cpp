@@ -1,12 +1,12 @@
 // The option table of this game, the option string parser, the option
 // screen ("o") and the one-line text editor.
+#include <advanced/printable.h>
 #include <fcntl.h>
 #include <game_state.h>
 #include <kinds_setup.h>
 #include <messages.h>
 #include <options.h>
 #include <platform/files.h>
-#include <printable.h>
 #include <signals.h>
 #include <turn_state.h>
 #include <unistd.h>
@@ -135,28 +135,10 @@ void parse_option_string(const char *text) {
 void show_options_screen() {
   WINDOW *win = overlay_window;
   wclear(win);
-  for (const OptionRow &row : option_table) {
-    waddstr(win, row.prompt);
-    row.show_routine(row.value, win);
-    waddch(win, '\n');
-  }
-  int i = 0;
-  while (i < kOptionCount) {
-    const OptionRow &row = option_table[i];
-    wmove(win, i, 0);
-    waddstr(win, row.prompt);
-    int result = row.edit_routine(row.value, win);
-    if (result == kEditDone) {
-      i++;
-    } else if (result == kEditCancel) {
-      break;
-    } else if (i > 0) {
-      i--;
-    } else {
-      putchar(kBell);
-      fflush(stdout);
-    }
-  }
+  edit_option_rows(win, option_table, kOptionCount, [] {
+    putchar(kBell);
+    fflush(stdout);
+  });
   mvwaddstr(win, getmaxy(win) - 1, 0, "--Press space to continue--");
   wrefresh(win);
   await_key_press(win, ' ');

@@ -1,28 +1,14 @@
 // The option table, the option string parser, the option screen and the
-// one-line text editor every prompt uses. The shared option editors are
-// compiled against this header.
+// one-line text editor every prompt uses (the rows' layout and the common
+// show and edit routines are the advanced games' shared ones).
 #pragma once
 
+#include <advanced/options.h>
 #include <curses.h>
 #include <files.h>
 
 #include <cstddef>
 #include <cstdint>
-
-using OptionShowRoutine = void (*)(void *value, WINDOW *win);
-using OptionEditRoutine = int (*)(void *value, WINDOW *win);
-
-struct OptionRow {
-  const char *name;
-  const char *prompt;
-  void *value;
-  OptionShowRoutine show_routine;
-  OptionEditRoutine edit_routine;
-};
-
-constexpr int kEditDone = 0;    // go on to the next row
-constexpr int kEditCancel = 1;  // escape or control-G: stop editing
-constexpr int kEditBack = 2;    // "-": back one row
 
 constexpr int kOptionCount = 12;
 constexpr int kClassCount = 4;
@@ -53,17 +39,11 @@ inline int edit_text_line(char *buffer, WINDOW *win) {
   return edit_text_line(buffer, kNameSize, win);
 }
 
-void print_bool_option(void *value, WINDOW *win);
-void print_string_option(void *value, WINDOW *win);
 void print_class_option(void *value, WINDOW *win);
 void print_quest_option(void *value, WINDOW *win);
-int edit_bool_option(void *value, WINDOW *win);
-int edit_string_option(void *value, WINDOW *win);
 int edit_fruit_option(void *value, WINDOW *win);
 int edit_score_option(void *value, WINDOW *win);
 // Opens `score_path` as the score file (closing one open before), as start-up
 // and a new "score" option do, and keeps how it went in score_file_state.
 void open_score_path();
 int show_class_option(void *value, WINDOW *win);
-int show_quest_option(void *value, WINDOW *win);
-int wait_fixed_option(void *value, WINDOW *win);

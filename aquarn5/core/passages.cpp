@@ -1,6 +1,6 @@
 // The digger of the passages of a normal level: a straight run with one
 // sideways turn between two neighbouring cells (the spanning tree that calls
-// it is compiled from aquarn7's passages_shared.cpp).
+// it is in advanced/passages.cpp).
 #include <curses.h>
 #include <game_state.h>
 #include <messages.h>

@@ -1,5 +1,4 @@
-// This game's bounded draw and dice over the shared generator wrapper
-// (aquarn7/core/random_shared.cpp).
+// This game's bounded draw and dice over the advanced games' one generator.
 #include <random.h>
 
 int32_t random_below(int32_t n) {

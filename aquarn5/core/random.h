@@ -1,11 +1,10 @@
-// The game's one way to the C runtime's random numbers, and the dice.
+// This game's bounded draw and dice over the advanced games' one generator.
 #pragma once
+
+#include <advanced/random.h>
 
 #include <cstdint>
 
-void seed_random(uint32_t seed);
-// The next number of the C runtime's generator (0 to RAND_MAX).
-int32_t next_random();
 // rand() % n; a modulus of 0 reads as 0 (the number is drawn all the same).
 int32_t random_below(int32_t n);
 // The sum of `count` dice; each adds 1 plus rand() % sides when `sides` is

@@ -1,52 +1,19 @@
-// The records of the game: positions, list links, items, creatures and the
-// creature flag words. Data only.
+// The records of the game: creatures and the creature flag words, beside the
+// positions, list links, items, rooms and traps both advanced games keep
+// alike. Data only.
 #pragma once
+
+#include <advanced/records.h>
 
 #include <cstdint>
 
-struct GridPos {
-  int32_t x;
-  int32_t y;
-  bool operator==(const GridPos &) const = default;
-};
-
-// A link of a doubly linked list; a list is a pointer to its head node.
-struct ListNode {
-  ListNode *next;
-  ListNode *prev;
-  void *data;
-};
-
-struct ItemRec {
-  int32_t class_char;  // the item class as its map character
-  GridPos pos;
-  char launcher;  // for a missile, the weapon kind that fires it
-  char hit_dice[8];
-  char thrown_dice[8];
-  ListNode *contents;  // items inside a container, freed with it
-  int32_t count;       // stack size; the amount for gold
-  int32_t kind_index;
-  int32_t hit_bonus;
-  int32_t damage_bonus;
-  int32_t value;  // armour class, charges, ring bonus, jug contents (-1 empty)
-  uint32_t item_flags;
-  int32_t group;  // stack group of missiles made together
-  int32_t weight;
-  char label[20];  // the player's mark for this item
-};
-
-constexpr uint32_t IF_CURSED = 0x1;
-constexpr uint32_t IF_BONUS_KNOWN = 0x2;
-constexpr uint32_t IF_KIND_KNOWN = 0x4;
-constexpr uint32_t IF_METAL = 0x8;
-constexpr uint32_t IF_PROTECTED = 0x10;
-constexpr uint32_t IF_BLESSED = 0x20;
-constexpr uint32_t IF_MISSILE = 0x2000;
+// This game's own item flag.
 constexpr uint32_t IF_BUNCHES = 0x4000;  // a missile stack with a group number
 
-// The class characters the routines shared with aquarn7 read.
+// The class characters the advanced games' shared routines read.
 constexpr char WEAPON = ')';
 constexpr char ARMOUR = ']';
+constexpr char MISC_MAGIC = ';';
 
 constexpr int kDamageTextSize = 30;
 
@@ -244,34 +211,6 @@ constexpr uint32_t CF_TO_MOVE = 0x60000001;  // has not yet had its turn this ro
 constexpr uint32_t CF_KILLED = 0x60000002;   // taken out of play this turn
 constexpr uint32_t CF_LEFT_LEVEL =
     0x60000004;  // a monster that left the level with the hero (follows him down)
-
-// A cell of the room grid: a room, or the junction of passages where the cell
-// holds none.
-struct RoomRec {
-  int32_t x;       // left wall, or the junction's column for an absent room
-  int32_t y;       // top wall, or the junction's line
-  int32_t width;   // walls included; -screen_lines for an absent room
-  int32_t height;  // walls included
-  uint32_t flags;
-  ListNode *lights;  // light-carrying monsters in the room (not owned)
-  ListNode *exits;   // the room's doors, each a GridPos owned by its node
-};
-
-constexpr uint32_t ROOM_DARK = 0x1;
-constexpr uint32_t ROOM_ABSENT = 0x2;
-constexpr uint32_t ROOM_TREASURE = 0x4;
-constexpr uint32_t ROOM_LIT_BY_MONSTER = 0x2000;
-
-struct TrapRec {
-  char kind;   // the trap's character
-  char shown;  // what the square shows while the trap is not found
-  GridPos pos;
-  uint32_t flags;
-};
-
-constexpr uint32_t TRAP_USED = 0x2;      // a pool that has been dipped into
-constexpr uint32_t TRAP_FOUND = 0x8;     // known to the player, shows its kind
-constexpr uint32_t TRAP_PLANTED = 0x10;  // set by the hero
 
 constexpr uint32_t flag_word(uint32_t flag) { return flag >> 28; }
 

@@ -1,5 +1,8 @@
 // Saving and restoring: the "S" command, the save after a termination or
 // hang-up, the save file's header, and the restore at start-up.
+#include <advanced/printable.h>
+#include <advanced/save_frame.h>
+#include <advanced/scrambler.h>
 #include <curses.h>
 #include <files.h>
 #include <game_state.h>
@@ -7,11 +10,8 @@
 #include <options.h>
 #include <platform/files.h>
 #include <platform/platform.h>
-#include <printable.h>
 #include <random.h>
 #include <save.h>
-#include <save_frame.h>
-#include <scrambler.h>
 #include <signals.h>
 #include <startup.h>
 #include <state.h>

@@ -1,5 +1,8 @@
-// Saving the game to its file and restoring it.
+// Saving the game to its file and restoring it (the "S" command and the
+// save frame are the advanced games' shared ones).
 #pragma once
+
+#include <advanced/save_frame.h>
 
 // What the header check of a save file found.
 enum class SaveHeader { good, out_of_date, damaged };
@@ -9,14 +12,10 @@ enum class SaveHeader { good, out_of_date, damaged };
 // being made, has no game to save.
 extern bool game_under_way;
 
-// The "S" command; true when the game has been saved.
-bool save_command();
 // Saves the game, when it can, and ends the program with status 1 with the
 // terminal restored. Runs at the next key read after a termination or
 // hang-up signal.
 [[noreturn]] void save_on_fatal_signal(int signal_number);
-// Writes the header and the whole state to `fd`; true when all went out.
-bool store_game_file(int fd);
 // Reads and checks the version text and the screen-size line of a save file
 // at the start of `fd`, giving the saved line and column counts.
 SaveHeader read_save_header(int fd, int *lines, int *cols);

@@ -1,6 +1,8 @@
 // The score list and the log: the list's scrambled file read and written
 // back under its lock, the entry of a finished game, the pack at the end and
 // the log line.
+#include <advanced/printable.h>
+#include <advanced/scrambler.h>
 #include <curses.h>
 #include <endings.h>
 #include <fcntl.h>
@@ -11,10 +13,8 @@
 #include <kinds_setup.h>
 #include <platform/files.h>
 #include <platform/platform.h>
-#include <printable.h>
 #include <random.h>
 #include <scores.h>
-#include <scrambler.h>
 #include <unistd.h>
 #include <windows.h>
 #include <world_state.h>

@@ -1,5 +1,7 @@
 // The simple commands: search, help, identify, the stairs, the shell, calling
 // and marking; and the name a creature gets in messages.
+#include <advanced/help_rows.h>
+#include <advanced/map_chars.h>
 #include <curses.h>
 #include <game_state.h>
 #include <helpers.h>
@@ -38,43 +40,13 @@ constexpr int32_t kOutdoorNoWayDown = 90;
 constexpr int kLabelLength = 19;
 constexpr int16_t kCausePetrification = -1;
 
-// Columns: key, text.
-const HelpRow help_table[kHelpRows + 1] = {
+// Columns: key, text. This game's rows before and after those both
+// advanced games list alike.
+constexpr auto kFirstHelpRows = std::to_array<HelpRow>({
     {'?', "\tprints help"},
     {'/', "\tidentify object"},
-    {'h', "\tleft"},
-    {'j', "\tdown"},
-    {'k', "\tup"},
-    {'l', "\tright"},
-    {'y', "\tup & left"},
-    {'u', "\tup & right"},
-    {'b', "\tdown & left"},
-    {'n', "\tdown & right"},
-    {'H', "\trun left"},
-    {'J', "\trun down"},
-    {'K', "\trun up"},
-    {'L', "\trun right"},
-    {'Y', "\trun up & left"},
-    {'U', "\trun up & right"},
-    {'B', "\trun down & left"},
-    {'N', "\trun down & right"},
-    {'t', "<dir>\tthrow something"},
-    {'f', "<dir>\tforward until find something"},
-    {'z', "<dir>\tzap a wand or staff"},
-    {'>', "\tgo down a staircase"},
-    {'<', "\tgo up a staircase"},
-    {'s', "\tsearch for trap/secret door"},
-    {'.', "\trest for a while"},
-    {'i', "\tinventory"},
-    {'I', "\tinventory single item"},
-    {'q', "\tquaff potion"},
-    {'r', "\tread paper"},
-    {'e', "\teat food"},
-    {'w', "\twield a weapon"},
-    {'W', "\twear something"},
-    {'T', "\ttake off something"},
-    {'d', "\tdrop object"},
-    {'P', "\tpick up object(s)"},
+});
+constexpr auto kLastHelpRows = std::to_array<HelpRow>({
     {'c', "\tcall object (generic)"},
     {'m', "\tmark object (specific)"},
     {'o', "\texamine/set options"},
@@ -94,7 +66,10 @@ const HelpRow help_table[kHelpRows + 1] = {
     {'S', "\tsave game"},
     {'Q', "\tquit"},
     {0, nullptr},
-};
+});
+
+constexpr std::array<HelpRow, kHelpRows + 1> help_table =
+    join_help_rows(kFirstHelpRows, kCommonHelpRows, kLastHelpRows);
 
 static const char *printable_key(int key) { return unctrl(static_cast<chtype>(key & 0xff)); }
 
@@ -178,50 +153,6 @@ void show_help() {
   show_message("Unknown character '%s'", printable_key(key));
 }
 
-// The name of a map character; the second text outdoors.
-static const char *map_char_name(int ch) {
-  struct CharName {
-    char ch;
-    const char *name;
-    const char *outdoor;
-  };
-  static constexpr CharName kNames[] = {
-      {' ', "solid rock", nullptr},
-      {'!', "potion", nullptr},
-      {'"', "a shimmering pool", "lake"},
-      {'#', "passage", nullptr},
-      {'$', "sleeping gas trap", nullptr},
-      {'%', "passage leading down", "entrance to a dungeon"},
-      {'&', "secret door", nullptr},
-      {'\'', "entrance to a maze", nullptr},
-      {')', "weapon", nullptr},
-      {'*', "gold", nullptr},
-      {'+', "door", nullptr},
-      {',', "artifact", nullptr},
-      {'-', "wall of a room", "boundary of sector"},
-      {'|', "wall of a room", "boundary of sector"},
-      {'.', "room floor", "meadow"},
-      {'/', "wand or staff", nullptr},
-      {':', "food", nullptr},
-      {';', "miscellaneous magic", nullptr},
-      {'=', "ring", nullptr},
-      {'>', "trapdoor", nullptr},
-      {'?', "scroll", nullptr},
-      {'@', "the hero of the game ---> you", nullptr},
-      {'\\', "forest", nullptr},
-      {']', "armor", nullptr},
-      {'^', "trading post", nullptr},
-      {'_', "you (but invisible)", nullptr},
-      {'`', "dart trap", nullptr},
-      {'{', "arrow trap", nullptr},
-      {'}', "bear trap", nullptr},
-      {'~', "teleport trap", nullptr},
-  };
-  for (const CharName &n : kNames)
-    if (n.ch == ch) return level_type == kLevelOutdoor && n.outdoor != nullptr ? n.outdoor : n.name;
-  return "unknown character";
-}
-
 void identify_map_char() {
   show_message("What do you want identified? ");
   const int key = read_key_or_quit();
@@ -231,7 +162,8 @@ void identify_map_char() {
     return;
   }
   const bool letter = key > 0 && key < 128 && isalpha(key);
-  const char *name = letter ? monster_kind_name(find_monster_by_char(key)) : map_char_name(key);
+  const char *name = letter ? monster_kind_name(find_monster_by_char(key))
+                            : describe_map_char(key, level_type == kLevelOutdoor);
   show_message("'%s' : %s", printable_key(key), name);
 }
 

@@ -3,15 +3,13 @@
 // combat and magic messages give a creature.
 #pragma once
 
+#include <advanced/help_rows.h>
+
+#include <array>
 #include <cstdint>
 
-// A row of the help table: a key and its text (a tab after the key).
-struct HelpRow {
-  int32_t key;
-  const char *text;
-};
 constexpr int kHelpRows = 53;
-extern const HelpRow help_table[kHelpRows + 1];  // ended by a row with key 0
+extern const std::array<HelpRow, kHelpRows + 1> help_table;  // ended by a row with key 0
 
 // Examines the eight squares around the hero ("s" passes false, false; the
 // thief's daemon forces it: traps always, secret doors never; the chime

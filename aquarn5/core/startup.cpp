@@ -1,8 +1,9 @@
 // Program start, the quit prompt and what the game does on a signal.
+#include <advanced/exits.h>
+#include <advanced/printable.h>
 #include <character.h>
 #include <curses.h>
 #include <endings.h>
-#include <exits.h>
 #include <fcntl.h>
 #include <files.h>
 #include <game_state.h>
@@ -14,7 +15,6 @@
 #include <options.h>
 #include <platform/files.h>
 #include <platform/platform.h>
-#include <printable.h>
 #include <quit_prompt.h>
 #include <random.h>
 #include <rooms.h>

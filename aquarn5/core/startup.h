@@ -2,7 +2,6 @@
 // level, then the turn loop; and the quit prompt.
 #pragma once
 
-// The screen size that the level routines shared with aquarn7 read here.
 #include <windows.h>
 
 #include <cstddef>

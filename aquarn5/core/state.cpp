@@ -3,6 +3,9 @@
 // windows, the monster kinds, the chance columns and the timers. A restore
 // reads into a staging copy, checks it as a whole and only then replaces the
 // running game.
+#include <advanced/printable.h>
+#include <advanced/state_fields.h>
+#include <advanced/state_sections.h>
 #include <curses.h>
 #include <encumbrance.h>
 #include <files.h>
@@ -16,11 +19,8 @@
 #include <monster_kinds.h>
 #include <monster_turns.h>
 #include <options.h>
-#include <printable.h>
 #include <records.h>
 #include <state.h>
-#include <state_fields.h>
-#include <state_sections.h>
 #include <timed_effects.h>
 #include <timers.h>
 #include <turn_state.h>

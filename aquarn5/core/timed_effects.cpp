@@ -1,5 +1,6 @@
 // The timed routines of this game: regeneration, hunger, wandering monsters,
 // the ends of timed conditions and the effects of cursed items.
+#include <advanced/item_creation.h>  // pick_jug_potion
 #include <death.h>
 #include <dropping.h>
 #include <encumbrance.h>

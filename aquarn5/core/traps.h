@@ -1,23 +1,14 @@
-// Traps and shimmering pools: which characters are traps (compiled from
-// aquarn7's map_helpers_shared.cpp), the trap table lookup (compiled from
-// aquarn7's traps_shared.cpp), springing a trap on the
-// hero or a monster, dipping into a pool and setting traps.
+// Traps and shimmering pools: springing a trap on the hero or a monster,
+// dipping into a pool and setting traps (which characters are traps, the
+// table lookup and the common traps on the hero are the advanced games'
+// shared ones).
 #pragma once
 
+#include <advanced/traps.h>
 #include <records.h>
 
 #include <cstdint>
 
-// Shared: whether a map character is a trap; the pool and the maze entrance are lake
-// and terrain outdoors.
-bool is_trap_char(int ch);
-// Shared: the trap at a square, or null (wizard mode says so).
-TrapRec *find_trap_at(int32_t y, int32_t x);
-// Shared: a spent arrow of the arrow trap lands at the square.
-void drop_spent_arrow(GridPos at);
-// Shared: what the trapdoor, the maze entrance, the arrow or the dart trap
-// does to the hero; false for another kind.
-bool spring_common_trap_on_hero(const TrapRec *trap);
 // What the trap at the position does to the creature; its kind, or 0 when
 // nothing happened.
 int spring_trap(CreatureRec *creature, GridPos position);

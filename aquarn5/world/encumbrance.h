@@ -1,7 +1,8 @@
-// The weight of one pack entry (compiled from the shared routine) and the
-// busy mark of the overload check.
+// The weight of one pack entry (the advanced games' shared one) and the busy
+// mark of the overload check.
 #pragma once
 
+#include <advanced/encumbrance.h>
 #include <records.h>
 
 #include <cstdint>
@@ -9,6 +10,3 @@
 // Set while the overload check makes the hero drop things: no turn passes.
 extern bool in_overload_check;
 
-// Its weight times its count: a weapon with bonuses weighs half, better
-// armour less, a cursed item a fifth more.
-int32_t weigh_item(const ItemRec *item);

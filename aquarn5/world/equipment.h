@@ -1,7 +1,9 @@
 // Eating, wielding, wearing and taking off; the worn rings and miscellaneous
-// items looked up.
+// items looked up (the slot of a worn kind and what taking it off undoes are
+// the advanced games' shared ones).
 #pragma once
 
+#include <advanced/worn_magic.h>
 #include <game_state.h>  // the worn slots
 
 #include <cstdint>
@@ -21,7 +23,3 @@ void remove_worn_command();
 // The name the shared routines read for the necklace's resistance.
 constexpr uint32_t CF_RESISTS_GAS = CF_RESISTS_CHLORINE;
 
-// Shared: the slot of worn_misc the miscellaneous-magic kind goes into, or -1.
-int misc_slot_of(int32_t kind);
-// Shared: ends what the worn miscellaneous item did while worn.
-void undo_misc_magic(const ItemRec *item);

@@ -1,10 +1,10 @@
 // Item records: the weighted pick from a kind table, making random items and
 // items of a chosen kind, the kind tables' names, worths and chances, the
-// words for an item's class and weapon, identification, and the blessing word
-// of item names (get_blessing_prefix compiled from the shared item-creation
-// routines).
+// words for an item's class and weapon and identification (the blessing word
+// and the values of items made to order are the advanced games' shared ones).
 #pragma once
 
+#include <advanced/item_creation.h>
 #include <kinds.h>
 #include <records.h>
 
@@ -95,15 +95,3 @@ bool kind_is_known(int32_t class_char, int32_t kind);
 // The player's guessed name of the kind's slot, or null when the class has
 // none or the kind is outside its table.
 char **kind_guess_slot(int32_t class_char, int32_t kind);
-// Shared: whether a ring of the kind made to order takes the bonus as its
-// value (protection, strength, dexterity, damage, slow digestion,
-// intelligence, wisdom).
-bool ring_takes_bonus(int32_t kind);
-// Shared: the value of a miscellaneous item of the kind made to order with
-// bonus `bonus`: the jug's potion, the bracers' and the protection cloak's
-// bonus, the charges of the chimes, drums, dusts and ointment, the
-// displacement cloak's two misses; 0 for the rest (a game gives the book of
-// skills its class itself).
-int32_t made_misc_value(int32_t kind, int32_t bonus);
-// "cursed ", "blessed " or "normal " once the bonus is known, else "".
-const char *get_blessing_prefix(uint32_t item_flags);

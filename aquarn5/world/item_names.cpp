@@ -2,6 +2,7 @@
 // player knows of its kind and of the item itself. Every piece is appended
 // with a bound, and texts of the player (guesses, labels, the fruit) are
 // arguments, never formats.
+#include <advanced/printable.h>
 #include <curses.h>
 #include <files.h>
 #include <game_state.h>
@@ -11,7 +12,6 @@
 #include <messages.h>
 #include <misc_magic.h>
 #include <options.h>
-#include <printable.h>
 #include <rings.h>
 #include <throwing.h>
 #include <windows.h>

@@ -1,7 +1,7 @@
 // Making monsters and what they leave behind when they go.
+#include <advanced/exits.h>
 #include <curses.h>
 #include <equipment.h>
-#include <exits.h>
 #include <game_state.h>
 #include <hero_condition.h>
 #include <item_creation.h>

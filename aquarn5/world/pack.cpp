@@ -1,6 +1,7 @@
 // The pack: picking items up with the stacking, placement and relic rules,
 // the inventory listings, the item prompt and its category filter, using up
 // one item, and the treasure of new monsters.
+#include <advanced/printable.h>
 #include <curses.h>
 #include <death.h>
 #include <dropping.h>
@@ -18,7 +19,6 @@
 #include <monsters.h>
 #include <options.h>
 #include <pack.h>
-#include <printable.h>
 #include <random.h>
 #include <rooms.h>
 #include <signals.h>

@@ -1,10 +1,10 @@
 // The pack: picking items up (from the floor, from a pile menu or handed
 // over), the inventory listings, the item prompt every item command uses with
-// its category filter, using up one item of an entry, and the treasure a new
-// monster carries. clear_item_slots and discard_pack_item are compiled from
-// aquarn7's pack_shared.cpp against this header.
+// its category filter, and the treasure a new monster carries (using up one
+// item and emptying an item's slot are the advanced games' shared ones).
 #pragma once
 
+#include <advanced/pack.h>
 #include <records.h>
 #include <world_state.h>  // pack_count, which discard_pack_item lowers
 
@@ -43,9 +43,5 @@ bool add_item_to_pack(ListNode *node, bool silent, ListNode **taken);
 char find_pack_letter(const ListNode *list, const ItemRec *item);
 // Whether the item belongs to the category of the item prompt.
 bool match_item_category(const ItemRec *item, int32_t category);
-// Shared: uses up one item of the pack entry.
-void discard_pack_item(ListNode *node);
 // Fills a new monster's pack, each kind of treasure with `chance` per cent.
 void give_monster_loot(CreatureRec *monster, int32_t chance);
-// Shared: empties the first equipment slot that holds the item.
-void clear_item_slots(const ItemRec *item);

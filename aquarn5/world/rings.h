@@ -1,10 +1,10 @@
-// Rings worn in the eight ring slots: what a ring does when put on, the food
-// it burns and the bonus text of ring names, and the naming offer after an
-// unknown kind was used. sum_ring_bonus, compute_ring_food_cost and
-// format_ring_bonus are compiled from aquarn7's rings_shared.cpp against this
-// header.
+// Rings worn in the eight ring slots: what a ring does when put on, the
+// abilities rings change and the naming offer after an unknown kind was used
+// (the summed bonus, a ring's food and the bonus text of ring names are the
+// advanced games' shared ones).
 #pragma once
 
+#include <advanced/rings.h>
 #include <records.h>
 
 #include <cstdint>
@@ -24,15 +24,6 @@ constexpr int32_t kRingIlluminationKind = 17;
 constexpr int32_t kRingFireResistanceKind = 21;
 constexpr int32_t kRingWarmthKind = 22;
 
-// Shared: the sum of the values of the worn rings of the kind.
-int32_t sum_ring_bonus(int32_t kind);
-// Shared: extra food units per turn for the ring worn in the slot (0 to 7);
-// 0 for an empty slot, negative when it saves food.
-int32_t compute_ring_food_cost(int32_t slot);
-// Shared: a blank and the signed bonus for rings with a number, " cursed"
-// for a cursed ring of aggravation, teleportation, carrying or illumination,
-// once the ring is identified; else "".
-const char *format_ring_bonus(const ItemRec *ring);
 // Moves the ability a ring of strength, dexterity, intelligence or wisdom
 // changes by its bonus times the sign (1 on, -1 off); the maximum strength
 // stays.

@@ -1,10 +1,11 @@
 // Everything that flies or lands: throwing, the flight of an object, its
 // strike at the end, its landing near a square, the free squares landing
 // and summoning share; the weapon fields from the weapon table and whether
-// the hero is using an item; the signed bonus text of weapon names
-// (format_bonus_text compiled from the shared weapon-name routines).
+// the hero is using an item (the signed bonus text of weapon names is the
+// advanced games' shared one).
 #pragma once
 
+#include <advanced/throwing.h>
 #include <records.h>
 
 #include <cstdint>
@@ -27,6 +28,3 @@ void set_weapon_stats(ItemRec *item, int32_t kind);
 ListNode *drop_object_near(ListNode *node, bool report);
 // Whether the hero wears, wields or uses the item.
 bool is_item_in_use(const ItemRec *item);
-// "+0", the hit bonus alone, or both bonuses joined by ", ", each signed; in
-// a static buffer overwritten by the next call.
-const char *format_bonus_text(int32_t hit_bonus, int32_t damage_bonus);

@@ -1,11 +1,11 @@
 // The class table and the creation of a new hero: the class menu, the
 // ability form, and the hero's starting figures.
+#include <advanced/plain_rows.h>
 #include <character.h>
 #include <curses.h>
 #include <hero_stats.h>
 #include <lists.h>
 #include <options.h>
-#include <plain_rows.h>
 #include <signals.h>
 #include "windows.h"
 #include <timed_effects.h>

@@ -4,5 +4,6 @@
 
 #include <cstdint>
 
-// The tombstone for `cause`, the score entry and the log line; never returns.
+// The tombstone for `cause` (below 0 a special death, else a monster row),
+// the score entry and the log line; never returns.
 [[noreturn]] void show_death_screen(int16_t cause);

@@ -1,46 +1,21 @@
-// The ways a game ends by itself: the tombstone, the victory banner, the
-// name of what killed the hero, and leaving on a signal.
+// The ways a game ends by itself: death, victory, the name of what killed
+// the hero and the termination signal during an ending (the tombstone, the
+// banner, the pack at the end and leaving on the interrupt signal are the
+// advanced games' shared pieces).
 #pragma once
 
-#include "death.h"
-#include "victory_screen.h"
+#include <advanced/endings.h>
+#include <death.h>  // show_death_screen
 
 #include <cstdint>
-
-struct ListNode;
 
 // Set once an ending has begun: termination then exits without a save.
 extern bool ending_begun;
 
-// The name of what killed the hero, valid until the next call.
-const char *describe_killer(int16_t cause);
 // Marks the ending as begun; the termination signal then ends the game
 // without saving it.
 void begin_ending();
 // Ends the program with status 1, unsaved, when a termination or hang-up
 // came during an ending.
 void end_if_terminated();
-// Waits for a space typed on the standard screen; gives up when the input
-// is gone.
-void wait_for_space();
-// Shared: the name of what killed the hero, valid until the next call: a
-// monster row 0 to `last_monster_row` with its article, "a strange monster"
-// above, below 0 one of the first `cause_rows` special causes ("strange
-// death" for a code not among them).
-const char *name_killer(int16_t cause, int16_t last_monster_row, int cause_rows);
-// Shared: clears the screen and draws the tombstone with the name, "%lu
-// Points", the killer (each clipped to the stone) and the year.
-void draw_tombstone(const char *name, uint32_t score, const char *killer, int year);
-// Shared: clears the screen and draws the victory banner in standout and the
-// lines of the hero's journey home, up to the guild he comes to lead.
-void draw_victory_banner();
-// Shared: lists the pack on the cleared screen with each item's worth (times
-// its count outside a group), identified, then the gold held; the sum of the
-// worths, no more than the gold can take.
-int32_t sell_final_pack(ListNode *pack, int32_t gold);
-// Shared: identifies the pack and lists it on the cleared screen of `lines`
-// lines ("-- More --" between pages), then the gold.
-void list_final_pack(const char *title, ListNode *pack, int32_t gold, int lines);
-// Shared: clears the screen and ends curses when it still runs, prints a
-// newline and exits with status 0.
-[[noreturn]] void leave_on_signal(int ignored);
+[[noreturn]] void show_victory_screen();

@@ -1,30 +1,15 @@
 // What the hero has in use: the worn armour, the worn miscellaneous-magic
 // slots, the ring slots and the wielded weapon, and the timed commands that
-// change them. Every game that compiles the shared ability routines has a
-// header of this name.
+// change them (the slot of a worn kind and what taking it off undoes are the
+// advanced games' shared ones).
 #pragma once
 
+#include <advanced/worn_magic.h>
+#include <game_state.h>  // the worn slots
 #include <records.h>
 
 #include <cstdint>
 
-constexpr int kRingSlots = 8;  // 0 to 3 the left hand, 4 to 7 the right
-constexpr int kMiscSlots = 6;  // boots, bracers, cloak, gauntlets, amulet, necklace
-constexpr int kBootsSlot = 0;
-constexpr int kBracersSlot = 1;
-constexpr int kCloakSlot = 2;
-constexpr int kGauntletsSlot = 3;
-constexpr int kAmuletSlot = 4;
-constexpr int kNecklaceSlot = 5;
-extern ItemRec *worn_armour;
-extern ItemRec *worn_misc[kMiscSlots];
-extern ItemRec *worn_rings[kRingSlots];
-extern ItemRec *wielded_weapon;
-
-// Shared: the slot of worn_misc the miscellaneous-magic kind goes into, or -1.
-int misc_slot_of(int32_t kind);
-// Shared: ends what the worn miscellaneous item did while worn.
-void undo_misc_magic(const ItemRec *item);
 
 // "w": the old weapon comes off after one delay, the new one is chosen and
 // wielded after another.

@@ -1,5 +1,5 @@
-// The file names, the player's name, the open score and log files, and what
-// this game was started with (its seed and its quest); set at start-up.
+// The player's name, the file names and the files kept open. Data only;
+// defined in startup.cpp.
 #pragma once
 
 #include <platform/files.h>
@@ -8,6 +8,8 @@
 #include <cstdio>
 
 constexpr int kPathSize = 256;
+
+constexpr int kScoreEntries = 10;  // the best games the score file keeps
 
 extern char home_folder[kPathSize];
 extern char save_path[kPathSize];
@@ -19,4 +21,3 @@ extern int score_fd;                         // -1 while not open
 extern platform::KeptFile score_file_state;  // how opening it went
 extern FILE *log_file;
 extern int32_t game_seed;
-extern int32_t quest_relic;

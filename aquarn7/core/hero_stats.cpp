@@ -259,12 +259,16 @@ static bool is_letter(int ch) { return (ch >= 'a' && ch <= 'z') || (ch >= 'A' &&
 bool can_step_onto(int32_t y, int32_t x, int32_t mode, const CreatureRec *creature) {
   const int ch = mode == 1 ? static_cast<int>(mvinch(y, x) & A_CHARTEXT) : char_at(y, x);
   if (mode == 3 && is_letter(ch)) {
+    // A monster there is in the way unless it is the creature's own target,
+    // or the creature is charmed and it is neither charmed nor of its kind;
+    // a letter without a monster is in the way too.
+    const bool at_target =
+        creature->destination != nullptr && *creature->destination == GridPos{x, y};
+    if (!at_target && !has_flag(*creature, CF_CHARMED)) return false;
     const CreatureRec *other = find_monster_at(y, x);
-    if (other != nullptr) {
-      if (creature->destination != nullptr && *creature->destination == other->pos) return true;
-      if (!has_flag(*creature, CF_CHARMED) || has_flag(*other, CF_CHARMED)) return false;
-      return creature->kind_index != other->kind_index;
-    }
+    if (other == nullptr) return false;
+    if (at_target) return true;
+    return !has_flag(*other, CF_CHARMED) && creature->kind_index != other->kind_index;
   }
   switch (ch) {
     case ' ':

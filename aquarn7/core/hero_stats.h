@@ -1,10 +1,10 @@
 // The hero's abilities and progress: armour class, experience levels,
 // strength, confusion, saving throws, what is in use, and the square tests
-// that movement, monsters and missiles share. The routines marked shared live
-// in hero_stats_shared.cpp, compiled into every game whose own hero_stats.h
-// declares them.
+// that movement and monsters share (the abilities in effect and what a
+// missile flies over are the advanced games' shared ones).
 #pragma once
 
+#include <advanced/hero_stats.h>
 #include <equipment.h>
 #include <records.h>
 
@@ -20,9 +20,6 @@ extern const char *const title_table[kTitleClasses][kTitleLevels];
 // The base number a class must roll for each kind of saving throw.
 extern const int32_t save_table[kSaveClasses][kSaveKinds];
 
-// Miscellaneous magic kinds that change the abilities in effect.
-constexpr int32_t kGauntletsOfDexterity = 12;
-constexpr int32_t kGauntletsOfOgrePower = 13;
 // Ring kinds read by the attributes, movement and sight.
 constexpr int32_t kRingProtection = 0;
 constexpr int32_t kRingAddStrength = 1;
@@ -30,13 +27,6 @@ constexpr int32_t kRingAlertness = 5;
 constexpr int32_t kRingIllumination = 17;
 constexpr int32_t kRingDelusion = 18;
 constexpr int32_t kRingTeleportControl = 25;
-
-// Shared: the strength in effect (gauntlets of ogre power give 18, or 3 cursed).
-int32_t get_effective_strength();
-// Shared: the dexterity in effect (gauntlets of dexterity give 18, or 3 cursed).
-int32_t get_effective_dexterity();
-// Shared: false for rock, secret doors, walls, forest and monsters.
-bool lets_missile_pass(int ch);
 
 // Whether one of the ring slots holds a ring of the kind.
 bool hero_wears_ring(int32_t kind);

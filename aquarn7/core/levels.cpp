@@ -2,11 +2,13 @@
 // stairs, trading-post entrance, followers, traps, the hero, and stocking.
 #include "levels.h"
 
+#include <advanced/outdoors.h>
 #include <curses.h>
 
 #include <algorithm>
 #include <cstdlib>
 
+#include "game_state.h"
 #include "combat.h"
 #include "equipment.h"
 #include "hero_stats.h"
@@ -17,7 +19,6 @@
 #include "messages.h"
 #include "monsters.h"
 #include "movement.h"
-#include "outdoors.h"
 #include "passages.h"
 #include "potions.h"
 #include "timed_effects.h"

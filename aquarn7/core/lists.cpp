@@ -1,8 +1,7 @@
-// The game's lists, its count of live blocks and the hero record.
+// The game's lists, the hero record and the dice.
 #include <lists.h>
 #include <random.h>
 
-int32_t alloc_count = 0;
 ListNode *monster_list = nullptr;
 ListNode *level_items = nullptr;
 ListNode *discard_list = nullptr;

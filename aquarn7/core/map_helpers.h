@@ -1,11 +1,11 @@
 // Small services on the map: rousing monsters, the diagonal-step rule, free
 // squares, finding monsters and items, a cursor-picked square, the direction
 // prompt, monster names with their state, secret-door walls, an idle turn and
-// the hero's teleport. The routines marked shared live in
-// map_helpers_shared.cpp, compiled into every game whose own map_helpers.h
-// declares them.
+// the hero's teleport (the holds, the diagonal step and the secret door's
+// wall are the advanced games' shared rules).
 #pragma once
 
+#include <advanced/map_helpers.h>
 #include <records.h>
 
 #include <cstdint>
@@ -19,16 +19,6 @@ extern const GridPos step_offsets[9];
 void rouse_all_monsters(bool include_unique, bool include_peaceful);
 // Sets the sleeping mean monsters of a room on the hero.
 void rouse_room_monsters(const RoomRec *room);
-// Shared: when `held` is held, frees it: the count of `holders` becomes 0,
-// every monster of `monsters` that holds it may seize again, and none
-// suffocates it any longer.
-void free_from_holds(CreatureRec *held, ListNode *monsters, int32_t *holders);
-// Shared: a diagonal step is refused when exactly one of its two corner
-// squares can be stepped onto.
-bool check_diagonal_step(GridPos from, GridPos to, const CreatureRec *creature);
-// Shared: the wall character a secret door shows: "-" on its room's top or
-// bottom line, else "|".
-int choose_wall_char(int32_t y, int32_t x);
 // A floor, passage or item square up to `count` steps from the position in
 // one of nine random directions, or null. The result is overwritten by the
 // next call.

@@ -1,5 +1,5 @@
 // Maze levels: the size of the maze's gold and its monsters (the map, its
-// frame, gold and food and the corridor sight are in mazes_shared.cpp).
+// frame, gold and food and the corridor sight are in advanced/mazes.cpp).
 #include <mazes.h>
 #include <messages.h>
 #include <monsters.h>

@@ -1,21 +1,8 @@
-// Maze levels: one-square corridors carved over the whole map, where the
-// hero sees only along the corridor he stands in. Every game that compiles
-// the shared sight or maze routines has a header of this name.
+// Maze levels: this game's gold and monsters of a maze (its map and the sight
+// along its corridors are the advanced games' shared ones).
 #pragma once
 
-#include <cstdint>
+#include <advanced/mazes.h>
 
-// Shared: whether the hero, from his position, sees the square along the corridors.
-bool can_see_in_maze(int32_t y, int32_t x);
 // Builds a maze level: the maze, its gold, its food and its monsters.
 void make_maze_level();
-// Shared: carves a perfect maze over the map and draws it on the standard screen.
-void carve_maze();
-// Shared: carves on from cell (i, j); the number of other unvisited neighbours it had.
-int32_t carve_maze_cell(int32_t i, int32_t j);
-// Shared: draws the carving grid on the standard screen.
-void paint_maze_cells();
-// Shared: makes room 0 the frame of the whole map (the other rooms absent),
-// carves the maze, and lays its gold, of (base + rand() % spread) times an
-// ordinary heap, and one food.
-void build_maze_map(int32_t gold_base, int32_t gold_spread);

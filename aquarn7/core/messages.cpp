@@ -92,10 +92,8 @@ void show_overlay_window(int32_t lines, int32_t width, int32_t cursor_y, int32_t
   if (scratch == nullptr) return;
   show_message("");
   overwrite(view_window, scratch);
-  for (int32_t line = 1; line < lines && line < screen_lines; line++) {
-    wmove(scratch, line, 0);
-    for (int32_t col = 0; col < width; col++) waddch(scratch, ' ');
-  }
+  for (int32_t line = 1; line < lines && line < screen_lines; line++)
+    mvwhline(scratch, line, 0, ' ', width);
   overlay(overlay_window, scratch);
   wmove(scratch, cursor_y, cursor_x);
   wnoutrefresh(scratch);

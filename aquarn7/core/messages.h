@@ -2,6 +2,7 @@
 // bottom.
 #pragma once
 
+#include <advanced/messages.h>
 #include <curses.h>
 
 #include <cstdarg>
@@ -13,12 +14,6 @@ extern char msg_buffer[kMessageBufferSize];  // the message being built
 extern int32_t msg_len;                      // where the next piece goes
 extern int32_t msg_col;                      // column past the shown text; 0 when the line is empty
 extern char last_message[256];               // shown again by control-R
-
-// Formats into `buffer` (of `capacity` bytes) at `*length` and moves `*length`
-// to the new end; the text is cut where the buffer ends. Returns the number
-// of characters stored.
-int32_t format_message(char *buffer, int32_t capacity, int32_t *length, const char *format,
-                       va_list args);
 
 // Adds a piece to the pending message.
 void append_message(const char *format, ...) __attribute__((format(printf, 1, 2)));

@@ -14,6 +14,7 @@
 #include <random.h>
 #include <rooms.h>
 #include <sight.h>
+#include "game_state.h"
 #include "windows.h"
 #include <trading_post.h>
 #include <traps.h>

@@ -1,9 +1,9 @@
 // The hero's steps and runs, the cost in ticks of a creature's actions, and
-// how a room is drawn on the player's screen. set_room_light lives in
-// movement_shared.cpp, compiled into every game whose own movement.h
-// declares it.
+// how a room is drawn on the player's screen (room light is the advanced
+// games' shared one).
 #pragma once
 
+#include <advanced/movement.h>
 #include <records.h>
 
 #include <cstdint>
@@ -38,7 +38,3 @@ int show(int32_t y, int32_t x);
 // What a trap character `ch` at a square shows: the trap's disguise until it
 // is found (the character itself when no trap is recorded there).
 int shown_trap_char(int32_t y, int32_t x, int ch);
-// Shared: whether a room counts as lit.
-bool is_room_lit(const RoomRec *room);
-// Shared: lights (or darkens) the hero's room; true when something showed.
-bool set_room_light(bool bright, bool darken);

@@ -1,5 +1,5 @@
 // The digger of the passages of a normal level, which bends each passage on
-// its way (the spanning tree is in passages_shared.cpp).
+// its way (the spanning tree is in advanced/passages.cpp).
 #include "passages.h"
 
 #include <curses.h>

@@ -1,9 +1,10 @@
-// Passages between the cells of a normal level.
+// Passages between the cells of a normal level: this game's digger (the
+// spanning tree is the advanced games' shared one).
 #pragma once
+
+#include <advanced/passages.h>
 
 #include <cstdint>
 
-// Shared: digs the spanning tree over the nine cells and a few extra loops.
-void connect_rooms();
 // Digs one passage between two cells side by side or one above the other.
 void dig_passage(int32_t a, int32_t b);

@@ -1,24 +1,12 @@
-// The records every module of the game shares: map positions, list links,
-// creatures and their flag words, items, rooms and traps.
+// The records every module of the game shares: creatures and their flag
+// words, beside the positions, list links, items, rooms and traps both
+// advanced games keep alike.
 #pragma once
+
+#include <advanced/records.h>
 
 #include <cstddef>
 #include <cstdint>
-
-// A map position: column x, line y. Curses calls take (y, x).
-struct GridPos {
-  int32_t x;
-  int32_t y;
-  bool operator==(const GridPos &) const = default;
-};
-
-// A link of a doubly linked list; a list is a pointer to its head node.
-// The node owns the record it carries.
-struct ListNode {
-  ListNode *next;
-  ListNode *prev;
-  void *data;
-};
 
 // A creature's abilities and condition.
 struct StatBlock {
@@ -72,34 +60,8 @@ struct CreatureRec {
   int32_t load_index;  // used only while a saved state is read back
 };
 
-// One item or a stack of like items.
-struct ItemRec {
-  int32_t class_char;  // the item class as its map character
-  GridPos pos;
-  char launcher;  // for a missile, the weapon kind that fires it
-  char hit_dice[8];
-  char thrown_dice[8];
-  ListNode *contents;  // items inside a container, freed with it
-  int32_t count;       // stack size; the amount for gold
-  int32_t kind_index;
-  int32_t hit_bonus;
-  int32_t damage_bonus;
-  int32_t value;  // armour class, charges, ring bonus or relic state
-  uint32_t item_flags;
-  int32_t group;  // stack group of missiles made together
-  int32_t weight;
-  char label[20];  // the player's mark for this item
-};
-
-// Item flags shared by every class.
-constexpr uint32_t IF_CURSED = 0x1;
-constexpr uint32_t IF_BONUS_KNOWN = 0x2;
-constexpr uint32_t IF_KIND_KNOWN = 0x4;
-constexpr uint32_t IF_METAL = 0x8;
-constexpr uint32_t IF_PROTECTED = 0x10;
-constexpr uint32_t IF_BLESSED = 0x20;
+// This game's own item flags.
 constexpr uint32_t IF_POISONED = 0x40;
-constexpr uint32_t IF_MISSILE = 0x2000;
 constexpr uint32_t IF_STACKS = 0x4000;
 
 // Item classes, as their map characters.
@@ -307,34 +269,6 @@ constexpr uint32_t CF_DEAD = 0x60000002;
 constexpr uint32_t CF_LEFT_LEVEL = 0x60000004;
 // Word 7.
 constexpr uint32_t CF_SONIC_BLAST = 0x70000001;  // can blast the hero with sound
-
-// One room cell of the three-by-three grid.
-struct RoomRec {
-  int32_t x;       // left wall, or the junction's column for an absent room
-  int32_t y;       // top wall, or the junction's line
-  int32_t width;   // walls included
-  int32_t height;  // walls included
-  uint32_t flags;
-  ListNode *lights;  // light-carrying monsters in the room (not owned)
-  ListNode *exits;   // the room's doors, each a GridPos owned by its node
-};
-
-constexpr uint32_t ROOM_DARK = 0x1;
-constexpr uint32_t ROOM_ABSENT = 0x2;
-constexpr uint32_t ROOM_TREASURE = 0x4;
-constexpr uint32_t ROOM_LIT_BY_MONSTER = 0x2000;
-
-// One trap of the level.
-struct TrapRec {
-  char kind;   // the trap's character
-  char shown;  // what the square shows while the trap is not found
-  GridPos pos;
-  uint32_t flags;
-};
-
-constexpr uint32_t TRAP_USED = 0x2;
-constexpr uint32_t TRAP_FOUND = 0x8;
-constexpr uint32_t TRAP_PLANTED = 0x10;
 
 // The hero: one static record, never freed. Its gold and display character
 // live beside it.

@@ -11,6 +11,7 @@
 #include "map_helpers.h"
 #include "monsters.h"
 #include "movement.h"
+#include "game_state.h"
 #include "turn_state.h"
 #include "windows.h"
 

@@ -1,8 +1,8 @@
-// The room grid of a level: the nine-room table and the room lookups. The
-// routines marked shared live in rooms_shared.cpp, compiled in the same form
-// into every game whose own rooms.h declares these names.
+// The room grid of a level: the nine-room table, the level's type and depth,
+// and building the rooms (the lookups are the advanced games' shared ones).
 #pragma once
 
+#include <advanced/rooms.h>
 #include <lists.h>
 #include <random.h>
 #include <records.h>
@@ -19,17 +19,6 @@ constexpr int32_t LEVEL_MAZE = 2;
 constexpr int32_t LEVEL_OUTDOOR = 3;
 extern int32_t level_type;
 extern int32_t depth;
-
-inline bool room_is_absent(const RoomRec &room) { return (room.flags & ROOM_ABSENT) != 0; }
-
-// Shared: a random room index without ROOM_ABSENT; 0 on every level that is not normal.
-int32_t pick_random_room();
-// Shared: draws the room's walls and floor on the standard screen.
-void paint_room_walls(const RoomRec *room);
-// Shared: the first present room whose rectangle, walls included, holds the position.
-RoomRec *find_room_at(const GridPos *pos);
-// Shared: draws a door or secret door at the position and records it in the room's exits.
-void place_room_door(RoomRec *room, const GridPos *pos);
 
 // Lays out and draws the nine rooms of a normal level, with their gold and monsters.
 void build_level_rooms();

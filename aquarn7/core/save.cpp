@@ -1,5 +1,7 @@
 // Saving and restoring: the "S" command, the save after a termination
 // signal, the save file's header, and the restore at start-up.
+#include <advanced/save_frame.h>
+#include <advanced/scrambler.h>
 #include <curses.h>
 #include <endings.h>
 #include <messages.h>
@@ -9,8 +11,6 @@
 #include <random.h>
 #include <records.h>
 #include <save.h>
-#include <save_frame.h>
-#include <scrambler.h>
 #include <signals.h>
 #include <startup.h>
 #include <state.h>

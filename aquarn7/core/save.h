@@ -1,7 +1,8 @@
-// Saving the game to its file and restoring it.
+// Saving the game to its file and restoring it (the "S" command and the
+// save frame are the advanced games' shared ones).
 #pragma once
 
-#include "emergency_save.h"
+#include <advanced/save_frame.h>
 
 // What the header check of a save file found.
 enum class SaveHeader { good, out_of_date };
@@ -11,10 +12,10 @@ enum class SaveHeader { good, out_of_date };
 // being made, has no game to save.
 extern bool game_under_way;
 
-// The "S" command; true when the game has been saved.
-bool save_command();
-// Writes the header and the whole state to `fd`; true when all went out.
-bool store_game_file(int fd);
+// Saves the game, when it can, and ends the program with status 1. Runs at
+// the next key read after a termination or hang-up signal; once an ending
+// has begun it only ends the program.
+[[noreturn]] void save_on_fatal_signal(int signal_number);
 // Reads and checks the version text and the screen-size line of a save file
 // at the start of `fd`, giving the saved line and column counts.
 SaveHeader read_save_header(int fd, int *lines, int *cols);

@@ -1,5 +1,6 @@
 // The score list and the log: the list's scrambled file read and written
 // back under its lock, the entry of a finished game, and the log line.
+#include <advanced/scrambler.h>
 #include <character.h>
 #include <curses.h>
 #include <endings.h>
@@ -14,8 +15,8 @@
 #include <records.h>
 #include <rooms.h>
 #include <scores.h>
-#include <scrambler.h>
 #include <signals.h>
+#include "game_state.h"
 #include "files.h"
 #include "windows.h"
 #include <unistd.h>

@@ -8,6 +8,7 @@
 #include <sight.h>
 #include "windows.h"
 #include <traps.h>
+#include "game_state.h"
 #include "turn_state.h"
 #include <waking.h>
 

@@ -1,33 +1,13 @@
-// What the hero sees, and the redraw of his surroundings after every action.
-// The routines marked shared live in sight_shared.cpp, compiled into every
-// game whose own sight.h declares them.
+// What the hero sees, and the redraw of his surroundings after every action
+// (whether a square is in sight and the pieces of the look are the advanced
+// games' shared ones).
 #pragma once
 
+#include <advanced/sight.h>
 #include <records.h>
 
 #include <cstdint>
 
-// Tallies of a careful run's look at the squares around the hero.
-struct RunLook {
-  int passages = 0;  // passage squares in the hero's line or column
-  int sides = 0;     // maze floor beside the hero
-  int ahead = 0;     // maze floor further on
-};
-
-// Shared: whether the hero can see the square.
-bool is_spot_visible(int32_t y, int32_t x);
-// Shared: what a square shows with its monster taken off the monster window.
-int remembered_char(int32_t y, int32_t x);
-// Shared: whether a square lies across the direction of the run from
-// `centre` (a side opening of a maze corridor).
-bool across_travel(GridPos centre, int32_t y, int32_t x);
-// Shared: counts what a careful run sees at the square (shown as `g`) unless
-// it lies behind the hero; a door in his line or anything of interest stops
-// the run at once.
-void look_carefully(int g, int32_t y, int32_t x, RunLook &look);
-// Shared: whether the tallies stop the run (maze floor both ahead and beside,
-// or two passage squares).
-bool run_look_stops(const RunLook &look);
 // Fades the squares the hero has left to what he remembers, draws what he
 // sees now, tells the monsters beside him what they stand on, notices side
 // openings in a maze and stops a careful run where something appears.

@@ -1,6 +1,9 @@
 // The simple commands: quitting, searching, help, naming what is on the
 // screen, the stairs, the shell, naming monsters and items, counting the
 // purse and stealing.
+#include <advanced/help_rows.h>
+#include <advanced/map_chars.h>
+#include <advanced/printable.h>
 #include <chase.h>
 #include <combat.h>
 #include <curses.h>
@@ -19,7 +22,6 @@
 #include <options.h>
 #include <pack.h>
 #include <platform/platform.h>
-#include <printable.h>
 #include <quit_ending.h>
 #include <random.h>
 #include <rooms.h>
@@ -27,6 +29,7 @@
 #include <signals.h>
 #include <simple_commands.h>
 #include <victory_screen.h>
+#include "game_state.h"
 #include "files.h"
 #include "windows.h"
 #include <throwing.h>
@@ -43,44 +46,14 @@
 
 bool in_shell = false;
 
-// key, text
-const HelpRow help_table[kHelpRows + 1] = {
+// Columns: key, text. This game's rows before and after those both
+// advanced games list alike.
+constexpr auto kFirstHelpRows = std::to_array<HelpRow>({
     {'?', "\tprints help"},
     {'/', "\tidentify object"},
     {'=', "\tidentify screen character"},
-    {'h', "\tleft"},
-    {'j', "\tdown"},
-    {'k', "\tup"},
-    {'l', "\tright"},
-    {'y', "\tup & left"},
-    {'u', "\tup & right"},
-    {'b', "\tdown & left"},
-    {'n', "\tdown & right"},
-    {'H', "\trun left"},
-    {'J', "\trun down"},
-    {'K', "\trun up"},
-    {'L', "\trun right"},
-    {'Y', "\trun up & left"},
-    {'U', "\trun up & right"},
-    {'B', "\trun down & left"},
-    {'N', "\trun down & right"},
-    {'t', "<dir>\tthrow something"},
-    {'f', "<dir>\tforward until find something"},
-    {'z', "<dir>\tzap a wand or staff"},
-    {'>', "\tgo down a staircase"},
-    {'<', "\tgo up a staircase"},
-    {'s', "\tsearch for trap/secret door"},
-    {'.', "\trest for a while"},
-    {'i', "\tinventory"},
-    {'I', "\tinventory single item"},
-    {'q', "\tquaff potion"},
-    {'r', "\tread paper"},
-    {'e', "\teat food"},
-    {'w', "\twield a weapon"},
-    {'W', "\twear something"},
-    {'T', "\ttake off something"},
-    {'d', "\tdrop object"},
-    {'P', "\tpick up object(s)"},
+});
+constexpr auto kLastHelpRows = std::to_array<HelpRow>({
     {ctrl('N'), "\tname object or monster"},
     {'m', "\tmark object (specific)"},
     {'o', "\texamine/set options"},
@@ -102,49 +75,12 @@ const HelpRow help_table[kHelpRows + 1] = {
     {'S', "\tsave game"},
     {'Q', "\tquit"},
     {0, nullptr},
-};
+});
+
+constexpr std::array<HelpRow, kHelpRows + 1> help_table =
+    join_help_rows(kFirstHelpRows, kCommonHelpRows, kLastHelpRows);
 
 namespace {
-
-// character, name; the entries whose name changes outdoors carry both.
-struct MapCharName {
-  int ch;
-  const char *name;
-  const char *outdoor_name;  // null when the same
-};
-
-constexpr MapCharName kMapCharNames[] = {
-    {' ', "solid rock", nullptr},
-    {'!', "potion", nullptr},
-    {'"', "a shimmering pool", "lake"},
-    {'#', "passage", nullptr},
-    {'$', "sleeping gas trap", nullptr},
-    {'%', "passage leading down", "entrance to a dungeon"},
-    {'&', "secret door", nullptr},
-    {'\'', "entrance to a maze", nullptr},
-    {')', "weapon", nullptr},
-    {'*', "gold", nullptr},
-    {'+', "door", nullptr},
-    {',', "artifact", nullptr},
-    {'-', "wall of a room", "boundary of sector"},
-    {'|', "wall of a room", "boundary of sector"},
-    {'.', "room floor", "meadow"},
-    {'/', "wand or staff", nullptr},
-    {':', "food", nullptr},
-    {';', "miscellaneous magic", nullptr},
-    {'=', "ring", nullptr},
-    {'>', "trapdoor", nullptr},
-    {'?', "scroll", nullptr},
-    {'@', "the hero of the game ---> you", nullptr},
-    {'\\', "forest", nullptr},
-    {']', "armor", nullptr},
-    {'^', "trading post", nullptr},
-    {'_', "you (but invisible)", nullptr},
-    {'`', "dart trap", nullptr},
-    {'{', "arrow trap", nullptr},
-    {'}', "bear trap", nullptr},
-    {'~', "teleport trap", nullptr},
-};
 
 constexpr int kHelpColumnRows = 23;
 constexpr int kHelpPageRows = 2 * kHelpColumnRows;
@@ -168,12 +104,7 @@ const char *map_char_name(int ch) {
     const char *name = monster_kind_name(find_monster_by_char(ch));
     return name != nullptr ? name : "unknown character";
   }
-  for (const MapCharName &row : kMapCharNames) {
-    if (row.ch != ch) continue;
-    if (row.outdoor_name != nullptr && level_type == LEVEL_OUTDOOR) return row.outdoor_name;
-    return row.name;
-  }
-  return "unknown character";
+  return describe_map_char(ch, level_type == LEVEL_OUTDOOR);
 }
 
 void show_map_char_name(int ch) { show_message("'%s' : %s", printable_key(ch), map_char_name(ch)); }

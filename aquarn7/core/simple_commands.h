@@ -2,23 +2,19 @@
 // shell, naming, the purse and stealing.
 #pragma once
 
-#include "quit_prompt.h"
-
+#include <advanced/help_rows.h>
 #include <records.h>
 
+#include <array>
 #include <cstdint>
 
-// One row of the help listing: a command key and what it does.
-struct HelpRow {
-  int key;
-  const char *text;
-};
-
 constexpr int kHelpRows = 56;
-extern const HelpRow help_table[kHelpRows + 1];  // ended by a row with key 0
+extern const std::array<HelpRow, kHelpRows + 1> help_table;  // ended by a row with key 0
 
 extern bool in_shell;  // set while the shell escape runs
 
+// Asks "Really quit?"; "yes" records the game and ends the program.
+void confirm_quit();
 // Searches the eight squares around the hero. A thorough search always finds
 // traps and never secret doors; mode 1 finds secret doors only, always.
 void search_surroundings(bool thorough, int32_t mode);

@@ -1,8 +1,9 @@
 // Program start: file names, the command line, the first level and the
 // hand-over to the turn loop.
+#include <advanced/exits.h>
+#include <advanced/printable.h>
 #include <character.h>
 #include <endings.h>
-#include <exits.h>
 #include <fcntl.h>
 #include <kinds_setup.h>
 #include <levels.h>
@@ -11,7 +12,6 @@
 #include <options.h>
 #include <platform/files.h>
 #include <platform/platform.h>
-#include <printable.h>
 #include <random.h>
 #include <rooms.h>
 #include <save.h>

@@ -2,8 +2,9 @@
 // and the hand-over to the turn loop.
 #pragma once
 
-#include "files.h"
-#include "windows.h"
+#include <files.h>
+#include <game_state.h>
+#include <windows.h>
 
 // The whole start-up, then play; never returns.
 [[noreturn]] void run_program(int argc, char **argv, char **environment);

@@ -2,6 +2,9 @@
 // knowledge of the kinds, the monster kinds, the timers and every counter
 // the game keeps. A restore reads into a staging copy, checks it as a whole
 // and only then replaces the running state.
+#include <advanced/printable.h>
+#include <advanced/state_fields.h>
+#include <advanced/state_sections.h>
 #include <combat.h>
 #include <curses.h>
 #include <encumbrance.h>
@@ -15,16 +18,14 @@
 #include <monster_kinds.h>
 #include <options.h>
 #include <pack.h>
-#include <printable.h>
 #include <records.h>
 #include <rooms.h>
 #include <scores.h>
 #include <simple_commands.h>
+#include "game_state.h"
 #include "files.h"
 #include "windows.h"
 #include <state.h>
-#include <state_fields.h>
-#include <state_sections.h>
 #include <throwing.h>
 #include <timed_effects.h>
 #include <timers.h>

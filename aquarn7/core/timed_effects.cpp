@@ -20,6 +20,7 @@
 #include <rings.h>
 #include <rooms.h>
 #include <simple_commands.h>
+#include "game_state.h"
 #include "files.h"
 #include <timed_effects.h>
 #include <timers.h>

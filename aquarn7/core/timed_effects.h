@@ -1,11 +1,11 @@
 // The routines the fuses and daemons run: regeneration, hunger, wandering
 // monsters, point regain, the thief's search, the ends of timed conditions
 // and the ongoing effects of cursed items, rings and relics; and the save
-// codes of every timed routine. The routines marked shared live in
-// timed_effects_shared.cpp, compiled into every game whose own
-// timed_effects.h declares them.
+// codes of every timed routine (the wanderers' start, the thief's search,
+// random teleports and some ends are the advanced games' shared ones).
 #pragma once
 
+#include <advanced/timed_effects.h>
 #include <timers.h>
 
 #include <cstdint>
@@ -20,16 +20,12 @@ extern int32_t prayer_points_used;
 extern int32_t spell_points_used;
 
 void regenerate_hp(void *creature);
-void start_wanderer_daemon(void *);  // shared
 void regain_spell_points(void *);
 void regain_chant_points(void *);
 void regain_prayer_points(void *);
 void digest_food(void *);
-void search_as_thief(void *);             // shared
 void regain_lost_strength(void *amount);  // integer fuse
 void search_every_turn(void *);
-void teleport_at_random(void *);  // shared
-void end_see_invisible(void *);   // shared
 void end_fire_resistance(void *);
 void end_cold_resistance(void *);
 void loosen_weapon_grip(void *);
@@ -40,7 +36,6 @@ void recharge_relic(void *relic);
 void end_confusion(void *argument);
 void die_of_suffocation(void *argument);
 void end_blindness(void *);
-void end_disease(void *);       // shared
 void clear_timed_flag(void *);  // the end of sickness
 void end_dancing(void *);
 
@@ -55,8 +50,6 @@ extern int32_t prayer_points_used;
 constexpr int32_t kFoodAtStart = 1399;
 
 void try_spawn_wanderer(void *);
-void end_invisibility(void *);         // shared
-void end_invisibility_tingle(void *);  // shared
 void end_gas_effects(void *);
 void end_haste(void *);
 void end_slowness(void *);

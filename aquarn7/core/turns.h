@@ -2,9 +2,12 @@
 // daemons, fuses and monsters run from it.
 #pragma once
 
-#include "turn_state.h"
+#include <game_state.h>
+#include <kinds.h>  // kRelicKinds
+#include <turn_state.h>
 
 #include <cstdint>
+
 
 // The loop's own state, which starts afresh each time the loop is entered.
 struct TurnLoopState {

@@ -1,5 +1,4 @@
-// The screen size in use and the windows beside the standard screen; made at
-// start-up.
+// The screen's size and the game's windows. Data only; defined in startup.cpp.
 #pragma once
 
 #include <curses.h>

@@ -1,9 +1,9 @@
 // Encumbrance and eating: what an item, a pack and a creature can carry, the
 // hero's load level, the forced drop of an overloaded hero, and the eat
-// command. weigh_item lives in encumbrance_shared.cpp, compiled into every
-// game whose own encumbrance.h declares it.
+// command (the weight of one entry is the advanced games' shared one).
 #pragma once
 
+#include <advanced/encumbrance.h>
 #include <records.h>
 
 #include <cstdint>
@@ -14,8 +14,6 @@ constexpr int32_t kSatiated = 1400;     // food units from which he is satiated
 // Set while the overload check runs: an idle turn passes no time then.
 extern bool idle_turn_lock;
 
-// Shared: the weight of one pack entry, all its units.
-int32_t weigh_item(const ItemRec *item);
 // The weight of a creature's pack, never below 0; the hero's rings of
 // carrying make it a quarter lighter each, a quarter heavier when cursed.
 int32_t weigh_pack(const CreatureRec *creature);

@@ -22,6 +22,7 @@
 #include <sight.h>
 #include <timed_effects.h>
 #include <timers.h>
+#include "game_state.h"
 #include "turn_state.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 // Item creation: the weighted kind pick, random and chosen items, the food
-// counters and the blessing word of item names. get_blessing_prefix lives in
-// item_creation_shared.cpp, compiled into every game whose own
-// item_creation.h declares it.
+// counters (the blessing word and the values of items made to order are the
+// advanced games' shared ones).
 #pragma once
 
+#include <advanced/item_creation.h>
 #include <kinds.h>
 #include <records.h>
 
@@ -23,9 +23,6 @@ constexpr int32_t kArmourCategory = 4;
 constexpr int32_t kRingCategory = 5;
 constexpr int32_t kStickCategory = 6;
 constexpr int32_t kMiscMagicCategory = 7;
-
-// A potion kind an alchemy jug holds, chosen at random.
-int32_t pick_jug_potion();
 // The base armour class of an armour kind.
 int32_t armour_kind_base_ac(int32_t kind);
 // The attack speed of a weapon kind.
@@ -39,15 +36,3 @@ ListNode *make_item_of_kind(int32_t class_char, int32_t kind, int32_t a, int32_t
 // A new unlinked random item of a category (kAnyCategory for any); with
 // `allow_bad` it may be cursed and of a kind that always is.
 ListNode *make_random_item(int32_t category, bool allow_bad);
-// Shared: whether a ring of the kind made to order takes the bonus as its
-// value (protection, strength, dexterity, damage, slow digestion,
-// intelligence, wisdom).
-bool ring_takes_bonus(int32_t kind);
-// Shared: the value of a miscellaneous item of the kind made to order with
-// bonus `bonus`: the jug's potion, the bracers' and the protection cloak's
-// bonus, the charges of the chimes, drums, dusts and ointment, the
-// displacement cloak's two misses; 0 for the rest (a game gives the book of
-// skills its class itself).
-int32_t made_misc_value(int32_t kind, int32_t bonus);
-// Shared: "cursed ", "blessed " or "normal " once the bonus is known, else "".
-const char *get_blessing_prefix(uint32_t item_flags);

@@ -1,5 +1,6 @@
 // Item names as the player knows them: kind names once identified, the
 // player's guesses, or appearances; the weapon word; identification.
+#include <advanced/printable.h>
 #include <equipment.h>
 #include <item_creation.h>
 #include <item_names.h>
@@ -9,7 +10,6 @@
 #include <misc_magic.h>
 #include <options.h>
 #include <pack.h>
-#include <printable.h>
 #include <rings.h>
 #include <simple_commands.h>
 #include "files.h"

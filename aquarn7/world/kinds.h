@@ -1,35 +1,22 @@
 // Item-kind tables: the fixed rows of every item class and the per-game state
 // beside them (running chance totals, appearances, known flags, guesses).
-// Every game that compiles the shared kind routines has a header of this name.
 #pragma once
+
+#include <advanced/kinds.h>
 
 #include <cstdint>
 
-// One row of an item-kind table. `chance` is per mille; the running totals
-// that random picks read live in the matching *_chances array.
-struct ItemKind {
-  const char *name;
-  int32_t chance;
-  int32_t worth;
-  int32_t curse;  // per cent born cursed; the food table keeps the food value here
-  int32_t bless;  // per cent born blessed
-};
-
-constexpr int kItemClasses = 9;
 constexpr int kPotionKinds = 18;
 constexpr int kScrollKinds = 20;
 constexpr int kRingKinds = 26;
 constexpr int kStickKinds = 20;
-constexpr int kMiscMagicKinds = 22;
 constexpr int kFoodKinds = 21;
 constexpr int kRelicKinds = 16;
 
-extern const ItemKind item_class_table[kItemClasses];  // worth = default weight
 extern const ItemKind potion_kind_table[kPotionKinds];
 extern const ItemKind scroll_kind_table[kScrollKinds];
 extern const ItemKind ring_kind_table[kRingKinds];
 extern const ItemKind stick_kind_table[kStickKinds];
-extern const ItemKind misc_magic_kind_table[kMiscMagicKinds];
 extern const ItemKind relic_kind_table[kRelicKinds];
 extern const ItemKind food_kind_table[kFoodKinds];
 
@@ -69,17 +56,6 @@ extern char *ring_guess[kRingKinds];
 extern char *stick_guess[kStickKinds];
 extern char *misc_guess[kMiscMagicKinds];
 
-// Shared kind routines (compiled into every game that has this header).
-
-// Turns the per-mille chances of `rows` into running totals in `totals`. When
-// the last total is not 1000, reports the table under `word` on standard
-// output and waits for a newline on standard input; the totals stay as made.
-// Returns true when the totals end at 1000.
-bool accumulate_kind_chances(const ItemKind *rows, int32_t *totals, int count, const char *word);
-
-void prepare_item_class_table();
-void prepare_misc_magic_table();
-
 // A row of the weapon table. `launcher` is the weapon kind that fires the
 // missile, kNoLauncher for none; `flags` are the item flags a new weapon gets;
 // `speed` is the attack-time factor.
@@ -94,18 +70,7 @@ struct WeaponKind {
   int32_t worth;
 };
 
-// A row of the armour table; `chance` is the running total in per cent.
-struct ArmourKind {
-  const char *name;
-  int32_t chance;
-  int32_t base_ac;
-  int32_t worth;
-  int32_t weight;
-};
-
 constexpr int kWeaponKinds = 19;
-constexpr int kArmourKinds = 10;
 constexpr int32_t kNoLauncher = 100;
 
 extern const WeaponKind weapon_kind_table[kWeaponKinds];
-extern const ArmourKind armour_kind_table[kArmourKinds];

@@ -28,6 +28,7 @@
 #include <sight.h>
 #include <signals.h>
 #include <simple_commands.h>
+#include "game_state.h"
 #include "windows.h"
 #include <sticks.h>
 #include <throwing.h>

@@ -114,16 +114,18 @@ int16_t run_monster_turns(int16_t elapsed) {
   for (ListNode *node = monster_list; node != nullptr; node = node->next)
     set_flag(*static_cast<CreatureRec *>(node->data), CF_NOT_YET_MOVED);
   int32_t result = kLongestMonsterWait;
+  // The monsters move in list order, each once. A turn can add monsters at
+  // the front (not to move in this pass) or take some out, but puts none that
+  // still has to move before the one that moved: the search for the next goes
+  // on from there, or from the head when that one left the list.
+  ListNode *from = monster_list;
   for (;;) {
-    CreatureRec *monster = nullptr;
-    for (ListNode *node = monster_list; node != nullptr; node = node->next) {
-      CreatureRec *candidate = static_cast<CreatureRec *>(node->data);
-      if (has_flag(*candidate, CF_NOT_YET_MOVED)) {
-        monster = candidate;
-        break;
-      }
-    }
-    if (monster == nullptr) return static_cast<int16_t>(std::max<int32_t>(result, 1));
+    ListNode *node = from;
+    while (node != nullptr && !has_flag(*static_cast<CreatureRec *>(node->data), CF_NOT_YET_MOVED))
+      node = node->next;
+    if (node == nullptr) return static_cast<int16_t>(std::max<int32_t>(result, 1));
+    from = node;
+    CreatureRec *monster = static_cast<CreatureRec *>(node->data);
     clear_flag(*monster, CF_NOT_YET_MOVED);
     if (!has_flag(*monster, CF_AWAKE) && !has_flag(*monster, CF_HELD)) continue;
     monster->delay = static_cast<int16_t>(monster->delay - elapsed);
@@ -149,7 +151,10 @@ int16_t run_monster_turns(int16_t elapsed) {
     while (!has_flag(*monster, CF_DEAD) && !has_flag(*monster, CF_LEFT_LEVEL) &&
            monster->delay <= 0 && !has_flag(*monster, CF_HELD) && has_flag(*monster, CF_AWAKE))
       perform_monster_action(monster);
-    if (has_flag(*monster, CF_DEAD) || has_flag(*monster, CF_LEFT_LEVEL)) continue;
+    if (has_flag(*monster, CF_DEAD) || has_flag(*monster, CF_LEFT_LEVEL)) {
+      from = monster_list;
+      continue;
+    }
     result = std::min<int32_t>(result, monster->delay);
     if (monster->heal_count < 0) monster->heal_count = 0;
   }

@@ -1,10 +1,10 @@
 // Monster kinds and creation: the difficulty, the kind chooser, filling a
 // record from its row, placing monsters, their loot and what a monster
 // undoes when it leaves play.
+#include <advanced/exits.h>
 #include <chase.h>
 #include <curses.h>
 #include <encumbrance.h>
-#include <exits.h>
 #include <hero_stats.h>
 #include <item_creation.h>
 #include <kinds.h>
@@ -18,6 +18,7 @@
 #include <random.h>
 #include <rooms.h>
 #include <sight.h>
+#include "game_state.h"
 #include "windows.h"
 #include <throwing.h>
 #include <timed_effects.h>

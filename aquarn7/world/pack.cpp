@@ -1,6 +1,7 @@
 // The hero's pack: taking items in (gold, stacks, order, the entry limit and
 // what relics do when taken), the inventory, the item chooser and the pile
 // menu.
+#include <advanced/printable.h>
 #include <character.h>
 #include <death.h>
 #include <dropping.h>
@@ -15,7 +16,6 @@
 #include <misc_magic.h>
 #include <options.h>
 #include <pack.h>
-#include <printable.h>
 #include <rooms.h>
 #include <signals.h>
 #include "files.h"

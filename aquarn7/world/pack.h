@@ -1,8 +1,9 @@
 // The hero's pack: taking items in, their order and stacks, the entry count,
-// listing, choosing and picking up. clear_item_slots lives in
-// pack_shared.cpp, compiled into every game whose own pack.h declares it.
+// listing, choosing and picking up (using up one item and emptying an item's
+// slot are the advanced games' shared ones).
 #pragma once
 
+#include <advanced/pack.h>
 #include <records.h>
 
 #include <cstdint>
@@ -41,11 +42,6 @@ char find_pack_letter(const ListNode *list, const ItemRec *item);
 bool match_item_category(const ItemRec *item, int32_t filter);
 // Whether the node is still an entry of the hero's pack.
 bool is_in_pack(const ListNode *node);
-// Uses up one unit of a pack entry; the last one leaves the pack.
-void discard_pack_item(ListNode *node);
 // The pick-up menu for the pile at a square: 1 when an item was taken or
 // taking everything began, else 0.
 int32_t choose_pile_pickup(int32_t y, int32_t x);
-// Shared: empties the first slot (wielded, armour, rings, boots, amulet,
-// gauntlets, cloak, bracers, necklace) that holds the item.
-void clear_item_slots(const ItemRec *item);

@@ -23,6 +23,7 @@
 #include <rooms.h>
 #include <scrolls.h>
 #include <sight.h>
+#include "game_state.h"
 #include "windows.h"
 #include <timed_effects.h>
 #include <timers.h>

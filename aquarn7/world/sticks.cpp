@@ -19,6 +19,7 @@
 #include <random.h>
 #include <rooms.h>
 #include <sight.h>
+#include "game_state.h"
 #include "windows.h"
 #include <sticks.h>
 #include <throwing.h>

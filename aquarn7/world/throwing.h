@@ -1,9 +1,9 @@
 // Throwing items and missiles, where thrown and dropped things land, and the
-// weapon helpers: a new weapon's table values and the signed bonus text.
-// format_bonus_text lives in throwing_shared.cpp, compiled into every game
-// whose own throwing.h declares it.
+// weapon helpers: a new weapon's table values (the signed bonus text is the
+// advanced games' shared one).
 #pragma once
 
+#include <advanced/throwing.h>
 #include <records.h>
 
 #include <cstdint>
@@ -26,6 +26,3 @@ void throw_returning_axe(int32_t dy, int32_t dx, ListNode *node, CreatureRec *th
 // Gives a new weapon the damage, launcher, flags and weight of its kind; a
 // stackable kind comes 8 to 15 at a time under a new group number.
 void set_weapon_stats(ItemRec *item, int32_t kind);
-// Shared: "+0", the hit bonus alone, or both bonuses joined by ", ", each
-// signed; in a static buffer overwritten by the next call.
-const char *format_bonus_text(int32_t hit_bonus, int32_t damage_bonus);

@@ -15,6 +15,7 @@
 #include <random.h>
 #include <rooms.h>
 #include <signals.h>
+#include "game_state.h"
 #include "files.h"
 #include "windows.h"
 #include <sticks.h>

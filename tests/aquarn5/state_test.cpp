@@ -1,6 +1,8 @@
 // The saved game state: a mid-game state written and read back whole, the
 // timer arguments and codes, the level type, and damaged copies of a good
 // save refused by the real program with the file kept.
+#include <advanced/scrambler.h>
+#include <advanced/state_fields.h>
 #include <curses.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -16,9 +18,7 @@
 #include <random.h>
 #include <rooms.h>
 #include <save.h>
-#include <scrambler.h>
 #include <state.h>
-#include <state_fields.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <timed_effects.h>

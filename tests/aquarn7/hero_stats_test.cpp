@@ -1,9 +1,9 @@
 // The hero's attributes: experience levels, saving throws, armour class,
 // strength, confusion, the step test and printable copies of text.
+#include <advanced/printable.h>
 #include <character.h>
 #include <gtest/gtest.h>
 #include <hero_stats.h>
-#include <printable.h>
 #include <timed_effects.h>
 #include <timers.h>
 

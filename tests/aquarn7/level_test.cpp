@@ -1,5 +1,6 @@
 // Level building: invariants of ordinary levels over many seeds, the room
 // lookups, stocking, followers, freeing, and exact layouts for fixed seeds.
+#include <advanced/outdoors.h>
 #include <curses.h>
 #include <equipment.h>
 #include <gtest/gtest.h>
@@ -7,7 +8,6 @@
 #include <levels.h>
 #include <lists.h>
 #include <messages.h>
-#include <outdoors.h>
 #include <passages.h>
 #include <random.h>
 #include <records.h>
