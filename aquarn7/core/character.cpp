@@ -7,7 +7,7 @@
 #include <lists.h>
 #include <options.h>
 #include <signals.h>
-#include <startup.h>
+#include "windows.h"
 #include <timed_effects.h>
 
 #include <cstdio>

@@ -8,7 +8,8 @@
 #include <records.h>
 #include <scores.h>
 #include <signals.h>
-#include <startup.h>
+#include "files.h"
+#include "windows.h"
 
 #include <csignal>
 #include <cstdio>

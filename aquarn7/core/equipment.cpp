@@ -15,7 +15,7 @@
 #include <rings.h>
 #include <timed_effects.h>
 #include <timers.h>
-#include <turns.h>
+#include "turn_state.h"
 
 ItemRec *worn_armour = nullptr;
 ItemRec *worn_misc[kMiscSlots];

@@ -1,8 +1,8 @@
 // The hero's abilities and progress, and the step test creatures share.
 #include <character.h>
 #include <curses.h>
+#include <death.h>
 #include <encumbrance.h>
-#include <endings.h>
 #include <equipment.h>
 #include <hero_stats.h>
 #include <levels.h>
@@ -13,7 +13,7 @@
 #include <rings.h>
 #include <timed_effects.h>
 #include <timers.h>
-#include <turns.h>
+#include "turn_state.h"
 #include <wizard.h>
 
 #include <algorithm>

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "game_state.h"
 #include "combat.h"
 #include "equipment.h"
 #include "hero_stats.h"
@@ -20,11 +21,11 @@
 #include "movement.h"
 #include "passages.h"
 #include "potions.h"
-#include "startup.h"
 #include "timed_effects.h"
 #include "timers.h"
 #include "trading_post.h"
-#include "turns.h"
+#include "turn_state.h"
+#include "windows.h"
 #include "wizard.h"
 
 int32_t depth;

@@ -13,10 +13,10 @@
 #include <random.h>
 #include <rooms.h>
 #include <signals.h>
-#include <startup.h>
+#include "windows.h"
 #include <timed_effects.h>
 #include <timers.h>
-#include <turns.h>
+#include "turn_state.h"
 #include <wizard.h>
 
 #include <cstdio>

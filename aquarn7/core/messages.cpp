@@ -4,7 +4,7 @@
 #include <lists.h>
 #include <messages.h>
 #include <signals.h>
-#include <startup.h>
+#include "windows.h"
 #include <timed_effects.h>
 
 #include <cstdio>

@@ -14,10 +14,11 @@
 #include <random.h>
 #include <rooms.h>
 #include <sight.h>
-#include <startup.h>
+#include "game_state.h"
+#include "windows.h"
 #include <trading_post.h>
 #include <traps.h>
-#include <turns.h>
+#include "turn_state.h"
 #include <waking.h>
 #include <wizard.h>
 

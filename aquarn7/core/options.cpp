@@ -8,8 +8,10 @@
 #include <options.h>
 #include <platform/files.h>
 #include <signals.h>
-#include <startup.h>
-#include <turns.h>
+#include "files.h"
+#include "game_state.h"
+#include "turn_state.h"
+#include "windows.h"
 #include <unistd.h>
 
 #include <cctype>

@@ -11,8 +11,9 @@
 #include "map_helpers.h"
 #include "monsters.h"
 #include "movement.h"
-#include "startup.h"
-#include "turns.h"
+#include "game_state.h"
+#include "turn_state.h"
+#include "windows.h"
 
 RoomRec rooms[kRoomCount];
 

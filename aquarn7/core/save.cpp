@@ -12,7 +12,6 @@
 #include <records.h>
 #include <save.h>
 #include <signals.h>
-#include <simple_commands.h>
 #include <startup.h>
 #include <state.h>
 #include <sys/stat.h>

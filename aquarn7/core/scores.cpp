@@ -16,7 +16,9 @@
 #include <rooms.h>
 #include <scores.h>
 #include <signals.h>
-#include <startup.h>
+#include "game_state.h"
+#include "files.h"
+#include "windows.h"
 #include <unistd.h>
 
 #include <cctype>

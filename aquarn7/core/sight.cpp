@@ -6,9 +6,10 @@
 #include <movement.h>
 #include <rooms.h>
 #include <sight.h>
-#include <startup.h>
+#include "windows.h"
 #include <traps.h>
-#include <turns.h>
+#include "game_state.h"
+#include "turn_state.h"
 #include <waking.h>
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 // Signal set-up and the key reads that act on recorded signals.
+#include <emergency_save.h>
 #include <messages.h>
 #include <platform/platform.h>
-#include <save.h>
+#include <quit_prompt.h>
 #include <signals.h>
-#include <simple_commands.h>
 
 volatile sig_atomic_t pending_signal = 0;
 

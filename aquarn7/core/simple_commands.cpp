@@ -7,8 +7,8 @@
 #include <chase.h>
 #include <combat.h>
 #include <curses.h>
+#include <death.h>
 #include <encumbrance.h>
-#include <endings.h>
 #include <hero_stats.h>
 #include <item_names.h>
 #include <kinds.h>
@@ -28,12 +28,15 @@
 #include <sight.h>
 #include <signals.h>
 #include <simple_commands.h>
-#include <startup.h>
+#include <victory_screen.h>
+#include "game_state.h"
+#include "files.h"
+#include "windows.h"
 #include <throwing.h>
 #include <timed_effects.h>
 #include <timers.h>
 #include <traps.h>
-#include <turns.h>
+#include "turn_state.h"
 #include <wizard.h>
 
 #include <climits>

@@ -22,14 +22,16 @@
 #include <rooms.h>
 #include <scores.h>
 #include <simple_commands.h>
-#include <startup.h>
+#include "game_state.h"
+#include "files.h"
+#include "windows.h"
 #include <state.h>
 #include <throwing.h>
 #include <timed_effects.h>
 #include <timers.h>
 #include <trading_post.h>
 #include <traps.h>
-#include <turns.h>
+#include "turn_state.h"
 #include <wizard.h>
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 // The timed routines of this game that the fuse and daemon tables call, and
 // the table of their save codes.
 #include <curses.h>
+#include <death.h>
 #include <dropping.h>
 #include <encumbrance.h>
-#include <endings.h>
 #include <equipment.h>
 #include <hero_stats.h>
 #include <item_creation.h>
@@ -20,10 +20,11 @@
 #include <rings.h>
 #include <rooms.h>
 #include <simple_commands.h>
-#include <startup.h>
+#include "game_state.h"
+#include "files.h"
 #include <timed_effects.h>
 #include <timers.h>
-#include <turns.h>
+#include "turn_state.h"
 #include <waking.h>
 #include <wizard.h>
 

@@ -2,8 +2,8 @@
 // steps on it, its name, the hero setting traps and dipping items in pools.
 #include <combat.h>
 #include <curses.h>
+#include <death.h>
 #include <encumbrance.h>
-#include <endings.h>
 #include <equipment.h>
 #include <hero_stats.h>
 #include <item_creation.h>
@@ -21,9 +21,9 @@
 #include <rooms.h>
 #include <sight.h>
 #include <signals.h>
-#include <startup.h>
+#include "windows.h"
 #include <traps.h>
-#include <turns.h>
+#include "turn_state.h"
 #include <wizard.h>
 
 #include <algorithm>

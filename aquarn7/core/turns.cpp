@@ -1,9 +1,9 @@
 // The tick-driven turn loop and the command dispatcher.
 #include <combat.h>
 #include <curses.h>
+#include <death.h>
 #include <dropping.h>
 #include <encumbrance.h>
-#include <endings.h>
 #include <equipment.h>
 #include <levels.h>
 #include <lists.h>

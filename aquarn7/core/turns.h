@@ -8,7 +8,6 @@
 
 #include <cstdint>
 
-extern int32_t relic_in_use[kRelicKinds];
 
 // The loop's own state, which starts afresh each time the loop is entered.
 struct TurnLoopState {

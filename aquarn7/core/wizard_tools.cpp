@@ -14,7 +14,7 @@
 #include <random.h>
 #include <records.h>
 #include <signals.h>
-#include <startup.h>
+#include "windows.h"
 #include <sticks.h>
 #include <throwing.h>
 #include <wizard.h>

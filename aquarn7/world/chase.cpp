@@ -16,12 +16,12 @@
 #include <random.h>
 #include <rooms.h>
 #include <sight.h>
-#include <startup.h>
+#include "windows.h"
 #include <throwing.h>
 #include <timed_effects.h>
 #include <timers.h>
 #include <traps.h>
-#include <turns.h>
+#include "turn_state.h"
 #include <wizard.h>
 
 #include <climits>

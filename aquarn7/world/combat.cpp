@@ -4,7 +4,7 @@
 #include <chase.h>
 #include <combat.h>
 #include <curses.h>
-#include <endings.h>
+#include <death.h>
 #include <equipment.h>
 #include <hero_stats.h>
 #include <hit_effects.h>
@@ -23,11 +23,11 @@
 #include <rings.h>
 #include <rooms.h>
 #include <sight.h>
-#include <startup.h>
+#include "windows.h"
 #include <throwing.h>
 #include <timed_effects.h>
 #include <timers.h>
-#include <turns.h>
+#include "turn_state.h"
 #include <wizard.h>
 
 #include <algorithm>

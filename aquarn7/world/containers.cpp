@@ -9,7 +9,7 @@
 #include <potions.h>
 #include <scrolls.h>
 #include <signals.h>
-#include <startup.h>
+#include "windows.h"
 
 #include <cstdio>
 

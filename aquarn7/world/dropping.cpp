@@ -1,9 +1,9 @@
 // Dropping items, and letting go of items in use: the refusals (curses,
 // gauntlets, relics, the trader) and the undoing of what a worn item did.
 #include <curses.h>
+#include <death.h>
 #include <dropping.h>
 #include <encumbrance.h>
-#include <endings.h>
 #include <equipment.h>
 #include <hero_stats.h>
 #include <item_names.h>
@@ -14,11 +14,10 @@
 #include <pack.h>
 #include <random.h>
 #include <rooms.h>
-#include <startup.h>
 #include <throwing.h>
 #include <timed_effects.h>
 #include <timers.h>
-#include <turns.h>
+#include "turn_state.h"
 
 #include <cstring>
 

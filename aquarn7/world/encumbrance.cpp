@@ -1,9 +1,9 @@
 // Encumbrance and eating: pack weights, carrying capacity, the load level,
 // the overload check and the eat command with its special fruits.
 #include <curses.h>
+#include <death.h>
 #include <dropping.h>
 #include <encumbrance.h>
-#include <endings.h>
 #include <equipment.h>
 #include <hero_stats.h>
 #include <kinds.h>
@@ -17,7 +17,7 @@
 #include <records.h>
 #include <timed_effects.h>
 #include <timers.h>
-#include <turns.h>
+#include "turn_state.h"
 
 #include <algorithm>
 #include <cstdint>

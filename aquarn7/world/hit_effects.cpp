@@ -1,8 +1,8 @@
 // Special hit effects: weapons weakened by the victims they strike, shrieks
 // and explosions, the hero's glowing hands, and the table of monster touches.
 #include <combat.h>
+#include <death.h>
 #include <encumbrance.h>
-#include <endings.h>
 #include <equipment.h>
 #include <hero_stats.h>
 #include <hit_effects.h>
@@ -22,7 +22,8 @@
 #include <sight.h>
 #include <timed_effects.h>
 #include <timers.h>
-#include <turns.h>
+#include "game_state.h"
+#include "turn_state.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -12,10 +12,11 @@
 #include <pack.h>
 #include <rings.h>
 #include <simple_commands.h>
-#include <startup.h>
+#include "files.h"
+#include "windows.h"
 #include <sticks.h>
 #include <throwing.h>
-#include <turns.h>
+#include "turn_state.h"
 #include <wizard.h>
 
 #include <cctype>

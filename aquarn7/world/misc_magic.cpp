@@ -5,8 +5,8 @@
 #include <combat.h>
 #include <containers.h>
 #include <curses.h>
+#include <death.h>
 #include <encumbrance.h>
-#include <endings.h>
 #include <equipment.h>
 #include <hero_stats.h>
 #include <item_creation.h>
@@ -28,12 +28,13 @@
 #include <sight.h>
 #include <signals.h>
 #include <simple_commands.h>
-#include <startup.h>
+#include "game_state.h"
+#include "windows.h"
 #include <sticks.h>
 #include <throwing.h>
 #include <timed_effects.h>
 #include <timers.h>
-#include <turns.h>
+#include "turn_state.h"
 #include <wizard.h>
 
 #include <algorithm>

@@ -22,7 +22,7 @@
 #include <ranged_attacks.h>
 #include <rooms.h>
 #include <sight.h>
-#include <startup.h>
+#include "windows.h"
 #include <sticks.h>
 #include <throwing.h>
 #include <timed_effects.h>

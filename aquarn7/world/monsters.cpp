@@ -18,11 +18,12 @@
 #include <random.h>
 #include <rooms.h>
 #include <sight.h>
-#include <startup.h>
+#include "game_state.h"
+#include "windows.h"
 #include <throwing.h>
 #include <timed_effects.h>
 #include <timers.h>
-#include <turns.h>
+#include "turn_state.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -3,9 +3,9 @@
 // menu.
 #include <advanced/printable.h>
 #include <character.h>
+#include <death.h>
 #include <dropping.h>
 #include <encumbrance.h>
-#include <endings.h>
 #include <equipment.h>
 #include <hero_stats.h>
 #include <item_names.h>
@@ -18,11 +18,12 @@
 #include <pack.h>
 #include <rooms.h>
 #include <signals.h>
-#include <startup.h>
+#include "files.h"
+#include "windows.h"
 #include <timed_effects.h>
 #include <timers.h>
 #include <trading_post.h>
-#include <turns.h>
+#include "turn_state.h"
 
 #include <algorithm>
 #include <cstdio>

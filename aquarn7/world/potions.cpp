@@ -3,8 +3,8 @@
 #include <character.h>
 #include <combat.h>
 #include <curses.h>
+#include <death.h>
 #include <encumbrance.h>
-#include <endings.h>
 #include <hero_stats.h>
 #include <item_names.h>
 #include <kinds.h>
@@ -17,10 +17,10 @@
 #include <random.h>
 #include <rings.h>
 #include <simple_commands.h>
-#include <startup.h>
+#include "windows.h"
 #include <timed_effects.h>
 #include <timers.h>
-#include <turns.h>
+#include "turn_state.h"
 
 #include <algorithm>
 

@@ -20,11 +20,12 @@
 #include <scrolls.h>
 #include <sight.h>
 #include <signals.h>
-#include <startup.h>
+#include "files.h"
+#include "windows.h"
 #include <sticks.h>
 #include <timed_effects.h>
 #include <timers.h>
-#include <turns.h>
+#include "turn_state.h"
 #include <wizard.h>
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 // sonic blast, calls for helpers, and the choice of a missile to throw.
 #include <chase.h>
 #include <combat.h>
-#include <endings.h>
+#include <death.h>
 #include <hero_stats.h>
 #include <map_helpers.h>
 #include <messages.h>
@@ -16,7 +16,7 @@
 #include <sight.h>
 #include <sticks.h>
 #include <throwing.h>
-#include <turns.h>
+#include "turn_state.h"
 
 #include <algorithm>
 #include <cstdint>

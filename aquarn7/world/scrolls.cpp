@@ -2,8 +2,8 @@
 #include <chase.h>
 #include <combat.h>
 #include <curses.h>
+#include <death.h>
 #include <encumbrance.h>
-#include <endings.h>
 #include <equipment.h>
 #include <hero_stats.h>
 #include <item_creation.h>
@@ -23,10 +23,11 @@
 #include <rooms.h>
 #include <scrolls.h>
 #include <sight.h>
-#include <startup.h>
+#include "game_state.h"
+#include "windows.h"
 #include <timed_effects.h>
 #include <timers.h>
-#include <turns.h>
+#include "turn_state.h"
 #include <wizard_tools.h>
 
 #include <algorithm>

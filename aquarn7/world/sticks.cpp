@@ -3,7 +3,7 @@
 #include <chase.h>
 #include <combat.h>
 #include <curses.h>
-#include <endings.h>
+#include <death.h>
 #include <hero_stats.h>
 #include <kinds.h>
 #include <levels.h>
@@ -19,13 +19,13 @@
 #include <random.h>
 #include <rooms.h>
 #include <sight.h>
-#include <startup.h>
-#include <state.h>
+#include "game_state.h"
+#include "windows.h"
 #include <sticks.h>
 #include <throwing.h>
 #include <timed_effects.h>
 #include <timers.h>
-#include <turns.h>
+#include "turn_state.h"
 #include <wizard.h>
 
 #include <algorithm>

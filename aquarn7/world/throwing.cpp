@@ -18,9 +18,9 @@
 #include <rooms.h>
 #include <sight.h>
 #include <signals.h>
-#include <startup.h>
+#include "windows.h"
 #include <throwing.h>
-#include <turns.h>
+#include "turn_state.h"
 
 #include <cstdio>
 #include <cstring>

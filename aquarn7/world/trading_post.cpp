@@ -15,7 +15,9 @@
 #include <random.h>
 #include <rooms.h>
 #include <signals.h>
-#include <startup.h>
+#include "game_state.h"
+#include "files.h"
+#include "windows.h"
 #include <sticks.h>
 #include <throwing.h>
 #include <trading_post.h>

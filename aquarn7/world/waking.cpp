@@ -3,7 +3,7 @@
 // wandering-monster daemon brings in new monsters.
 #include <chase.h>
 #include <combat.h>
-#include <endings.h>
+#include <death.h>
 #include <hero_stats.h>
 #include <levels.h>
 #include <lists.h>
@@ -16,7 +16,7 @@
 #include <sight.h>
 #include <timed_effects.h>
 #include <timers.h>
-#include <turns.h>
+#include "turn_state.h"
 #include <waking.h>
 #include <wizard.h>
 
