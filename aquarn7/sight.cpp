@@ -102,45 +102,6 @@ bool box_in_room(const MapBox &box, const RoomRec *room) {
          box.top >= room->y && box.bottom <= room->y + room->height - 1;
 }
 
-// The box around the hero as the monster window, the map and the view hold
-// it, read a row at a time.
-class BoxRows {
- public:
-  // Reads the monster window's rows; false when a monster letter stands in
-  // the box, in which case nothing else is read.
-  bool read_without_monsters(const MapBox &box) {
-    box_ = box;
-    const int width = box.right - box.left + 1;
-    for (int32_t y = box.top; y <= box.bottom; ++y) {
-      chtype *row = monsters_[y - box.top];
-      mvwinchnstr(monster_window, y, box.left, row, width);
-      for (int i = 0; i < width; ++i)
-        if (is_letter(static_cast<int>(row[i] & A_CHARTEXT))) return false;
-    }
-    for (int32_t y = box.top; y <= box.bottom; ++y) {
-      mvwinchnstr(stdscr, y, box.left, map_[y - box.top], width);
-      mvwinchnstr(view_window, y, box.left, view_[y - box.top], width);
-    }
-    return true;
-  }
-  int monster(int32_t y, int32_t x) const {
-    return static_cast<int>(at(monsters_, y, x) & A_CHARTEXT);
-  }
-  int map(int32_t y, int32_t x) const { return static_cast<int>(at(map_, y, x) & A_CHARTEXT); }
-  chtype view(int32_t y, int32_t x) const { return at(view_, y, x); }
-
- private:
-  static constexpr int32_t kSide = 2 * kDaylightReach + 1;
-  using Rows = chtype[kSide][kSide + 1];  // each row ends in the terminating zero
-  chtype at(const Rows &rows, int32_t y, int32_t x) const {
-    return rows[y - box_.top][x - box_.left];
-  }
-  MapBox box_{};
-  Rows monsters_;
-  Rows map_;
-  Rows view_;
-};
-
 }  // namespace
 
 void look_around(bool wake_monsters, bool force_opening) {
@@ -215,69 +176,34 @@ void look_around(bool wake_monsters, bool force_opening) {
 
   const bool careful = running && fight_mode && !run_mode;
   RunLook look;
-  // Draws what a square shows (`g`, as `show` gives it); `view` is what the
-  // view holds there.
-  auto draw = [&](int32_t y, int32_t x, int g, chtype view) {
-    const bool own = y == hero.pos.y && x == hero.pos.x;
-    if (g == '&') g = choose_wall_char(y, x);
-    const bool drawn = blind ? own : !own && !(room == nullptr && (g == '-' || g == '|'));
-    if (!drawn) return;
-    if (maze && (force_opening || moved) && !is_wall_like(g) && across_travel(hero.pos, y, x))
-      opening = !blind;
-    faded.drop(y, x);
-    if (view != static_cast<chtype>(g)) mvwaddch(view_window, y, x, static_cast<chtype>(g));
-    if (careful) look_carefully(g, y, x, look);
-  };
   const MapBox box = box_on_map(hero.pos, reach);
-  BoxRows rows;
-  if (rows.read_without_monsters(box)) {
-    // No monster to wake or tell what it stands on: what each square shows
-    // comes from the rows, as `show` would read it square by square.
-    int32_t map_y = -1;
-    int32_t map_x = -1;
-    for (int32_t x = box.left; x <= box.right; ++x) {
-      for (int32_t y = box.top; y <= box.bottom; ++y) {
-        int g = rows.monster(y, x);
-        if (g == ' ') {
-          g = rows.map(y, x);
-          map_y = y;
-          map_x = x;
+  for (int32_t x = box.left; x <= box.right; ++x) {
+    for (int32_t y = box.top; y <= box.bottom; ++y) {
+      const bool own = y == hero.pos.y && x == hero.pos.x;
+      const int m = static_cast<int>(mvwinch(monster_window, y, x) & A_CHARTEXT);
+      if (is_letter(m)) {
+        // Waking may show a gaze's work: the view is brought up to date first.
+        if (wake_monsters) faded.flush();
+        ListNode *node = wake_monsters ? wake(y, x) : nullptr;
+        CreatureRec *monster =
+            node != nullptr ? static_cast<CreatureRec *>(node->data) : find_monster_at(y, x);
+        if (monster != nullptr) {
+          int under = map_char(y, x);
+          if (is_trap_char(under)) under = shown_trap_char(y, x, under);
+          if (under == '.' && !room_counts_lit(room) && !blind) under = ' ';
+          monster->under_char = static_cast<char>(under);
         }
-        chtype view = rows.view(y, x);
-        if (g == '.') {
-          // floor, the commonest square, shows as it is
-        } else if (is_trap_char(g)) {
-          g = shown_trap_char(y, x, g);
-        } else if (is_letter(g)) {
-          g = show(y, x);  // a letter on the map: `show` tells of it
-          view = mvwinch(view_window, y, x);
-        }
-        draw(y, x, g, view);
       }
-    }
-    // The windows read are left where the reads square by square leave them.
-    wmove(monster_window, box.bottom, box.right);
-    if (map_y >= 0) wmove(stdscr, map_y, map_x);
-  } else {
-    for (int32_t x = box.left; x <= box.right; ++x) {
-      for (int32_t y = box.top; y <= box.bottom; ++y) {
-        const int m = static_cast<int>(mvwinch(monster_window, y, x) & A_CHARTEXT);
-        if (is_letter(m)) {
-          // Waking may show a gaze's work: the view is brought up to date first.
-          if (wake_monsters) faded.flush();
-          ListNode *node = wake_monsters ? wake(y, x) : nullptr;
-          CreatureRec *monster =
-              node != nullptr ? static_cast<CreatureRec *>(node->data) : find_monster_at(y, x);
-          if (monster != nullptr) {
-            int under = map_char(y, x);
-            if (is_trap_char(under)) under = shown_trap_char(y, x, under);
-            if (under == '.' && !room_counts_lit(room) && !blind) under = ' ';
-            monster->under_char = static_cast<char>(under);
-          }
-        }
-        const int g = show(y, x);
-        draw(y, x, g, mvwinch(view_window, y, x));
-      }
+      int g = show(y, x);
+      const chtype view = mvwinch(view_window, y, x);
+      if (g == '&') g = choose_wall_char(y, x);
+      const bool drawn = blind ? own : !own && !(room == nullptr && (g == '-' || g == '|'));
+      if (!drawn) continue;
+      if (maze && (force_opening || moved) && !is_wall_like(g) && across_travel(hero.pos, y, x))
+        opening = !blind;
+      faded.drop(y, x);
+      if (view != static_cast<chtype>(g)) mvwaddch(view_window, y, x, static_cast<chtype>(g));
+      if (careful) look_carefully(g, y, x, look);
     }
   }
   if (careful && run_look_stops(look)) running = false;

@@ -34,10 +34,7 @@ void extend_fuse(TimerRoutine routine, int32_t turns) {
   if (slot != nullptr) slot->turns += turns;
 }
 
-// Both tables are walked on every turn tick, mostly over free slots: the
-// walks are unrolled, so a slot that does not run costs a compare or two.
 void run_fuses(int32_t phase) {
-#pragma GCC unroll 20
   for (TimerSlot &slot : fuse_table) {
     if (slot.phase != phase || slot.turns <= 0) continue;
     if (--slot.turns != 0) continue;
@@ -52,7 +49,6 @@ void run_fuses(int32_t phase) {
 }
 
 void run_daemons(int32_t phase) {
-#pragma GCC unroll 10
   for (TimerSlot &slot : daemon_table) {
     if (slot.phase == phase && slot.turns == -1 && slot.routine != nullptr)
       slot.routine(slot.argument);

@@ -27,7 +27,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <new>
-#include <type_traits>
+#include <vector>
 
 int32_t state_reserved;
 
@@ -49,8 +49,7 @@ struct SavedGame {
   GoalRef hero_goal{};
   ListNode *items = nullptr;
   ListNode *monsters = nullptr;
-  // Each monster read writes its own slot: the array is not cleared first.
-  GoalRef monster_goals[kMaxSavedList];
+  std::vector<GoalRef> monster_goals;
   TrapRec traps[kTrapSlots]{};
   int32_t trap_slots = 0;
   RoomRec rooms[kRoomCount]{};
@@ -184,7 +183,7 @@ void check_whole_game(SavedGame *saved) {
 void read_saved_game(FILE *file, SavedGame *saved) {
   load_creature_record(file, &saved->hero, &saved->hero_goal, kPackLimit);
   load_item_list(file, &saved->items, kMaxSavedList);
-  load_monster_list(file, &saved->monsters, saved->monster_goals);
+  load_monster_list(file, &saved->monsters, &saved->monster_goals);
   load_trap_table(file, saved->traps, &saved->trap_slots);
   load_room_array(file, saved->rooms);
   load_int_field(file, &saved->old_room);
@@ -412,9 +411,8 @@ int store_game_state(FILE *file) {
 
 int load_game_state(FILE *file) {
   restore_error = 0;
-  void *memory = malloc(sizeof(SavedGame));
-  if (memory == nullptr) return kRestoreNoMemory;
-  auto *saved = new (memory) SavedGame;
+  auto *saved = new (std::nothrow) SavedGame;
+  if (saved == nullptr) return kRestoreNoMemory;
   read_saved_game(file, saved);
   int error = restore_error;
   restore_error = 0;
@@ -422,9 +420,6 @@ int load_game_state(FILE *file) {
     discard_saved_game(saved);
   else
     commit_saved_game(saved);
-  // Both ways have put the cells where they belong, or not at all.
-  for (SavedWindow *window : {&saved->view, &saved->monster_cells, &saved->level}) free_saved_window(window);
-  static_assert(std::is_trivially_destructible_v<SavedGame>, "freed without a destructor");
-  free(memory);
+  delete saved;
   return error;
 }

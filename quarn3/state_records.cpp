@@ -12,7 +12,6 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <initializer_list>
 
 namespace {
 
@@ -20,7 +19,6 @@ constexpr int32_t kStatsDamage = 30;  // the first 30 bytes of the 32-byte text
 constexpr int32_t kItemDamage = sizeof(ItemRec::damage);
 constexpr int32_t kFoodKinds = 2;
 constexpr int32_t kMaxDiceNumber = 9999;  // dice or sides in one attack
-constexpr int kWindowPiece = 128;        // cells of a window line stored at a time
 // The attributes play draws with; colours and other sets never.
 constexpr chtype kSavedAttributes = A_STANDOUT | A_REVERSE | A_BOLD | A_UNDERLINE | A_DIM | A_BLINK;
 
@@ -298,14 +296,10 @@ void store_window_block(FILE *file, WINDOW *win) {
   store_int_field(file, static_cast<int32_t>(kBlockWindow));
   store_int_field(file, lines);
   store_int_field(file, cols);
-  // Each cell is its own field, so a line goes out in pieces of the same bytes.
-  int32_t piece[kWindowPiece];
+  std::vector<int32_t> line(static_cast<size_t>(cols));
   for (int y = 0; y < lines; y++) {
-    for (int from = 0; from < cols; from += kWindowPiece) {
-      int n = cols - from < kWindowPiece ? cols - from : kWindowPiece;
-      for (int i = 0; i < n; i++) piece[i] = static_cast<int32_t>(mvwinch(win, y, from + i));
-      store_int_fields(file, piece, static_cast<size_t>(n));
-    }
+    for (int x = 0; x < cols; x++) line[static_cast<size_t>(x)] = static_cast<int32_t>(mvwinch(win, y, x));
+    store_int_fields(file, line.data(), line.size());
   }
 }
 
@@ -465,12 +459,13 @@ void load_creature_record(FILE *file, CreatureRec *out, GoalRef *goal, int32_t p
   *out = c;
 }
 
-void load_monster_list(FILE *file, ListNode **head, GoalRef *goals) {
+void load_monster_list(FILE *file, ListNode **head, std::vector<GoalRef> *goals) {
   expect_int_field(file, static_cast<int32_t>(kBlockMonsterList));
-  load_node_list(file, head, kMaxSavedList, sizeof(CreatureRec), [file, goals](ListNode *node, int32_t i) {
+  load_node_list(file, head, kMaxSavedList, sizeof(CreatureRec), [file, goals](ListNode *node, int32_t) {
     auto *monster = static_cast<CreatureRec *>(node->data);
-    goals[i] = GoalRef{};
-    load_creature_record(file, monster, &goals[i], kMaxSavedList);
+    GoalRef goal{};
+    load_creature_record(file, monster, &goal, kMaxSavedList);
+    goals->push_back(goal);
     // A monster is a capital letter and covers a square of the hero's view.
     if (restore_error == 0)
       check_field(monster->letter >= 'A' && monster->letter <= 'Z' && monster->under != 0);
@@ -520,15 +515,9 @@ void load_window_block(FILE *file, SavedWindow *out) {
   if (!in_range(out->lines, 1, kMaxSavedScreen) || !in_range(out->cols, 1, kMaxSavedScreen))
     return mark_restore_bad();
   size_t cells = static_cast<size_t>(out->lines) * static_cast<size_t>(out->cols);
-  out->cells = static_cast<int32_t *>(calloc(cells, sizeof(int32_t)));
-  if (out->cells == nullptr) exit_out_of_memory();
-  load_int_fields(file, out->cells, cells);
+  out->cells.assign(cells, 0);
+  load_int_fields(file, out->cells.data(), cells);
   for (size_t i = 0; i < cells && restore_error == 0; i++) check_field(cell_is_sound(out->cells[i]));
-}
-
-void free_saved_window(SavedWindow *window) {
-  free(window->cells);
-  window->cells = nullptr;
 }
 
 // The known flag and the guess that follow a kind's look.

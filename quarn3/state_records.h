@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <vector>
 
 // Section tags.
 enum SaveBlockKind : uint32_t {
@@ -45,7 +46,7 @@ struct GoalRef {
 struct SavedWindow {
   int32_t lines = 0;
   int32_t cols = 0;
-  int32_t *cells = nullptr;  // line by line, allocated by load_window_block
+  std::vector<int32_t> cells;  // line by line
 };
 
 bool in_range(int32_t value, int32_t low, int32_t high);
@@ -86,16 +87,13 @@ void load_item_record(FILE *file, ItemRec *out);
 void load_item_list(FILE *file, ListNode **head, int32_t most);
 // A creature into `out` with its goal as stored; an absent creature is a fault.
 void load_creature_record(FILE *file, CreatureRec *out, GoalRef *goal, int32_t pack_most);
-// The monsters, linked in file order, each with its goal at its place in
-// `goals`, which has room for kMaxSavedList.
-void load_monster_list(FILE *file, ListNode **head, GoalRef *goals);
+// The monsters, linked in file order, each with its goal.
+void load_monster_list(FILE *file, ListNode **head, std::vector<GoalRef> *goals);
 void load_room_array(FILE *file, RoomRec *out);
 // The trap slots; the number the file holds into `count`.
 void load_trap_table(FILE *file, TrapRec *out, int32_t *count);
 void load_timer_block(FILE *file, TimerSlot *out);
 void load_window_block(FILE *file, SavedWindow *out);
-// Frees the cells of a SavedWindow.
-void free_saved_window(SavedWindow *window);
 
 // What the player knows of the kinds, as the file holds it.
 struct SavedKinds {

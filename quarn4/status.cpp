@@ -3,9 +3,10 @@
 #include <cells.h>
 #include <curses.h>
 #include <status.h>
-#include <status_text.h>
 #include <windows.h>
 #include <world.h>
+
+#include <cstdio>
 
 namespace {
 
@@ -49,11 +50,11 @@ void draw_status_line() {
   if (!shown_valid || now.max_hit_points != shown.hit_points)
     hit_point_width = decimal_digits(now.max_hit_points);
   char line[kStatusLineSize];
-  format_status_text(
-      line, sizeof line,
-      StatusFigures{now.depth, now.purse, now.hit_points, now.max_hit_points, hit_point_width,
-                    now.strength, now.max_strength, "Ac", now.armour, now.level, now.experience,
-                    kHungerWords[now.hunger]});
+  snprintf(line, sizeof line,
+           "Level: %d  Gold: %-5d  Hp: %*d(%*d)  Str: %2d(%d)  Ac: %-2d  Exp: %d/%d  %s", now.depth,
+           now.purse, hit_point_width, now.hit_points, hit_point_width, now.max_hit_points,
+           now.strength, now.max_strength, now.armour, now.level, now.experience,
+           kHungerWords[now.hunger]);
   // The line stays inside the game's width, so it never wraps below.
   put_text(game_lines - 1, 0, line, game_cols);
   clrtoeol();

@@ -4,10 +4,10 @@
 #include <curses.h>
 #include <messages.h>
 #include <status.h>
-#include <status_text.h>
 #include <turn_state.h>
 #include <world.h>
 
+#include <cstdio>
 #include <cstring>
 
 // What the status line shows now.
@@ -44,10 +44,10 @@ void draw_status_line() {
   shown_hunger = hunger_state;
   const char *hunger = hunger_state >= 0 && hunger_state <= 3 ? hunger_texts[hunger_state] : "";
   char line[256];
-  format_status_text(
-      line, sizeof line,
-      StatusFigures{depth, purse, stats.hp, stats.max_hp, hp_width, stats.str, max_stats.str, "Arm",
-                    10 - armour, stats.level, stats.exp, hunger});
+  snprintf(line, sizeof line,
+           "Level: %d  Gold: %-5d  Hp: %*d(%*d)  Str: %2d(%d)  Arm: %-2d  Exp: %d/%d  %s", depth,
+           purse, hp_width, stats.hp, hp_width, stats.max_hp, stats.str, max_stats.str, 10 - armour,
+           stats.level, stats.exp, hunger);
   if (status_on_request) {
     move(0, 0);
     show_message("%s", line);

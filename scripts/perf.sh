@@ -1,9 +1,19 @@
 #!/usr/bin/env bash
 # Builds Release and measures every game in build/release/bin in a 24x80
-# pseudo-terminal: instructions to the first screen, per move and per search
-# (callgrind, counters dumped at each key read; means over ten keys), bytes written to the
-# terminal per move and per search, and the game's own peak memory (VmHWM).
-# Then the save and restore benchmarks of every game that has them.
+# pseudo-terminal (tests/perf/perf_drive.cpp, TERM=xterm):
+# - start-up: wall time from the fork to the first screen drawn and the game
+#   in its key read, the CPU time (user plus system) spent by then, and there
+#   the private memory (Private_Clean + Private_Dirty of smaps_rollup) beside
+#   VmHWM; medians of 15 starts;
+# - a key's wall latency, from the key written to the game back in its key
+#   read: the median and the worst over ten moves, ten searches, the
+#   inventory opened and closed five times and a level change; the bytes
+#   each key writes to the terminal;
+# - instructions under callgrind (counters dumped at each key read): start-up,
+#   a move and a search (means of ten), the inventory's open and close
+#   (medians of five);
+# - last, the save and restore benchmarks of every game that has them.
+# A figure over its target says so.
 # Usage: scripts/perf.sh [GAME...]   (default: every game built)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -15,6 +25,13 @@ cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DQUARN_BENCH=ON >build/p
 cmake --build build/release -j"${QUARN_JOBS:-6}" >build/perf.build.log 2>&1 ||
   { tail -40 build/perf.build.log; exit 1; }
 
+# Targets.
+startup_wall_us=5000
+latency_us=1000  # every key under it
+private_kb=600
+move_instructions=25000
+save_restore_us=100
+
 drive=build/release/tests/perf/perf_drive
 games=("$@")
 if [ ${#games[@]} -eq 0 ]; then
@@ -24,40 +41,54 @@ fi
 dumps="$(mktemp -d)"
 trap 'rm -rf "$dumps"' EXIT
 value() { sed -n "s/.*\\b$1=\\([-0-9]*\\).*/\\1/p" <<<"$2"; }
-mark() { [ "$1" -ge 0 ] && [ "$1" -le "$2" ] && echo "$1" || echo "$1 (over $2)"; }
+# A figure, and "(over N)" when it is over its target N; `below` for a
+# target the figure must stay under.
+at_most() { [ "$1" -ge 0 ] && [ "$1" -le "$2" ] && echo "$1" || echo "$1 (over $2)"; }
+below() { [ "$1" -ge 0 ] && [ "$1" -lt "$2" ] && echo "$1" || echo "$1 (not under $2)"; }
 
-printf '%-8s %16s %16s %16s %11s %13s %18s\n' game start-up move search bytes/move \
-  bytes/search "peak kB"
+feel=()
+counts=()
 for game in "${games[@]}"; do
   program="$PWD/build/release/bin/$game"
-  rm -rf "${dumps:?}"/*
-  # The peak moves by some tens of kB from run to run with where the
-  # libraries land: the median of five runs, and the highest when a run is
-  # over the target.
-  peaks=()
-  for run in 1 2 3 4 5; do
-    plain="$("$drive" "$program" "$dumps")" || { echo "$game: plain run failed" >&2; continue 2; }
-    peaks+=("$(value peak_kb "$plain")")
-  done
-  peak="$(printf '%s\n' "${peaks[@]}" | sort -n | sed -n 3p)"
-  highest="$(printf '%s\n' "${peaks[@]}" | sort -n | tail -1)"
-  peak_shown="$(mark "$peak" 2560)"
-  [ "$highest" -le 2560 ] || peak_shown="$peak_shown, a run $highest"
-  counted="$("$drive" "$program" "$dumps" "$(command -v valgrind)")" ||
+  startup="$("$drive" startup "$program" 15)" || { echo "$game: start-up runs failed" >&2; continue; }
+  played="$("$drive" play "$program")" || { echo "$game: play run failed" >&2; continue; }
+  counted="$("$drive" count "$program" "$dumps/$game" "$(command -v valgrind)")" ||
     { echo "$game: callgrind run failed" >&2; continue; }
-  printf '%-8s %16s %16s %16s %11s %13s %18s\n' "$game" \
-    "$(mark "$(value startup "$counted")" 1000000)" \
-    "$(mark "$(value move "$counted")" 10000)" \
-    "$(mark "$(value search "$counted")" 10000)" \
-    "$(value move_bytes "$plain")" "$(value search_bytes "$plain")" \
-    "$peak_shown"
+  feel+=("$(printf '%-8s %16s %9s %22s %14s %6s %22s' "$game" \
+    "$(at_most "$(value startup_wall_us "$startup")" $startup_wall_us)" \
+    "$(value startup_cpu_us "$startup")" \
+    "$(value key_us "$played") / $(below "$(value key_worst_us "$played")" $latency_us)" \
+    "$(at_most "$(value private_kb "$startup")" $private_kb)" \
+    "$(value hwm_kb "$startup")" \
+    "$(value move_bytes "$played") / $(value search_bytes "$played") / $(value inventory_open_bytes "$played") / $(value inventory_close_bytes "$played") / $(value level_bytes "$played")")")
+  feel+=("$(printf '%-8s   latency µs, median / worst: move %s / %s, search %s / %s, inventory open %s, close %s, level change %s' \
+    "" "$(value move_us "$played")" "$(value move_worst_us "$played")" \
+    "$(value search_us "$played")" "$(value search_worst_us "$played")" \
+    "$(value inventory_open_us "$played")" "$(value inventory_close_us "$played")" \
+    "$(value level_us "$played")")")
+  counts+=("$(printf '%-8s %10s %16s %10s %15s %16s' "$game" "$(value startup "$counted")" \
+    "$(at_most "$(value move "$counted")" $move_instructions)" "$(value search "$counted")" \
+    "$(value inventory_open "$counted")" "$(value inventory_close "$counted")")")
 done
+
+echo "== start-up and keys (µs, kB, bytes; Release, 24x80 pseudo-terminal)"
+printf '%-8s %16s %9s %22s %14s %6s %22s\n' game "start-up wall" "CPU" "key median / worst" \
+  "private kB" "VmHWM" "bytes mv/s/inv/cls/lvl"
+printf '%s\n' "${feel[@]}"
+echo "== instructions (callgrind)"
+printf '%-8s %10s %16s %10s %15s %16s\n' game start-up move search "inventory open" "inventory close"
+printf '%s\n' "${counts[@]}"
 
 for game in "${games[@]}"; do
   bench="build/release/bench/$game/${game}_bench"
   [ -x "$bench" ] || continue
   "$bench" --benchmark_list_tests | grep -qE 'Save|Restore' || continue
-  echo "== $game: save and restore (benchmark, medians of five)"
-  "$bench" --benchmark_filter='Save|Restore' --benchmark_repetitions=5 \
-    --benchmark_report_aggregates_only=true 2>/dev/null | grep -E '_median'
+  echo "== $game: save and restore (benchmark, µs, medians of five)"
+  "$bench" --benchmark_filter='Save|Restore' --benchmark_repetitions=5 --benchmark_time_unit=us \
+    --benchmark_report_aggregates_only=true --benchmark_format=csv 2>/dev/null |
+    sed -n 's/^"\(.*\)_median",[0-9]*,\([0-9.]*\),.*/\1 \2/p' |
+    while read -r name real; do
+      shown="$(printf '%.0f' "$real")"
+      printf '%-32s %s\n' "$name" "$(at_most "$shown" $save_restore_us)"
+    done
 done

@@ -141,6 +141,7 @@ Terminal::Terminal(const std::string &program, TerminalOptions opts)
   winsize size{};
   size.ws_row = static_cast<unsigned short>(rows_);
   size.ws_col = static_cast<unsigned short>(cols_);
+  started_ = Clock::now();
   pid_ = forkpty(&master_, nullptr, nullptr, &size);
   if (pid_ < 0) {
     ADD_FAILURE() << "forkpty failed: " << strerror(errno);

@@ -5,6 +5,7 @@
 #include <sys/types.h>
 #include <termios.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -108,13 +109,16 @@ class Terminal {
   termios modes();
   // The modes a program starts with here: a fresh pseudo-terminal's.
   static termios fresh_modes();
+  // Reads what has arrived, waiting up to `timeout_ms` for the first bytes.
+  void pump(int timeout_ms);
 
   const std::string &folder() const { return folder_; }
   pid_t pid() const { return pid_; }  // the program's own process
+  // When the program's process was forked.
+  std::chrono::steady_clock::time_point started() const { return started_; }
   TempFolder &temp() { return *temp_; }
 
  private:
-  void pump(int timeout_ms);  // read what is ready, feed the emulator
   void feed(const char *bytes, size_t len);
   void write_all(const char *bytes, size_t len);
   static void on_output(const char *s, size_t len, void *user);
@@ -123,6 +127,7 @@ class Terminal {
   std::string folder_;
   int master_ = -1;
   pid_t pid_ = -1;
+  std::chrono::steady_clock::time_point started_;
   int status_ = -1;
   bool exited_ = false;
   int rows_ = 24;
