@@ -25,8 +25,8 @@
 #include <random.h>
 #include <rings.h>
 #include <rooms.h>
-#include <sight.h>
 #include <status.h>
+#include <surroundings.h>
 #include <throwing.h>
 #include <timed_effects.h>
 #include <timers.h>

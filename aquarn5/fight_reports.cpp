@@ -12,8 +12,8 @@
 #include <monsters.h>
 #include <options.h>
 #include <random.h>
-#include <sight.h>
 #include <simple_commands.h>
+#include <surroundings.h>
 #include <throwing.h>
 #include <windows.h>
 

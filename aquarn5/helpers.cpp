@@ -14,8 +14,8 @@
 #include <options.h>
 #include <random.h>
 #include <rooms.h>
-#include <sight.h>
 #include <signals.h>
+#include <surroundings.h>
 #include <timers.h>
 #include <traps.h>
 #include <turn_state.h>

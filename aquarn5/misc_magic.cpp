@@ -25,10 +25,10 @@
 #include <random.h>
 #include <rooms.h>
 #include <scrolls.h>
-#include <sight.h>
 #include <signals.h>
 #include <simple_commands.h>
 #include <status.h>
+#include <surroundings.h>
 #include <throwing.h>
 #include <timed_effects.h>
 #include <timers.h>

@@ -17,8 +17,8 @@
 #include <quartermaster.h>
 #include <random.h>
 #include <rooms.h>
-#include <sight.h>
 #include <sticks.h>
+#include <surroundings.h>
 #include <throwing.h>
 #include <timed_effects.h>
 #include <timers.h>

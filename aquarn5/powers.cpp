@@ -21,9 +21,9 @@
 #include <powers.h>
 #include <random.h>
 #include <scrolls.h>
-#include <sight.h>
 #include <signals.h>
 #include <sticks.h>
+#include <surroundings.h>
 #include <throwing.h>
 #include <timed_effects.h>
 #include <timers.h>

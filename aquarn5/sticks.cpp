@@ -20,8 +20,8 @@
 #include <random.h>
 #include <rings.h>
 #include <rooms.h>
-#include <sight.h>
 #include <sticks.h>
+#include <surroundings.h>
 #include <throwing.h>
 #include <timed_effects.h>
 #include <timers.h>

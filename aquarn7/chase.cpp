@@ -15,7 +15,7 @@
 #include <options.h>
 #include <random.h>
 #include <rooms.h>
-#include <sight.h>
+#include <surroundings.h>
 #include "windows.h"
 #include <throwing.h>
 #include <timed_effects.h>

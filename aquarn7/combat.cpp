@@ -22,7 +22,7 @@
 #include <random.h>
 #include <rings.h>
 #include <rooms.h>
-#include <sight.h>
+#include <surroundings.h>
 #include "windows.h"
 #include <throwing.h>
 #include <timed_effects.h>

@@ -19,7 +19,7 @@
 #include <potions.h>
 #include <random.h>
 #include <rooms.h>
-#include <sight.h>
+#include <surroundings.h>
 #include <timed_effects.h>
 #include <timers.h>
 #include "game_state.h"

@@ -25,10 +25,10 @@
 #include <random.h>
 #include <rooms.h>
 #include <scrolls.h>
-#include <sight.h>
 #include <signals.h>
 #include <simple_commands.h>
 #include "game_state.h"
+#include <surroundings.h>
 #include "windows.h"
 #include <sticks.h>
 #include <throwing.h>

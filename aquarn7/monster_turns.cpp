@@ -21,7 +21,7 @@
 #include <random.h>
 #include <ranged_attacks.h>
 #include <rooms.h>
-#include <sight.h>
+#include <surroundings.h>
 #include "windows.h"
 #include <sticks.h>
 #include <throwing.h>

@@ -17,8 +17,8 @@
 #include <movement.h>
 #include <random.h>
 #include <rooms.h>
-#include <sight.h>
 #include "game_state.h"
+#include <surroundings.h>
 #include "windows.h"
 #include <throwing.h>
 #include <timed_effects.h>

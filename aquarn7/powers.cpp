@@ -18,9 +18,9 @@
 #include <random.h>
 #include <records.h>
 #include <scrolls.h>
-#include <sight.h>
 #include <signals.h>
 #include "files.h"
+#include <surroundings.h>
 #include "windows.h"
 #include <sticks.h>
 #include <timed_effects.h>

@@ -13,8 +13,8 @@
 #include <options.h>
 #include <random.h>
 #include <ranged_attacks.h>
-#include <sight.h>
 #include <sticks.h>
+#include <surroundings.h>
 #include <throwing.h>
 #include "turn_state.h"
 

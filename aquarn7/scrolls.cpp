@@ -22,8 +22,8 @@
 #include <random.h>
 #include <rooms.h>
 #include <scrolls.h>
-#include <sight.h>
 #include "game_state.h"
+#include <surroundings.h>
 #include "windows.h"
 #include <timed_effects.h>
 #include <timers.h>

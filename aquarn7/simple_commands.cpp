@@ -25,9 +25,9 @@
 #include <quit_ending.h>
 #include <random.h>
 #include <rooms.h>
-#include <sight.h>
 #include <signals.h>
 #include <simple_commands.h>
+#include <surroundings.h>
 #include <victory_screen.h>
 #include "game_state.h"
 #include "files.h"

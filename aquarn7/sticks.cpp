@@ -18,8 +18,8 @@
 #include <potions.h>
 #include <random.h>
 #include <rooms.h>
-#include <sight.h>
 #include "game_state.h"
+#include <surroundings.h>
 #include "windows.h"
 #include <sticks.h>
 #include <throwing.h>

@@ -18,11 +18,11 @@
 #include <powers.h>
 #include <save.h>
 #include <scrolls.h>
-#include <sight.h>
 #include <signals.h>
 #include <simple_commands.h>
 #include <startup.h>
 #include <sticks.h>
+#include <surroundings.h>
 #include <throwing.h>
 #include <timers.h>
 #include <trading_post.h>

@@ -13,7 +13,7 @@
 #include <movement.h>
 #include <random.h>
 #include <rooms.h>
-#include <sight.h>
+#include <surroundings.h>
 #include <timed_effects.h>
 #include <timers.h>
 #include "turn_state.h"

@@ -3,7 +3,7 @@
 // itself).
 #pragma once
 
-#include <advanced/sight.h>
+#include <advanced/surroundings.h>
 #include <records.h>
 #include <turn_state.h>
 #include <windows.h>
