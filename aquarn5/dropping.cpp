@@ -17,6 +17,7 @@
 #include <potions.h>
 #include <random.h>
 #include <rings.h>
+#include <surroundings.h>
 #include <throwing.h>
 #include <timed_effects.h>
 #include <timers.h>

@@ -23,6 +23,7 @@
 #include <signals.h>
 #include <status.h>
 #include <sticks.h>
+#include <surroundings.h>
 #include <throwing.h>
 #include <timed_effects.h>
 #include <timers.h>

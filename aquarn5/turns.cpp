@@ -21,6 +21,7 @@
 #include <simple_commands.h>
 #include <status.h>
 #include <sticks.h>
+#include <surroundings.h>
 #include <throwing.h>
 #include <timers.h>
 #include <trading_post.h>
