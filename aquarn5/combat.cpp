@@ -25,6 +25,7 @@
 #include <random.h>
 #include <rings.h>
 #include <rooms.h>
+#include <saving_throws.h>
 #include <status.h>
 #include <surroundings.h>
 #include <throwing.h>

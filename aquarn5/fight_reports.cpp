@@ -12,6 +12,7 @@
 #include <monsters.h>
 #include <options.h>
 #include <random.h>
+#include <saving_throws.h>
 #include <simple_commands.h>
 #include <surroundings.h>
 #include <throwing.h>

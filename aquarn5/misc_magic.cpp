@@ -24,6 +24,7 @@
 #include <powers.h>
 #include <random.h>
 #include <rooms.h>
+#include <saving_throws.h>
 #include <scrolls.h>
 #include <signals.h>
 #include <simple_commands.h>

@@ -5,7 +5,6 @@
 #include <equipment.h>
 #include <game_state.h>
 #include <helpers.h>
-#include <hero_condition.h>
 #include <item_creation.h>
 #include <lists.h>
 #include <map_helpers.h>
@@ -17,6 +16,7 @@
 #include <quartermaster.h>
 #include <random.h>
 #include <rooms.h>
+#include <saving_throws.h>
 #include <sticks.h>
 #include <surroundings.h>
 #include <throwing.h>

@@ -18,6 +18,7 @@
 #include <potions.h>
 #include <random.h>
 #include <rings.h>
+#include <saving_throws.h>
 #include <status.h>
 #include <timed_effects.h>
 #include <timers.h>

@@ -20,6 +20,7 @@
 #include <random.h>
 #include <rings.h>
 #include <rooms.h>
+#include <saving_throws.h>
 #include <sticks.h>
 #include <surroundings.h>
 #include <throwing.h>

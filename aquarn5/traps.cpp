@@ -19,6 +19,7 @@
 #include <pack.h>
 #include <random.h>
 #include <rooms.h>
+#include <saving_throws.h>
 #include <signals.h>
 #include <surroundings.h>
 #include <traps.h>

@@ -5,7 +5,6 @@
 #include <equipment.h>
 #include <game_state.h>
 #include <helpers.h>
-#include <hero_condition.h>
 #include <lists.h>
 #include <messages.h>
 #include <monster_kinds.h>
@@ -14,6 +13,7 @@
 #include <pack.h>
 #include <random.h>
 #include <rooms.h>
+#include <saving_throws.h>
 #include <surroundings.h>
 #include <throwing.h>
 #include <timed_effects.h>

@@ -22,6 +22,7 @@
 #include <random.h>
 #include <rings.h>
 #include <rooms.h>
+#include <saving_throws.h>
 #include <surroundings.h>
 #include "windows.h"
 #include <throwing.h>

@@ -19,6 +19,7 @@
 #include <potions.h>
 #include <random.h>
 #include <rooms.h>
+#include <saving_throws.h>
 #include <surroundings.h>
 #include <timed_effects.h>
 #include <timers.h>

@@ -16,6 +16,7 @@
 #include <potions.h>
 #include <random.h>
 #include <rings.h>
+#include <saving_throws.h>
 #include <simple_commands.h>
 #include "windows.h"
 #include <timed_effects.h>

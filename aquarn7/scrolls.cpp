@@ -21,6 +21,7 @@
 #include <potions.h>
 #include <random.h>
 #include <rooms.h>
+#include <saving_throws.h>
 #include <scrolls.h>
 #include "game_state.h"
 #include <surroundings.h>

@@ -25,6 +25,7 @@
 #include <quit_ending.h>
 #include <random.h>
 #include <rooms.h>
+#include <saving_throws.h>
 #include <signals.h>
 #include <simple_commands.h>
 #include <surroundings.h>

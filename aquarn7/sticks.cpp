@@ -19,6 +19,7 @@
 #include <random.h>
 #include <rooms.h>
 #include "game_state.h"
+#include <saving_throws.h>
 #include <surroundings.h>
 #include "windows.h"
 #include <sticks.h>

@@ -13,6 +13,7 @@
 #include <movement.h>
 #include <random.h>
 #include <rooms.h>
+#include <saving_throws.h>
 #include <surroundings.h>
 #include <timed_effects.h>
 #include <timers.h>

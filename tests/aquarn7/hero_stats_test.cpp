@@ -4,6 +4,7 @@
 #include <character.h>
 #include <gtest/gtest.h>
 #include <hero_stats.h>
+#include <saving_throws.h>
 #include <timed_effects.h>
 #include <timers.h>
 

@@ -6,7 +6,6 @@
 #include <curses.h>
 #include <equipment.h>
 #include <gtest/gtest.h>
-#include <hero_stats.h>
 #include <kinds.h>
 #include <levels.h>
 #include <lists.h>
@@ -16,6 +15,7 @@
 #include <pack.h>
 #include <potions.h>
 #include <random.h>
+#include <saving_throws.h>
 #include <scrolls.h>
 #include <timed_effects.h>
 #include <timers.h>
