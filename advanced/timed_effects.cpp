@@ -3,6 +3,7 @@
 // disease and invisibility. Each game defines try_spawn_wanderer,
 // search_surroundings, teleport_hero and reveal_room_at itself.
 #include <advanced/timed_effects.h>
+#include <commands.h>
 #include <game_state.h>  // the worn slots
 #include <hero_stats.h>
 #include <map_helpers.h>
@@ -11,7 +12,6 @@
 #include <options.h>
 #include <random.h>
 #include <records.h>
-#include <simple_commands.h>
 #include <timed_effects.h>
 #include <timers.h>
 

@@ -1,4 +1,5 @@
 // Fight messages, the monsters' weapons, magic items, kills and explosions.
+#include <commands.h>
 #include <curses.h>
 #include <death.h>
 #include <fight_reports.h>
@@ -13,7 +14,6 @@
 #include <options.h>
 #include <random.h>
 #include <saving_throws.h>
-#include <simple_commands.h>
 #include <surroundings.h>
 #include <throwing.h>
 #include <windows.h>

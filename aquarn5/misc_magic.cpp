@@ -1,6 +1,7 @@
 // Miscellaneous magic and relics: the use command for every usable kind and
 // the five usable relics, the cloak relic's menu, the horn's panic and the
 // names of identified miscellaneous items.
+#include <commands.h>
 #include <containers.h>
 #include <curses.h>
 #include <death.h>
@@ -27,7 +28,6 @@
 #include <saving_throws.h>
 #include <scrolls.h>
 #include <signals.h>
-#include <simple_commands.h>
 #include <status.h>
 #include <surroundings.h>
 #include <throwing.h>

@@ -3,6 +3,7 @@
 // class, and the name text of known miscellaneous items.
 #include <character.h>
 #include <combat.h>
+#include <commands.h>
 #include <containers.h>
 #include <curses.h>
 #include <death.h>
@@ -27,7 +28,6 @@
 #include <saving_throws.h>
 #include <scrolls.h>
 #include <signals.h>
-#include <simple_commands.h>
 #include "game_state.h"
 #include <surroundings.h>
 #include "windows.h"

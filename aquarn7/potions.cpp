@@ -2,6 +2,7 @@
 // changes and restorations, haste and slowness, and the use time of items.
 #include <character.h>
 #include <combat.h>
+#include <commands.h>
 #include <curses.h>
 #include <death.h>
 #include <encumbrance.h>
@@ -17,7 +18,6 @@
 #include <random.h>
 #include <rings.h>
 #include <saving_throws.h>
-#include <simple_commands.h>
 #include "windows.h"
 #include <timed_effects.h>
 #include <timers.h>

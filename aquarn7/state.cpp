@@ -6,6 +6,7 @@
 #include <advanced/state_fields.h>
 #include <advanced/state_sections.h>
 #include <combat.h>
+#include <commands.h>
 #include <curses.h>
 #include <encumbrance.h>
 #include <equipment.h>
@@ -21,7 +22,6 @@
 #include <records.h>
 #include <rooms.h>
 #include <scores.h>
-#include <simple_commands.h>
 #include "game_state.h"
 #include "files.h"
 #include "windows.h"

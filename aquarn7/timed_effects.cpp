@@ -1,5 +1,6 @@
 // The timed routines of this game that the fuse and daemon tables call, and
 // the table of their save codes.
+#include <commands.h>
 #include <curses.h>
 #include <death.h>
 #include <dropping.h>
@@ -19,7 +20,6 @@
 #include <records.h>
 #include <rings.h>
 #include <rooms.h>
-#include <simple_commands.h>
 #include "game_state.h"
 #include "files.h"
 #include <timed_effects.h>

@@ -1,5 +1,6 @@
 // The tick-driven turn loop and the command dispatcher.
 #include <combat.h>
+#include <commands.h>
 #include <curses.h>
 #include <death.h>
 #include <dropping.h>
@@ -19,7 +20,6 @@
 #include <save.h>
 #include <scrolls.h>
 #include <signals.h>
-#include <simple_commands.h>
 #include <startup.h>
 #include <sticks.h>
 #include <surroundings.h>

@@ -2,6 +2,7 @@
 // and marking; and the name a creature gets in messages.
 #include <advanced/help_rows.h>
 #include <advanced/map_chars.h>
+#include <commands.h>
 #include <curses.h>
 #include <game_state.h>
 #include <helpers.h>
@@ -15,7 +16,6 @@
 #include <platform/platform.h>
 #include <random.h>
 #include <signals.h>
-#include <simple_commands.h>
 #include <status.h>
 #include <timed_effects.h>
 #include <timers.h>

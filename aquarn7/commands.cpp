@@ -6,6 +6,7 @@
 #include <advanced/printable.h>
 #include <chase.h>
 #include <combat.h>
+#include <commands.h>
 #include <curses.h>
 #include <death.h>
 #include <encumbrance.h>
@@ -27,7 +28,6 @@
 #include <rooms.h>
 #include <saving_throws.h>
 #include <signals.h>
-#include <simple_commands.h>
 #include <surroundings.h>
 #include <victory_screen.h>
 #include "game_state.h"
