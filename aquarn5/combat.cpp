@@ -4,6 +4,7 @@
 #include <armour_class.h>
 #include <combat.h>
 #include <curses.h>
+#include <daemons.h>
 #include <death.h>
 #include <equipment.h>
 #include <fight_reports.h>
@@ -29,7 +30,6 @@
 #include <status.h>
 #include <surroundings.h>
 #include <throwing.h>
-#include <timed_effects.h>
 #include <timers.h>
 #include <turn_state.h>
 #include <waking.h>

@@ -4,6 +4,7 @@
 #include <advanced/map_chars.h>
 #include <commands.h>
 #include <curses.h>
+#include <daemons.h>
 #include <game_state.h>
 #include <helpers.h>
 #include <kinds.h>
@@ -17,7 +18,6 @@
 #include <random.h>
 #include <signals.h>
 #include <status.h>
-#include <timed_effects.h>
 #include <timers.h>
 #include <traps.h>
 #include <turn_state.h>

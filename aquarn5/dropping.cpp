@@ -1,6 +1,7 @@
 // Dropping items, and the check every item passes before it leaves the
 // hero's use: relics never go, cursed worn items stay, and a worn item's
 // effects end as it comes off.
+#include <daemons.h>
 #include <death.h>
 #include <dropping.h>
 #include <encumbrance.h>
@@ -19,7 +20,6 @@
 #include <rings.h>
 #include <surroundings.h>
 #include <throwing.h>
-#include <timed_effects.h>
 #include <timers.h>
 #include <windows.h>
 #include <world_state.h>

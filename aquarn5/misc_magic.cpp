@@ -4,6 +4,7 @@
 #include <commands.h>
 #include <containers.h>
 #include <curses.h>
+#include <daemons.h>
 #include <death.h>
 #include <encumbrance.h>
 #include <equipment.h>
@@ -31,7 +32,6 @@
 #include <status.h>
 #include <surroundings.h>
 #include <throwing.h>
-#include <timed_effects.h>
 #include <timers.h>
 #include <turn_state.h>
 #include <waking.h>

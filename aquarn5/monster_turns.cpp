@@ -1,6 +1,7 @@
 // Monster turns and chasing.
 #include <combat.h>
 #include <curses.h>
+#include <daemons.h>
 #include <death.h>
 #include <equipment.h>
 #include <game_state.h>
@@ -20,7 +21,6 @@
 #include <sticks.h>
 #include <surroundings.h>
 #include <throwing.h>
-#include <timed_effects.h>
 #include <timers.h>
 #include <traps.h>
 #include <turn_state.h>

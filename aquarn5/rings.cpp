@@ -1,5 +1,6 @@
 // Rings: what a ring starts doing when it goes on, and the naming offer that
 // follows the use of an item of an unknown kind.
+#include <daemons.h>
 #include <game_state.h>
 #include <hero_condition.h>
 #include <lists.h>
@@ -9,7 +10,6 @@
 #include <rings.h>
 #include <status.h>
 #include <surroundings.h>
-#include <timed_effects.h>
 #include <timers.h>
 #include <waking.h>
 #include <windows.h>

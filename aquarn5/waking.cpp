@@ -1,5 +1,6 @@
 // Noticing the hero: waking, summons, gazes, wanderers.
 #include <curses.h>
+#include <daemons.h>
 #include <death.h>
 #include <files.h>
 #include <equipment.h>
@@ -16,7 +17,6 @@
 #include <saving_throws.h>
 #include <surroundings.h>
 #include <throwing.h>
-#include <timed_effects.h>
 #include <timers.h>
 #include <turn_state.h>
 #include <waking.h>

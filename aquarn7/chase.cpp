@@ -4,6 +4,7 @@
 #include <chase.h>
 #include <combat.h>
 #include <curses.h>
+#include <daemons.h>
 #include <encumbrance.h>
 #include <hero_stats.h>
 #include <levels.h>
@@ -18,7 +19,6 @@
 #include <surroundings.h>
 #include "windows.h"
 #include <throwing.h>
-#include <timed_effects.h>
 #include <timers.h>
 #include <traps.h>
 #include "turn_state.h"

@@ -8,6 +8,7 @@
 #include <combat.h>
 #include <commands.h>
 #include <curses.h>
+#include <daemons.h>
 #include <death.h>
 #include <encumbrance.h>
 #include <hero_stats.h>
@@ -34,7 +35,6 @@
 #include "files.h"
 #include "windows.h"
 #include <throwing.h>
-#include <timed_effects.h>
 #include <timers.h>
 #include <traps.h>
 #include "turn_state.h"

@@ -1,6 +1,7 @@
 // The hero's abilities and progress, and the step test creatures share.
 #include <character.h>
 #include <curses.h>
+#include <daemons.h>
 #include <death.h>
 #include <encumbrance.h>
 #include <equipment.h>
@@ -11,7 +12,6 @@
 #include <messages.h>
 #include <random.h>
 #include <rings.h>
-#include <timed_effects.h>
 #include <timers.h>
 #include "turn_state.h"
 #include <wizard.h>

@@ -6,6 +6,7 @@
 #include <commands.h>
 #include <containers.h>
 #include <curses.h>
+#include <daemons.h>
 #include <death.h>
 #include <encumbrance.h>
 #include <equipment.h>
@@ -33,7 +34,6 @@
 #include "windows.h"
 #include <sticks.h>
 #include <throwing.h>
-#include <timed_effects.h>
 #include <timers.h>
 #include "turn_state.h"
 #include <wizard.h>

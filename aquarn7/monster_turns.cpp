@@ -4,6 +4,7 @@
 #include <chase.h>
 #include <combat.h>
 #include <curses.h>
+#include <daemons.h>
 #include <encumbrance.h>
 #include <hero_stats.h>
 #include <item_creation.h>
@@ -25,7 +26,6 @@
 #include "windows.h"
 #include <sticks.h>
 #include <throwing.h>
-#include <timed_effects.h>
 #include <timers.h>
 #include <trading_post.h>
 #include <wizard.h>

@@ -4,6 +4,7 @@
 #include <advanced/exits.h>
 #include <chase.h>
 #include <curses.h>
+#include <daemons.h>
 #include <encumbrance.h>
 #include <hero_stats.h>
 #include <item_creation.h>
@@ -21,7 +22,6 @@
 #include <surroundings.h>
 #include "windows.h"
 #include <throwing.h>
-#include <timed_effects.h>
 #include <timers.h>
 #include "turn_state.h"
 

@@ -4,6 +4,7 @@
 #include <combat.h>
 #include <commands.h>
 #include <curses.h>
+#include <daemons.h>
 #include <death.h>
 #include <encumbrance.h>
 #include <hero_stats.h>
@@ -19,7 +20,6 @@
 #include <rings.h>
 #include <saving_throws.h>
 #include "windows.h"
-#include <timed_effects.h>
 #include <timers.h>
 #include "turn_state.h"
 

@@ -3,6 +3,7 @@
 #include <chase.h>
 #include <combat.h>
 #include <curses.h>
+#include <daemons.h>
 #include <equipment.h>
 #include <hero_stats.h>
 #include <kinds.h>
@@ -23,7 +24,6 @@
 #include <surroundings.h>
 #include "windows.h"
 #include <sticks.h>
-#include <timed_effects.h>
 #include <timers.h>
 #include "turn_state.h"
 #include <wizard.h>

@@ -2,6 +2,7 @@
 #include <chase.h>
 #include <combat.h>
 #include <curses.h>
+#include <daemons.h>
 #include <death.h>
 #include <encumbrance.h>
 #include <equipment.h>
@@ -26,7 +27,6 @@
 #include "game_state.h"
 #include <surroundings.h>
 #include "windows.h"
-#include <timed_effects.h>
 #include <timers.h>
 #include "turn_state.h"
 #include <wizard_tools.h>

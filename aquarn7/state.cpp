@@ -8,6 +8,7 @@
 #include <combat.h>
 #include <commands.h>
 #include <curses.h>
+#include <daemons.h>
 #include <encumbrance.h>
 #include <equipment.h>
 #include <item_creation.h>
@@ -27,7 +28,6 @@
 #include "windows.h"
 #include <state.h>
 #include <throwing.h>
-#include <timed_effects.h>
 #include <timers.h>
 #include <trading_post.h>
 #include <traps.h>

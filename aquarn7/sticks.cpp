@@ -3,6 +3,7 @@
 #include <chase.h>
 #include <combat.h>
 #include <curses.h>
+#include <daemons.h>
 #include <death.h>
 #include <hero_stats.h>
 #include <kinds.h>
@@ -24,7 +25,6 @@
 #include "windows.h"
 #include <sticks.h>
 #include <throwing.h>
-#include <timed_effects.h>
 #include <timers.h>
 #include "turn_state.h"
 #include <wizard.h>

@@ -3,6 +3,7 @@
 // wandering-monster daemon brings in new monsters.
 #include <chase.h>
 #include <combat.h>
+#include <daemons.h>
 #include <death.h>
 #include <hero_stats.h>
 #include <levels.h>
@@ -15,7 +16,6 @@
 #include <rooms.h>
 #include <saving_throws.h>
 #include <surroundings.h>
-#include <timed_effects.h>
 #include <timers.h>
 #include "turn_state.h"
 #include <waking.h>

@@ -4,6 +4,7 @@
 // teleportation, charm and genocide.
 #include <combat.h>
 #include <curses.h>
+#include <daemons.h>
 #include <equipment.h>
 #include <gtest/gtest.h>
 #include <kinds.h>
@@ -17,7 +18,6 @@
 #include <random.h>
 #include <saving_throws.h>
 #include <scrolls.h>
-#include <timed_effects.h>
 #include <timers.h>
 #include <turns.h>
 

@@ -5,6 +5,7 @@
 #include <combat.h>
 #include <commands.h>
 #include <curses.h>
+#include <daemons.h>
 #include <equipment.h>
 #include <gtest/gtest.h>
 #include <levels.h>
@@ -17,7 +18,6 @@
 #include <records.h>
 #include <rooms.h>
 #include <startup.h>
-#include <timed_effects.h>
 #include <timers.h>
 #include <turns.h>
 

@@ -2,6 +2,7 @@
 // the ends of timed conditions and the effects of cursed items.
 #include <advanced/item_creation.h>  // pick_jug_potion
 #include <commands.h>
+#include <daemons.h>
 #include <death.h>
 #include <dropping.h>
 #include <encumbrance.h>
@@ -18,7 +19,6 @@
 #include <potions.h>
 #include <random.h>
 #include <rings.h>
-#include <timed_effects.h>
 #include <timers.h>
 #include <turn_state.h>
 

@@ -2,6 +2,7 @@
 // the table of their save codes.
 #include <commands.h>
 #include <curses.h>
+#include <daemons.h>
 #include <death.h>
 #include <dropping.h>
 #include <encumbrance.h>
@@ -22,7 +23,6 @@
 #include <rooms.h>
 #include "game_state.h"
 #include "files.h"
-#include <timed_effects.h>
 #include <timers.h>
 #include "turn_state.h"
 #include <waking.h>
