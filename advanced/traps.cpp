@@ -12,6 +12,7 @@
 #include <lists.h>
 #include <messages.h>
 #include <random.h>
+#include <saving_throws.h>
 #include <throwing.h>
 #include <wizard.h>
 

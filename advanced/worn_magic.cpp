@@ -1,10 +1,10 @@
 // Worn miscellaneous magic: the slot each worn kind goes into, and what taking
-// one off undoes, over each game's equipment.h, messages.h, timed_effects.h
+// one off undoes, over each game's equipment.h, messages.h, daemons.h
 // and timers.h.
 #include <advanced/worn_magic.h>
+#include <daemons.h>
 #include <equipment.h>
 #include <messages.h>
-#include <timed_effects.h>
 #include <timers.h>
 
 namespace {

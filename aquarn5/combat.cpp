@@ -4,6 +4,7 @@
 #include <armour_class.h>
 #include <combat.h>
 #include <curses.h>
+#include <daemons.h>
 #include <death.h>
 #include <equipment.h>
 #include <fight_reports.h>
@@ -25,10 +26,10 @@
 #include <random.h>
 #include <rings.h>
 #include <rooms.h>
-#include <sight.h>
+#include <saving_throws.h>
 #include <status.h>
+#include <surroundings.h>
 #include <throwing.h>
-#include <timed_effects.h>
 #include <timers.h>
 #include <turn_state.h>
 #include <waking.h>

@@ -1,6 +1,7 @@
 // Dropping items, and the check every item passes before it leaves the
 // hero's use: relics never go, cursed worn items stay, and a worn item's
 // effects end as it comes off.
+#include <daemons.h>
 #include <death.h>
 #include <dropping.h>
 #include <encumbrance.h>
@@ -17,8 +18,8 @@
 #include <potions.h>
 #include <random.h>
 #include <rings.h>
+#include <surroundings.h>
 #include <throwing.h>
-#include <timed_effects.h>
 #include <timers.h>
 #include <windows.h>
 #include <world_state.h>

@@ -1,6 +1,7 @@
 // Eating, wielding, wearing and taking off, and the worn rings and
 // miscellaneous items looked up.
 #include <armour_class.h>
+#include <daemons.h>
 #include <dropping.h>
 #include <encumbrance.h>
 #include <equipment.h>
@@ -18,7 +19,6 @@
 #include <rings.h>
 #include <status.h>
 #include <throwing.h>
-#include <timed_effects.h>
 #include <timers.h>
 #include <turn_state.h>
 #include <waking.h>

@@ -1,4 +1,5 @@
 // Fight messages, the monsters' weapons, magic items, kills and explosions.
+#include <commands.h>
 #include <curses.h>
 #include <death.h>
 #include <fight_reports.h>
@@ -12,8 +13,8 @@
 #include <monsters.h>
 #include <options.h>
 #include <random.h>
-#include <sight.h>
-#include <simple_commands.h>
+#include <saving_throws.h>
+#include <surroundings.h>
 #include <throwing.h>
 #include <windows.h>
 

@@ -1,6 +1,5 @@
 // Helpers of the rules: whether a square can be stepped onto, the direction
-// prompt, the look around the hero after every action (with the stops of a
-// run), the text of a found trap, and a turn without an action.
+// prompt, the text of a found trap, and a turn without an action.
 #pragma once
 
 #include <records.h>
@@ -17,9 +16,6 @@ bool can_step_onto(int32_t y, int32_t x, int32_t mode, const CreatureRec *creatu
 // Asks for a direction into `direction`; false on escape. A confused or
 // dancing hero mostly gets a random one.
 bool ask_direction();
-// Redraws what the hero sees around his old and new squares; may wake the
-// monsters there and stops a careful run where something shows up.
-void look_around(bool wake_monsters, bool forced);
 // What finding the trap says; null for a character that is no trap.
 const char *name_trap_kind(int ch);
 // One turn passes without an action of the hero.

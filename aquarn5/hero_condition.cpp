@@ -1,5 +1,5 @@
 // The hero's load and capacity, experience levels and titles, strength,
-// armour class, and the saving throws of every creature.
+// and armour class.
 #include <armour_class.h>
 #include <death.h>
 #include <dropping.h>
@@ -28,8 +28,6 @@ int32_t encumbrance_level = kUnburdened;
 namespace {
 
 constexpr int kHeroClasses = 4;
-constexpr int kSaveClasses = 5;
-constexpr int kSaveTypes = 5;
 
 constexpr int32_t kRingOfProtection = 0;
 constexpr int32_t kRingOfAddStrength = 1;
@@ -41,7 +39,6 @@ constexpr int32_t kMaxStrength = 25;
 constexpr int32_t kCapacityBase = 22;
 constexpr int32_t kCapacityPerPoint = 50;
 constexpr int32_t kDeathByWeakness = -12;
-constexpr int32_t kMaxSaveBonus = 3;
 // drop_command reads its keys, and a closed input ends the game there; the
 // loop stops after this many refusals all the same, so it can never spin.
 constexpr int kMaxDropTries = 100;
@@ -54,10 +51,6 @@ constexpr ExperienceRow kExperienceTable[kHeroClasses] = {
     {90, 1474560}, {130, 2129920}, {110, 1802240}, {75, 1228800}};
 constexpr int32_t kHitPointDie[kHeroClasses] = {10, 4, 8, 6};
 constexpr int32_t kLevelsBelowCap = 15;
-
-constexpr int32_t kSavingThrowTable[kSaveClasses][kSaveTypes] = {
-    {14, 15, 16, 16, 17}, {14, 13, 11, 15, 12}, {10, 13, 14, 16, 15},
-    {13, 12, 14, 16, 15}, {14, 15, 16, 16, 17}};
 
 bool stands_on_floor() {
   const int ch = mvinch(hero.pos.y, hero.pos.x) & A_CHARTEXT;
@@ -180,31 +173,4 @@ int32_t compute_armour_class() {
     if (worn_misc[slot] != nullptr) ac -= worn_misc[slot]->value;
   if (relic_in_use[kCloakRelic] != 0) ac -= kCloakRelicBonus;
   return ac > kWorstArmourClass ? kWorstArmourClass : ac;
-}
-
-bool roll_saving_throw(int32_t type, const CreatureRec *creature, int32_t modifier) {
-  int32_t cls = creature->class_index;
-  if (cls < 0 || cls >= kSaveClasses) cls = kMonsterClass;
-  if (type < 0 || type >= kSaveTypes) type = 0;
-  int32_t need = kSavingThrowTable[cls][type];
-  const int32_t level = creature->stats.level;
-  switch (cls) {
-    case kFighter: need -= (level - 1) / 2; break;
-    case kMagician: need += (2 - 2 * level) / 5; break;
-    case kCleric: need -= (level - 1) / 3; break;
-    case kThief: need += (2 - 2 * level) / 4; break;
-    default: need -= level / 2; break;
-  }
-  if (type == 0 && creature->stats.con > 18) need -= (creature->stats.con - 17) / 2;
-  if (creature == &hero) {
-    const int32_t rings = sum_ring_bonus(kRingOfProtection);
-    need -= rings < kMaxSaveBonus ? rings : kMaxSaveBonus;
-    if (worn_misc[kCloakSlot] != nullptr) {
-      const int32_t cloak = worn_misc[kCloakSlot]->value;
-      need -= cloak < kMaxSaveBonus ? cloak : kMaxSaveBonus;
-    }
-  }
-  need -= modifier;
-  if (wizard) show_message("need a %d to save", need);
-  return next_random() % 20 + 1 >= need;
 }

@@ -1,7 +1,6 @@
 // The hero's condition between fights: what he carries and whether it slows
-// him, his experience level, strength, armour class, and the saving throw
-// every creature rolls. (compute_armour_class is declared in armour_class.h
-// for the status line.)
+// him, his experience level, strength and armour class. (compute_armour_class
+// is declared in armour_class.h for the status line.)
 #pragma once
 
 #include <records.h>
@@ -40,5 +39,3 @@ uint32_t update_experience_level(bool reset_spent_points);
 uint32_t gain_hero_level(bool reset_spent_points);
 // Adds to strength (negative to lose); none left kills the hero.
 void change_strength(int32_t amount);
-// Whether the creature saves against the type of danger (0 to 4).
-bool roll_saving_throw(int32_t type, const CreatureRec *creature, int32_t modifier);

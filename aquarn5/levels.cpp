@@ -3,6 +3,7 @@
 // depth reached for the first time.
 #include <advanced/outdoors.h>
 #include <curses.h>
+#include <daemons.h>
 #include <equipment.h>
 #include <files.h>
 #include <game_state.h>
@@ -18,7 +19,6 @@
 #include <random.h>
 #include <rooms.h>
 #include <status.h>
-#include <timed_effects.h>
 #include <timers.h>
 #include <trading_post.h>
 #include <windows.h>

@@ -1,8 +1,10 @@
 // Miscellaneous magic and relics: the use command for every usable kind and
 // the five usable relics, the cloak relic's menu, the horn's panic and the
 // names of identified miscellaneous items.
+#include <commands.h>
 #include <containers.h>
 #include <curses.h>
+#include <daemons.h>
 #include <death.h>
 #include <encumbrance.h>
 #include <equipment.h>
@@ -24,13 +26,12 @@
 #include <powers.h>
 #include <random.h>
 #include <rooms.h>
+#include <saving_throws.h>
 #include <scrolls.h>
-#include <sight.h>
 #include <signals.h>
-#include <simple_commands.h>
 #include <status.h>
+#include <surroundings.h>
 #include <throwing.h>
-#include <timed_effects.h>
 #include <timers.h>
 #include <turn_state.h>
 #include <waking.h>

@@ -1,11 +1,11 @@
 // Monster turns and chasing.
 #include <combat.h>
 #include <curses.h>
+#include <daemons.h>
 #include <death.h>
 #include <equipment.h>
 #include <game_state.h>
 #include <helpers.h>
-#include <hero_condition.h>
 #include <item_creation.h>
 #include <lists.h>
 #include <map_helpers.h>
@@ -17,10 +17,10 @@
 #include <quartermaster.h>
 #include <random.h>
 #include <rooms.h>
-#include <sight.h>
+#include <saving_throws.h>
 #include <sticks.h>
+#include <surroundings.h>
 #include <throwing.h>
-#include <timed_effects.h>
 #include <timers.h>
 #include <traps.h>
 #include <turn_state.h>

@@ -1,6 +1,7 @@
 // Making monsters and what they leave behind when they go.
 #include <advanced/exits.h>
 #include <curses.h>
+#include <daemons.h>
 #include <equipment.h>
 #include <game_state.h>
 #include <hero_condition.h>
@@ -14,9 +15,8 @@
 #include <pack.h>
 #include <random.h>
 #include <rooms.h>
-#include <sight.h>
+#include <surroundings.h>
 #include <throwing.h>
-#include <timed_effects.h>
 #include <timers.h>
 #include <windows.h>
 

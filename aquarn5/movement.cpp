@@ -14,7 +14,7 @@
 #include <movement.h>
 #include <random.h>
 #include <rooms.h>
-#include <sight.h>
+#include <surroundings.h>
 #include <traps.h>
 #include <turn_state.h>
 #include <waking.h>

@@ -3,6 +3,7 @@
 // level and the recovery of dexterity.
 #include <combat.h>
 #include <curses.h>
+#include <daemons.h>
 #include <death.h>
 #include <encumbrance.h>
 #include <equipment.h>
@@ -18,8 +19,8 @@
 #include <potions.h>
 #include <random.h>
 #include <rings.h>
+#include <saving_throws.h>
 #include <status.h>
-#include <timed_effects.h>
 #include <timers.h>
 #include <turn_state.h>
 #include <windows.h>

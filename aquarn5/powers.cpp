@@ -2,6 +2,7 @@
 // undead, the thief's gold sense and stealing, and the constitution bonus.
 #include <combat.h>
 #include <curses.h>
+#include <daemons.h>
 #include <equipment.h>
 #include <fight_reports.h>
 #include <files.h>
@@ -21,11 +22,10 @@
 #include <powers.h>
 #include <random.h>
 #include <scrolls.h>
-#include <sight.h>
 #include <signals.h>
 #include <sticks.h>
+#include <surroundings.h>
 #include <throwing.h>
-#include <timed_effects.h>
 #include <timers.h>
 #include <turn_state.h>
 #include <windows.h>

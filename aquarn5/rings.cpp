@@ -1,7 +1,7 @@
 // Rings: what a ring starts doing when it goes on, and the naming offer that
 // follows the use of an item of an unknown kind.
+#include <daemons.h>
 #include <game_state.h>
-#include <helpers.h>
 #include <hero_condition.h>
 #include <lists.h>
 #include <messages.h>
@@ -9,7 +9,7 @@
 #include <potions.h>
 #include <rings.h>
 #include <status.h>
-#include <timed_effects.h>
+#include <surroundings.h>
 #include <timers.h>
 #include <waking.h>
 #include <windows.h>

@@ -1,5 +1,6 @@
 // Reading scrolls: the read command and the effects of the 17 scroll kinds.
 #include <combat.h>
+#include <daemons.h>
 #include <death.h>
 #include <encumbrance.h>
 #include <equipment.h>
@@ -23,8 +24,8 @@
 #include <signals.h>
 #include <status.h>
 #include <sticks.h>
+#include <surroundings.h>
 #include <throwing.h>
-#include <timed_effects.h>
 #include <timers.h>
 #include <turn_state.h>
 #include <waking.h>

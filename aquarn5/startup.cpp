@@ -3,6 +3,7 @@
 #include <advanced/printable.h>
 #include <character.h>
 #include <curses.h>
+#include <daemons.h>
 #include <endings.h>
 #include <fcntl.h>
 #include <files.h>
@@ -25,7 +26,6 @@
 #include <startup.h>
 #include <status.h>
 #include <sys/stat.h>
-#include <timed_effects.h>
 #include <timers.h>
 #include <turn_state.h>
 #include <turns.h>

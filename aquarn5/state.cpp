@@ -7,6 +7,7 @@
 #include <advanced/state_fields.h>
 #include <advanced/state_sections.h>
 #include <curses.h>
+#include <daemons.h>
 #include <encumbrance.h>
 #include <files.h>
 #include <game_state.h>
@@ -21,7 +22,6 @@
 #include <options.h>
 #include <records.h>
 #include <state.h>
-#include <timed_effects.h>
 #include <timers.h>
 #include <turn_state.h>
 #include <windows.h>

@@ -1,6 +1,7 @@
 // Staffs and wands: new sticks, the zap command, the beams that find a
 // stick's target, the effects of the 20 kinds and the flight of bolts.
 #include <combat.h>
+#include <daemons.h>
 #include <death.h>
 #include <equipment.h>
 #include <fight_reports.h>
@@ -20,10 +21,10 @@
 #include <random.h>
 #include <rings.h>
 #include <rooms.h>
-#include <sight.h>
+#include <saving_throws.h>
 #include <sticks.h>
+#include <surroundings.h>
 #include <throwing.h>
-#include <timed_effects.h>
 #include <timers.h>
 #include <turn_state.h>
 #include <windows.h>

@@ -18,8 +18,8 @@
 #include <options.h>
 #include <random.h>
 #include <rooms.h>
-#include <sight.h>
 #include <signals.h>
+#include <surroundings.h>
 #include <throwing.h>
 #include <windows.h>
 #include <world_state.h>

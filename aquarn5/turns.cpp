@@ -1,4 +1,5 @@
 // The command turn loop and the dispatcher.
+#include <commands.h>
 #include <curses.h>
 #include <dropping.h>
 #include <endings.h>
@@ -18,9 +19,9 @@
 #include <save.h>
 #include <scrolls.h>
 #include <signals.h>
-#include <simple_commands.h>
 #include <status.h>
 #include <sticks.h>
+#include <surroundings.h>
 #include <throwing.h>
 #include <timers.h>
 #include <trading_post.h>

@@ -1,11 +1,11 @@
 // Noticing the hero: waking, summons, gazes, wanderers.
 #include <curses.h>
+#include <daemons.h>
 #include <death.h>
 #include <files.h>
 #include <equipment.h>
 #include <game_state.h>
 #include <helpers.h>
-#include <hero_condition.h>
 #include <lists.h>
 #include <messages.h>
 #include <monster_kinds.h>
@@ -14,9 +14,9 @@
 #include <pack.h>
 #include <random.h>
 #include <rooms.h>
-#include <sight.h>
+#include <saving_throws.h>
+#include <surroundings.h>
 #include <throwing.h>
-#include <timed_effects.h>
 #include <timers.h>
 #include <turn_state.h>
 #include <waking.h>

@@ -1,6 +1,7 @@
 // The acquirement scroll's item menu with the wizard's extra choices, the
 // monster menu, and the hero's teleport.
 #include <curses.h>
+#include <daemons.h>
 #include <game_state.h>
 #include <item_creation.h>
 #include <item_names.h>
@@ -19,7 +20,6 @@
 #include <signals.h>
 #include <sticks.h>
 #include <throwing.h>
-#include <timed_effects.h>
 #include <timers.h>
 #include <turn_state.h>
 #include <windows.h>

@@ -3,12 +3,12 @@
 #include <advanced/plain_rows.h>
 #include <character.h>
 #include <curses.h>
+#include <daemons.h>
 #include <hero_stats.h>
 #include <lists.h>
 #include <options.h>
 #include <signals.h>
 #include "windows.h"
-#include <timed_effects.h>
 
 #include <cstdio>
 

@@ -4,6 +4,7 @@
 #include <chase.h>
 #include <combat.h>
 #include <curses.h>
+#include <daemons.h>
 #include <encumbrance.h>
 #include <hero_stats.h>
 #include <levels.h>
@@ -15,10 +16,9 @@
 #include <options.h>
 #include <random.h>
 #include <rooms.h>
-#include <sight.h>
+#include <surroundings.h>
 #include "windows.h"
 #include <throwing.h>
-#include <timed_effects.h>
 #include <timers.h>
 #include <traps.h>
 #include "turn_state.h"

@@ -4,6 +4,7 @@
 #include <chase.h>
 #include <combat.h>
 #include <curses.h>
+#include <daemons.h>
 #include <death.h>
 #include <equipment.h>
 #include <hero_stats.h>
@@ -22,10 +23,10 @@
 #include <random.h>
 #include <rings.h>
 #include <rooms.h>
-#include <sight.h>
+#include <saving_throws.h>
+#include <surroundings.h>
 #include "windows.h"
 #include <throwing.h>
-#include <timed_effects.h>
 #include <timers.h>
 #include "turn_state.h"
 #include <wizard.h>

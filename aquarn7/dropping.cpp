@@ -1,6 +1,7 @@
 // Dropping items, and letting go of items in use: the refusals (curses,
 // gauntlets, relics, the trader) and the undoing of what a worn item did.
 #include <curses.h>
+#include <daemons.h>
 #include <death.h>
 #include <dropping.h>
 #include <encumbrance.h>
@@ -15,7 +16,6 @@
 #include <random.h>
 #include <rooms.h>
 #include <throwing.h>
-#include <timed_effects.h>
 #include <timers.h>
 #include "turn_state.h"
 

@@ -1,6 +1,7 @@
 // Encumbrance and eating: pack weights, carrying capacity, the load level,
 // the overload check and the eat command with its special fruits.
 #include <curses.h>
+#include <daemons.h>
 #include <death.h>
 #include <dropping.h>
 #include <encumbrance.h>
@@ -15,7 +16,6 @@
 #include <potions.h>
 #include <random.h>
 #include <records.h>
-#include <timed_effects.h>
 #include <timers.h>
 #include "turn_state.h"
 

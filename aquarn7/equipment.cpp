@@ -1,6 +1,7 @@
 // What the hero has in use, and the timed commands that wield, wear and take
 // off weapons, armour, rings and worn magic.
 #include <combat.h>
+#include <daemons.h>
 #include <dropping.h>
 #include <encumbrance.h>
 #include <equipment.h>
@@ -13,7 +14,6 @@
 #include <options.h>
 #include <pack.h>
 #include <rings.h>
-#include <timed_effects.h>
 #include <timers.h>
 #include "turn_state.h"
 

@@ -1,5 +1,5 @@
 // The hero's abilities and progress: armour class, experience levels,
-// strength, confusion, saving throws, what is in use, and the square tests
+// strength, confusion, what is in use, and the square tests
 // that movement and monsters share (the abilities in effect and what a
 // missile flies over are the advanced games' shared ones).
 #pragma once
@@ -11,14 +11,10 @@
 #include <cstdint>
 
 constexpr int kTitleLevels = 17;
-constexpr int kSaveKinds = 5;
 constexpr int kTitleClasses = 9;
-constexpr int kSaveClasses = 10;  // the nine classes and the monsters
 
 // Each class's title for levels 1 to 17; a higher level keeps the last.
 extern const char *const title_table[kTitleClasses][kTitleLevels];
-// The base number a class must roll for each kind of saving throw.
-extern const int32_t save_table[kSaveClasses][kSaveKinds];
 
 // Ring kinds read by the attributes, movement and sight.
 constexpr int32_t kRingProtection = 0;
@@ -45,8 +41,6 @@ void drain_hero_level(int16_t cause);
 void change_strength(int32_t amount);
 // Confuses the hero for another 50 to 79 turns.
 void confuse_hero();
-// Whether the creature saves against a throw of the kind (0 to 4).
-bool roll_saving_throw(int32_t kind, const CreatureRec *creature, int32_t modifier);
 // Whether the item is worn, wielded or a relic held in use.
 bool is_item_in_use(const ItemRec *item);
 // Whether the creature may step onto a square. Mode 1 reads the map alone;

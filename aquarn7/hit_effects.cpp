@@ -1,6 +1,7 @@
 // Special hit effects: weapons weakened by the victims they strike, shrieks
 // and explosions, the hero's glowing hands, and the table of monster touches.
 #include <combat.h>
+#include <daemons.h>
 #include <death.h>
 #include <encumbrance.h>
 #include <equipment.h>
@@ -19,8 +20,8 @@
 #include <potions.h>
 #include <random.h>
 #include <rooms.h>
-#include <sight.h>
-#include <timed_effects.h>
+#include <saving_throws.h>
+#include <surroundings.h>
 #include <timers.h>
 #include "game_state.h"
 #include "turn_state.h"

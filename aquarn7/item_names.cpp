@@ -1,6 +1,7 @@
 // Item names as the player knows them: kind names once identified, the
 // player's guesses, or appearances; the weapon word; identification.
 #include <advanced/printable.h>
+#include <commands.h>
 #include <equipment.h>
 #include <item_creation.h>
 #include <item_names.h>
@@ -11,7 +12,6 @@
 #include <options.h>
 #include <pack.h>
 #include <rings.h>
-#include <simple_commands.h>
 #include "files.h"
 #include "windows.h"
 #include <sticks.h>

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "daemons.h"
 #include "game_state.h"
 #include "combat.h"
 #include "equipment.h"
@@ -21,7 +22,6 @@
 #include "movement.h"
 #include "passages.h"
 #include "potions.h"
-#include "timed_effects.h"
 #include "timers.h"
 #include "trading_post.h"
 #include "turn_state.h"

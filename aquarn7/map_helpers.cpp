@@ -1,5 +1,6 @@
 // Map services many modules share, and the hero's teleport.
 #include <curses.h>
+#include <daemons.h>
 #include <encumbrance.h>
 #include <hero_stats.h>
 #include <levels.h>
@@ -14,7 +15,6 @@
 #include <rooms.h>
 #include <signals.h>
 #include "windows.h"
-#include <timed_effects.h>
 #include <timers.h>
 #include "turn_state.h"
 #include <wizard.h>

@@ -1,11 +1,11 @@
 // The message line and the status lines.
+#include <daemons.h>
 #include <hero_stats.h>
 #include <levels.h>
 #include <lists.h>
 #include <messages.h>
 #include <signals.h>
 #include "windows.h"
-#include <timed_effects.h>
 
 #include <cstdio>
 #include <cstring>

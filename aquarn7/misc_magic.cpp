@@ -3,8 +3,10 @@
 // class, and the name text of known miscellaneous items.
 #include <character.h>
 #include <combat.h>
+#include <commands.h>
 #include <containers.h>
 #include <curses.h>
+#include <daemons.h>
 #include <death.h>
 #include <encumbrance.h>
 #include <equipment.h>
@@ -24,15 +26,14 @@
 #include <powers.h>
 #include <random.h>
 #include <rooms.h>
+#include <saving_throws.h>
 #include <scrolls.h>
-#include <sight.h>
 #include <signals.h>
-#include <simple_commands.h>
 #include "game_state.h"
+#include <surroundings.h>
 #include "windows.h"
 #include <sticks.h>
 #include <throwing.h>
-#include <timed_effects.h>
 #include <timers.h>
 #include "turn_state.h"
 #include <wizard.h>

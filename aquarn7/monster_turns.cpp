@@ -4,6 +4,7 @@
 #include <chase.h>
 #include <combat.h>
 #include <curses.h>
+#include <daemons.h>
 #include <encumbrance.h>
 #include <hero_stats.h>
 #include <item_creation.h>
@@ -21,11 +22,10 @@
 #include <random.h>
 #include <ranged_attacks.h>
 #include <rooms.h>
-#include <sight.h>
+#include <surroundings.h>
 #include "windows.h"
 #include <sticks.h>
 #include <throwing.h>
-#include <timed_effects.h>
 #include <timers.h>
 #include <trading_post.h>
 #include <wizard.h>

@@ -4,6 +4,7 @@
 #include <advanced/exits.h>
 #include <chase.h>
 #include <curses.h>
+#include <daemons.h>
 #include <encumbrance.h>
 #include <hero_stats.h>
 #include <item_creation.h>
@@ -17,11 +18,10 @@
 #include <movement.h>
 #include <random.h>
 #include <rooms.h>
-#include <sight.h>
 #include "game_state.h"
+#include <surroundings.h>
 #include "windows.h"
 #include <throwing.h>
-#include <timed_effects.h>
 #include <timers.h>
 #include "turn_state.h"
 

@@ -13,8 +13,8 @@
 #include <movement.h>
 #include <random.h>
 #include <rooms.h>
-#include <sight.h>
 #include "game_state.h"
+#include <surroundings.h>
 #include "windows.h"
 #include <trading_post.h>
 #include <traps.h>

@@ -3,6 +3,7 @@
 // menu.
 #include <advanced/printable.h>
 #include <character.h>
+#include <daemons.h>
 #include <death.h>
 #include <dropping.h>
 #include <encumbrance.h>
@@ -20,7 +21,6 @@
 #include <signals.h>
 #include "files.h"
 #include "windows.h"
-#include <timed_effects.h>
 #include <timers.h>
 #include <trading_post.h>
 #include "turn_state.h"

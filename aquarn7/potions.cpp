@@ -2,7 +2,9 @@
 // changes and restorations, haste and slowness, and the use time of items.
 #include <character.h>
 #include <combat.h>
+#include <commands.h>
 #include <curses.h>
+#include <daemons.h>
 #include <death.h>
 #include <encumbrance.h>
 #include <hero_stats.h>
@@ -16,9 +18,8 @@
 #include <potions.h>
 #include <random.h>
 #include <rings.h>
-#include <simple_commands.h>
+#include <saving_throws.h>
 #include "windows.h"
-#include <timed_effects.h>
 #include <timers.h>
 #include "turn_state.h"
 

@@ -3,6 +3,7 @@
 #include <chase.h>
 #include <combat.h>
 #include <curses.h>
+#include <daemons.h>
 #include <equipment.h>
 #include <hero_stats.h>
 #include <kinds.h>
@@ -18,12 +19,11 @@
 #include <random.h>
 #include <records.h>
 #include <scrolls.h>
-#include <sight.h>
 #include <signals.h>
 #include "files.h"
+#include <surroundings.h>
 #include "windows.h"
 #include <sticks.h>
-#include <timed_effects.h>
 #include <timers.h>
 #include "turn_state.h"
 #include <wizard.h>

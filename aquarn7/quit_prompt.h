@@ -1,5 +1,5 @@
 // The quit prompt, which the key reads call up for the quit key (defined in
-// simple_commands).
+// commands).
 #pragma once
 
 // Asks "Really quit?"; "yes" records the game and ends the program.

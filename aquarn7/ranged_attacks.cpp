@@ -3,7 +3,6 @@
 #include <chase.h>
 #include <combat.h>
 #include <death.h>
-#include <hero_stats.h>
 #include <map_helpers.h>
 #include <messages.h>
 #include <monster_kinds.h>
@@ -13,8 +12,9 @@
 #include <options.h>
 #include <random.h>
 #include <ranged_attacks.h>
-#include <sight.h>
+#include <saving_throws.h>
 #include <sticks.h>
+#include <surroundings.h>
 #include <throwing.h>
 #include "turn_state.h"
 

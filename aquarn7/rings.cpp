@@ -1,5 +1,6 @@
 // Rings: the effects that start when one is put on, the food the worn rings
 // burn, and the bonus text of ring names.
+#include <daemons.h>
 #include <equipment.h>
 #include <hero_stats.h>
 #include <item_names.h>
@@ -8,7 +9,6 @@
 #include <movement.h>
 #include <rings.h>
 #include <rooms.h>
-#include <timed_effects.h>
 #include <timers.h>
 
 namespace {

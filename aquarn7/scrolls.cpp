@@ -2,6 +2,7 @@
 #include <chase.h>
 #include <combat.h>
 #include <curses.h>
+#include <daemons.h>
 #include <death.h>
 #include <encumbrance.h>
 #include <equipment.h>
@@ -21,11 +22,11 @@
 #include <potions.h>
 #include <random.h>
 #include <rooms.h>
+#include <saving_throws.h>
 #include <scrolls.h>
-#include <sight.h>
 #include "game_state.h"
+#include <surroundings.h>
 #include "windows.h"
-#include <timed_effects.h>
 #include <timers.h>
 #include "turn_state.h"
 #include <wizard_tools.h>

@@ -3,6 +3,7 @@
 #include <advanced/exits.h>
 #include <advanced/printable.h>
 #include <character.h>
+#include <daemons.h>
 #include <endings.h>
 #include <fcntl.h>
 #include <kinds_setup.h>
@@ -19,7 +20,6 @@
 #include <signals.h>
 #include <startup.h>
 #include <sys/stat.h>
-#include <timed_effects.h>
 #include <timers.h>
 #include <turns.h>
 #include <unistd.h>

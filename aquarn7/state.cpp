@@ -6,7 +6,9 @@
 #include <advanced/state_fields.h>
 #include <advanced/state_sections.h>
 #include <combat.h>
+#include <commands.h>
 #include <curses.h>
+#include <daemons.h>
 #include <encumbrance.h>
 #include <equipment.h>
 #include <item_creation.h>
@@ -21,13 +23,11 @@
 #include <records.h>
 #include <rooms.h>
 #include <scores.h>
-#include <simple_commands.h>
 #include "game_state.h"
 #include "files.h"
 #include "windows.h"
 #include <state.h>
 #include <throwing.h>
-#include <timed_effects.h>
 #include <timers.h>
 #include <trading_post.h>
 #include <traps.h>

@@ -3,6 +3,7 @@
 #include <chase.h>
 #include <combat.h>
 #include <curses.h>
+#include <daemons.h>
 #include <death.h>
 #include <hero_stats.h>
 #include <kinds.h>
@@ -18,12 +19,12 @@
 #include <potions.h>
 #include <random.h>
 #include <rooms.h>
-#include <sight.h>
 #include "game_state.h"
+#include <saving_throws.h>
+#include <surroundings.h>
 #include "windows.h"
 #include <sticks.h>
 #include <throwing.h>
-#include <timed_effects.h>
 #include <timers.h>
 #include "turn_state.h"
 #include <wizard.h>

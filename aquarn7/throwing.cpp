@@ -16,8 +16,8 @@
 #include <pack.h>
 #include <random.h>
 #include <rooms.h>
-#include <sight.h>
 #include <signals.h>
+#include <surroundings.h>
 #include "windows.h"
 #include <throwing.h>
 #include "turn_state.h"

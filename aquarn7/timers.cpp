@@ -1,6 +1,6 @@
 // Fuse registration and the running of both tables on the turn tick.
+#include <daemons.h>
 #include <misc_magic.h>
-#include <timed_effects.h>
 #include <timers.h>
 
 TimerSlot daemon_table[kDaemonSlots];

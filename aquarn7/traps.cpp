@@ -19,8 +19,9 @@
 #include <pack.h>
 #include <random.h>
 #include <rooms.h>
-#include <sight.h>
+#include <saving_throws.h>
 #include <signals.h>
+#include <surroundings.h>
 #include "windows.h"
 #include <traps.h>
 #include "turn_state.h"

@@ -1,5 +1,6 @@
 // The tick-driven turn loop and the command dispatcher.
 #include <combat.h>
+#include <commands.h>
 #include <curses.h>
 #include <death.h>
 #include <dropping.h>
@@ -18,11 +19,10 @@
 #include <powers.h>
 #include <save.h>
 #include <scrolls.h>
-#include <sight.h>
 #include <signals.h>
-#include <simple_commands.h>
 #include <startup.h>
 #include <sticks.h>
+#include <surroundings.h>
 #include <throwing.h>
 #include <timers.h>
 #include <trading_post.h>

@@ -3,6 +3,7 @@
 // wandering-monster daemon brings in new monsters.
 #include <chase.h>
 #include <combat.h>
+#include <daemons.h>
 #include <death.h>
 #include <hero_stats.h>
 #include <levels.h>
@@ -13,8 +14,8 @@
 #include <movement.h>
 #include <random.h>
 #include <rooms.h>
-#include <sight.h>
-#include <timed_effects.h>
+#include <saving_throws.h>
+#include <surroundings.h>
 #include <timers.h>
 #include "turn_state.h"
 #include <waking.h>

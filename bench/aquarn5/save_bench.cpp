@@ -3,6 +3,7 @@
 // in memory.
 #include <benchmark/benchmark.h>
 #include <curses.h>
+#include <daemons.h>
 #include <game_state.h>
 #include <item_creation.h>
 #include <kinds_setup.h>
@@ -12,7 +13,6 @@
 #include <random.h>
 #include <records.h>
 #include <state.h>
-#include <timed_effects.h>
 #include <timers.h>
 #include <unistd.h>
 #include <world_state.h>

@@ -2,6 +2,7 @@
 // items, a full pack and the running timers, to and from a file in memory.
 #include <benchmark/benchmark.h>
 #include <curses.h>
+#include <daemons.h>
 #include <item_creation.h>
 #include <levels.h>
 #include <lists.h>
@@ -12,7 +13,6 @@
 #include <rooms.h>
 #include <startup.h>
 #include <state.h>
-#include <timed_effects.h>
 #include <timers.h>
 #include <unistd.h>
 

@@ -2,6 +2,7 @@
 // random commands through the turn loop on every level type at many depths
 // must neither crash nor hang, and leave the level's lists sound.
 #include <curses.h>
+#include <daemons.h>
 #include <gtest/gtest.h>
 #include <levels.h>
 #include <lists.h>
@@ -10,7 +11,6 @@
 #include <random.h>
 #include <rooms.h>
 #include <sys/wait.h>
-#include <timed_effects.h>
 #include <timers.h>
 #include <turns.h>
 #include <unistd.h>

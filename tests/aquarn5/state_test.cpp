@@ -4,6 +4,7 @@
 #include <advanced/scrambler.h>
 #include <advanced/state_fields.h>
 #include <curses.h>
+#include <daemons.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <hero_condition.h>
@@ -21,7 +22,6 @@
 #include <state.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <timed_effects.h>
 #include <timers.h>
 #include <unistd.h>
 #include <world_state.h>

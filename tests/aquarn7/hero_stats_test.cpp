@@ -2,9 +2,10 @@
 // strength, confusion, the step test and printable copies of text.
 #include <advanced/printable.h>
 #include <character.h>
+#include <daemons.h>
 #include <gtest/gtest.h>
 #include <hero_stats.h>
-#include <timed_effects.h>
+#include <saving_throws.h>
 #include <timers.h>
 
 #include <cstring>

@@ -1,6 +1,7 @@
 // Items: their names by class and knowledge, creation, the pack's order and
 // limit, the confused choice, letting go of worn rings and dropping stacks.
 #include <curses.h>
+#include <daemons.h>
 #include <dropping.h>
 #include <equipment.h>
 #include <gtest/gtest.h>
@@ -18,7 +19,6 @@
 #include <rooms.h>
 #include <startup.h>
 #include <throwing.h>
-#include <timed_effects.h>
 #include <timers.h>
 #include <trading_post.h>
 #include <turns.h>

@@ -4,9 +4,9 @@
 // teleportation, charm and genocide.
 #include <combat.h>
 #include <curses.h>
+#include <daemons.h>
 #include <equipment.h>
 #include <gtest/gtest.h>
-#include <hero_stats.h>
 #include <kinds.h>
 #include <levels.h>
 #include <lists.h>
@@ -16,8 +16,8 @@
 #include <pack.h>
 #include <potions.h>
 #include <random.h>
+#include <saving_throws.h>
 #include <scrolls.h>
-#include <timed_effects.h>
 #include <timers.h>
 #include <turns.h>
 

@@ -1,7 +1,7 @@
 // The message line and the status lines.
+#include <daemons.h>
 #include <gtest/gtest.h>
 #include <signals.h>
-#include <timed_effects.h>
 
 #include <cstring>
 #include <string>

@@ -3,6 +3,7 @@
 // dusts, monsters' relics and the change of class with its fuse.
 #include <containers.h>
 #include <curses.h>
+#include <daemons.h>
 #include <equipment.h>
 #include <gtest/gtest.h>
 #include <hero_stats.h>
@@ -14,7 +15,6 @@
 #include <monster_kinds.h>
 #include <pack.h>
 #include <random.h>
-#include <timed_effects.h>
 #include <timers.h>
 #include <turns.h>
 

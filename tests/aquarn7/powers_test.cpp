@@ -3,7 +3,9 @@
 // undead, the save codes, regeneration, hunger, point regain, the jug, the
 // quit question, help pages, the stairs and searching.
 #include <combat.h>
+#include <commands.h>
 #include <curses.h>
+#include <daemons.h>
 #include <equipment.h>
 #include <gtest/gtest.h>
 #include <levels.h>
@@ -15,9 +17,7 @@
 #include <random.h>
 #include <records.h>
 #include <rooms.h>
-#include <simple_commands.h>
 #include <startup.h>
-#include <timed_effects.h>
 #include <timers.h>
 #include <turns.h>
 

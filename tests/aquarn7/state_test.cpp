@@ -4,6 +4,7 @@
 #include <advanced/scrambler.h>
 #include <advanced/state_fields.h>
 #include <curses.h>
+#include <daemons.h>
 #include <equipment.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -20,7 +21,6 @@
 #include <rooms.h>
 #include <startup.h>
 #include <state.h>
-#include <timed_effects.h>
 #include <timers.h>
 #include <trading_post.h>
 #include <traps.h>

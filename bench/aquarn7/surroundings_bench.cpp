@@ -7,8 +7,8 @@
 #include <movement.h>
 #include <records.h>
 #include <rooms.h>
-#include <sight.h>
 #include <startup.h>
+#include <surroundings.h>
 #include <turns.h>
 
 #include "null_screen.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <mazes.h>
 #include <movement.h>
-#include <sight.h>
+#include <surroundings.h>
 
 #include <string>
 #include <vector>

@@ -1,6 +1,8 @@
 // The timed routines of this game: regeneration, hunger, wandering monsters,
 // the ends of timed conditions and the effects of cursed items.
 #include <advanced/item_creation.h>  // pick_jug_potion
+#include <commands.h>
+#include <daemons.h>
 #include <death.h>
 #include <dropping.h>
 #include <encumbrance.h>
@@ -17,8 +19,6 @@
 #include <potions.h>
 #include <random.h>
 #include <rings.h>
-#include <simple_commands.h>
-#include <timed_effects.h>
 #include <timers.h>
 #include <turn_state.h>
 

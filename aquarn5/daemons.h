@@ -4,7 +4,7 @@
 // teleports and some ends are the advanced games' shared ones).
 #pragma once
 
-#include <advanced/timed_effects.h>
+#include <advanced/daemons.h>
 
 #include <cstdint>
 

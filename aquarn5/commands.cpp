@@ -2,7 +2,9 @@
 // and marking; and the name a creature gets in messages.
 #include <advanced/help_rows.h>
 #include <advanced/map_chars.h>
+#include <commands.h>
 #include <curses.h>
+#include <daemons.h>
 #include <game_state.h>
 #include <helpers.h>
 #include <kinds.h>
@@ -15,9 +17,7 @@
 #include <platform/platform.h>
 #include <random.h>
 #include <signals.h>
-#include <simple_commands.h>
 #include <status.h>
-#include <timed_effects.h>
 #include <timers.h>
 #include <traps.h>
 #include <turn_state.h>

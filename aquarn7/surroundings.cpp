@@ -5,7 +5,7 @@
 #include <map_helpers.h>
 #include <movement.h>
 #include <rooms.h>
-#include <sight.h>
+#include <surroundings.h>
 #include "windows.h"
 #include <traps.h>
 #include "game_state.h"

@@ -6,7 +6,9 @@
 #include <advanced/printable.h>
 #include <chase.h>
 #include <combat.h>
+#include <commands.h>
 #include <curses.h>
+#include <daemons.h>
 #include <death.h>
 #include <encumbrance.h>
 #include <hero_stats.h>
@@ -25,15 +27,14 @@
 #include <quit_ending.h>
 #include <random.h>
 #include <rooms.h>
-#include <sight.h>
+#include <saving_throws.h>
 #include <signals.h>
-#include <simple_commands.h>
+#include <surroundings.h>
 #include <victory_screen.h>
 #include "game_state.h"
 #include "files.h"
 #include "windows.h"
 #include <throwing.h>
-#include <timed_effects.h>
 #include <timers.h>
 #include <traps.h>
 #include "turn_state.h"

@@ -3,7 +3,7 @@
 // games' shared ones).
 #pragma once
 
-#include <advanced/sight.h>
+#include <advanced/surroundings.h>
 #include <records.h>
 
 #include <cstdint>

@@ -2,7 +2,8 @@
 // the thief's search, random teleports and the ends of see-invisible,
 // disease and invisibility. Each game defines try_spawn_wanderer,
 // search_surroundings, teleport_hero and reveal_room_at itself.
-#include <advanced/timed_effects.h>
+#include <advanced/daemons.h>
+#include <commands.h>
 #include <game_state.h>  // the worn slots
 #include <hero_stats.h>
 #include <map_helpers.h>
@@ -11,8 +12,7 @@
 #include <options.h>
 #include <random.h>
 #include <records.h>
-#include <simple_commands.h>
-#include <timed_effects.h>
+#include <daemons.h>
 #include <timers.h>
 
 namespace {

@@ -1,7 +1,7 @@
 // Whether the hero sees a square, and the pieces of the look around him (what
 // a square shows behind its monster, a maze's side openings, the stops of a
 // careful run), over each game's rooms, maze sight, windows and turn state.
-#include <advanced/sight.h>
+#include <advanced/surroundings.h>
 #include <curses.h>
 #include <game_state.h>  // in_daylight
 #include <mazes.h>

@@ -5,7 +5,7 @@
 // random teleports and some ends are the advanced games' shared ones).
 #pragma once
 
-#include <advanced/timed_effects.h>
+#include <advanced/daemons.h>
 #include <timers.h>
 
 #include <cstdint>

@@ -1,6 +1,8 @@
 // The timed routines of this game that the fuse and daemon tables call, and
 // the table of their save codes.
+#include <commands.h>
 #include <curses.h>
+#include <daemons.h>
 #include <death.h>
 #include <dropping.h>
 #include <encumbrance.h>
@@ -19,10 +21,8 @@
 #include <records.h>
 #include <rings.h>
 #include <rooms.h>
-#include <simple_commands.h>
 #include "game_state.h"
 #include "files.h"
-#include <timed_effects.h>
 #include <timers.h>
 #include "turn_state.h"
 #include <waking.h>
