@@ -3,6 +3,7 @@
 // disease and invisibility. Each game defines try_spawn_wanderer,
 // search_surroundings, teleport_hero and reveal_room_at itself.
 #include <advanced/daemons.h>
+#include <chance.h>
 #include <commands.h>
 #include <game_state.h>  // the worn slots
 #include <hero_stats.h>
@@ -10,7 +11,6 @@
 #include <messages.h>
 #include <movement.h>
 #include <options.h>
-#include <random.h>
 #include <records.h>
 #include <daemons.h>
 #include <timers.h>

@@ -3,9 +3,9 @@
 // of potions, rings and sticks. Each game's kinds.h declares its tables, their
 // sizes, the chance columns and the knowledge of the kinds.
 #include <advanced/kinds_setup.h>
+#include <chance.h>
 #include <curses.h>
 #include <kinds.h>
-#include <random.h>
 
 #include <cstdio>
 

@@ -2,11 +2,11 @@
 // maze, its gold and food) and the sight along its corridors, over each
 // game's levels.h (char_at), item_creation.h and screen size.
 #include <advanced/mazes.h>
+#include <chance.h>
 #include <curses.h>
 #include <item_creation.h>
 #include <levels.h>
 #include <lists.h>
-#include <random.h>
 #include <rooms.h>
 #include <windows.h>  // the screen size
 

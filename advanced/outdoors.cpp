@@ -2,9 +2,9 @@
 // crossed border over to the next one, over each game's screen size and
 // monsters.h.
 #include <advanced/outdoors.h>
+#include <chance.h>
 #include <curses.h>
 #include <monsters.h>
-#include <random.h>
 #include <windows.h>  // the screen size
 
 #include <array>

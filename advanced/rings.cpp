@@ -2,8 +2,8 @@
 // text of ring names, over each game's eight ring slots (game_state.h).
 #include <advanced/rings.h>
 #include <advanced/throwing.h>
+#include <chance.h>
 #include <game_state.h>  // the worn slots
-#include <random.h>
 
 #include <cstdio>
 

@@ -4,6 +4,7 @@
 // hero_stats.h and equipment.h (the rolls, strength and rings), throwing.h
 // and lists.h.
 #include <advanced/traps.h>
+#include <chance.h>
 #include <combat.h>
 #include <death.h>
 #include <equipment.h>
@@ -11,7 +12,6 @@
 #include <levels.h>
 #include <lists.h>
 #include <messages.h>
-#include <random.h>
 #include <saving_throws.h>
 #include <throwing.h>
 #include <wizard.h>

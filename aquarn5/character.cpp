@@ -1,6 +1,7 @@
 // Making the hero: the class menu, the rolled abilities, the starting kit and
 // the offer to roll again.
 #include <advanced/plain_rows.h>
+#include <chance.h>
 #include <character.h>
 #include <equipment.h>
 #include <game_state.h>
@@ -11,7 +12,6 @@
 #include <lists.h>
 #include <options.h>
 #include <pack.h>
-#include <random.h>
 #include <signals.h>
 #include <windows.h>
 

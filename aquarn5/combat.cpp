@@ -2,6 +2,7 @@
 // on any other, the hero's blows and the monsters' blows with their special
 // hits.
 #include <armour_class.h>
+#include <chance.h>
 #include <combat.h>
 #include <curses.h>
 #include <daemons.h>
@@ -23,7 +24,6 @@
 #include <movement.h>
 #include <options.h>
 #include <potions.h>
-#include <random.h>
 #include <rings.h>
 #include <rooms.h>
 #include <saving_throws.h>

@@ -2,6 +2,7 @@
 // and marking; and the name a creature gets in messages.
 #include <advanced/help_rows.h>
 #include <advanced/map_chars.h>
+#include <chance.h>
 #include <commands.h>
 #include <curses.h>
 #include <daemons.h>
@@ -15,7 +16,6 @@
 #include <options.h>
 #include <pack.h>
 #include <platform/platform.h>
-#include <random.h>
 #include <signals.h>
 #include <status.h>
 #include <timers.h>

@@ -1,6 +1,7 @@
 // The timed routines of this game: regeneration, hunger, wandering monsters,
 // the ends of timed conditions and the effects of cursed items.
 #include <advanced/item_creation.h>  // pick_jug_potion
+#include <chance.h>
 #include <commands.h>
 #include <daemons.h>
 #include <death.h>
@@ -17,7 +18,6 @@
 #include <movement.h>
 #include <options.h>
 #include <potions.h>
-#include <random.h>
 #include <rings.h>
 #include <timers.h>
 #include <turn_state.h>

@@ -1,6 +1,7 @@
 // Dropping items, and the check every item passes before it leaves the
 // hero's use: relics never go, cursed worn items stay, and a worn item's
 // effects end as it comes off.
+#include <chance.h>
 #include <daemons.h>
 #include <death.h>
 #include <dropping.h>
@@ -16,7 +17,6 @@
 #include <options.h>
 #include <pack.h>
 #include <potions.h>
-#include <random.h>
 #include <rings.h>
 #include <surroundings.h>
 #include <throwing.h>

@@ -1,6 +1,7 @@
 // Eating, wielding, wearing and taking off, and the worn rings and
 // miscellaneous items looked up.
 #include <armour_class.h>
+#include <chance.h>
 #include <daemons.h>
 #include <dropping.h>
 #include <encumbrance.h>
@@ -15,7 +16,6 @@
 #include <messages.h>
 #include <options.h>
 #include <pack.h>
-#include <random.h>
 #include <rings.h>
 #include <status.h>
 #include <throwing.h>

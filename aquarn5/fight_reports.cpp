@@ -1,4 +1,5 @@
 // Fight messages, the monsters' weapons, magic items, kills and explosions.
+#include <chance.h>
 #include <commands.h>
 #include <curses.h>
 #include <death.h>
@@ -12,7 +13,6 @@
 #include <monster_kinds.h>
 #include <monsters.h>
 #include <options.h>
-#include <random.h>
 #include <saving_throws.h>
 #include <surroundings.h>
 #include <throwing.h>

@@ -1,5 +1,6 @@
 // Helpers of the rules: stepping, directions, the texts of found traps and a
 // turn that passes without the hero.
+#include <chance.h>
 #include <curses.h>
 #include <encumbrance.h>
 #include <game_state.h>
@@ -9,7 +10,6 @@
 #include <messages.h>
 #include <monsters.h>
 #include <options.h>
-#include <random.h>
 #include <signals.h>
 #include <timers.h>
 #include <turn_state.h>

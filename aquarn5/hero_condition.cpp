@@ -1,6 +1,7 @@
 // The hero's load and capacity, experience levels and titles, strength,
 // and armour class.
 #include <armour_class.h>
+#include <chance.h>
 #include <death.h>
 #include <dropping.h>
 #include <encumbrance.h>
@@ -13,7 +14,6 @@
 #include <item_creation.h>
 #include <messages.h>
 #include <powers.h>
-#include <random.h>
 #include <rings.h>
 #include <status.h>
 #include <timers.h>

@@ -1,6 +1,7 @@
 // Item records: the weighted pick from a kind table, the two item
 // constructors, the kind tables' lookups, the class and weapon words and
 // identification.
+#include <chance.h>
 #include <curses.h>
 #include <game_state.h>
 #include <item_creation.h>
@@ -10,7 +11,6 @@
 #include <messages.h>
 #include <misc_magic.h>
 #include <pack.h>
-#include <random.h>
 #include <sticks.h>
 #include <throwing.h>
 #include <windows.h>

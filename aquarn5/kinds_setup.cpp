@@ -1,10 +1,10 @@
 // This game's scroll titles and relic names; the looks of potions, rings and
 // sticks are dealt by the advanced games' shared set-up.
+#include <chance.h>
 #include <curses.h>
 #include <kinds.h>
 #include <kinds_setup.h>
 #include <lists.h>
-#include <random.h>
 
 #include <cstdlib>
 #include <cstring>

@@ -2,6 +2,7 @@
 // stairs, trading-post entrance, followers, traps, the hero; and stocking a
 // depth reached for the first time.
 #include <advanced/outdoors.h>
+#include <chance.h>
 #include <curses.h>
 #include <daemons.h>
 #include <equipment.h>
@@ -16,7 +17,6 @@
 #include <movement.h>
 #include <pack.h>
 #include <passages.h>
-#include <random.h>
 #include <rooms.h>
 #include <status.h>
 #include <timers.h>

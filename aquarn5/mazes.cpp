@@ -1,10 +1,10 @@
 // Maze levels: the maze's gold and its monsters (the map, its frame, gold
 // and food are in advanced/mazes.cpp).
+#include <chance.h>
 #include <files.h>
 #include <mazes.h>
 #include <messages.h>
 #include <monsters.h>
-#include <random.h>
 
 namespace {
 

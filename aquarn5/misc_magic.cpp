@@ -1,6 +1,7 @@
 // Miscellaneous magic and relics: the use command for every usable kind and
 // the five usable relics, the cloak relic's menu, the horn's panic and the
 // names of identified miscellaneous items.
+#include <chance.h>
 #include <commands.h>
 #include <containers.h>
 #include <curses.h>
@@ -24,7 +25,6 @@
 #include <pack.h>
 #include <potions.h>
 #include <powers.h>
-#include <random.h>
 #include <rooms.h>
 #include <saving_throws.h>
 #include <scrolls.h>

@@ -1,4 +1,5 @@
 // Monster turns and chasing.
+#include <chance.h>
 #include <combat.h>
 #include <curses.h>
 #include <daemons.h>
@@ -15,7 +16,6 @@
 #include <monsters.h>
 #include <movement.h>
 #include <quartermaster.h>
-#include <random.h>
 #include <rooms.h>
 #include <saving_throws.h>
 #include <sticks.h>

@@ -1,5 +1,6 @@
 // Making monsters and what they leave behind when they go.
 #include <advanced/exits.h>
+#include <chance.h>
 #include <curses.h>
 #include <daemons.h>
 #include <equipment.h>
@@ -13,7 +14,6 @@
 #include <monsters.h>
 #include <movement.h>
 #include <pack.h>
-#include <random.h>
 #include <rooms.h>
 #include <surroundings.h>
 #include <throwing.h>

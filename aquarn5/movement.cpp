@@ -1,5 +1,6 @@
 // The hero's step and the bend of a run round a corner, random steps, what a
 // square shows the hero, and the drawing of a room on his view.
+#include <chance.h>
 #include <combat.h>
 #include <curses.h>
 #include <equipment.h>
@@ -12,7 +13,6 @@
 #include <messages.h>
 #include <monsters.h>
 #include <movement.h>
-#include <random.h>
 #include <rooms.h>
 #include <surroundings.h>
 #include <traps.h>

@@ -2,6 +2,7 @@
 // the inventory listings, the item prompt and its category filter, using up
 // one item, and the treasure of new monsters.
 #include <advanced/printable.h>
+#include <chance.h>
 #include <curses.h>
 #include <death.h>
 #include <dropping.h>
@@ -19,7 +20,6 @@
 #include <monsters.h>
 #include <options.h>
 #include <pack.h>
-#include <random.h>
 #include <rooms.h>
 #include <signals.h>
 #include <status.h>

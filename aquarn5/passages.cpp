@@ -1,11 +1,11 @@
 // The digger of the passages of a normal level: a straight run with one
 // sideways turn between two neighbouring cells (the spanning tree that calls
 // it is in advanced/passages.cpp).
+#include <chance.h>
 #include <curses.h>
 #include <game_state.h>
 #include <messages.h>
 #include <passages.h>
-#include <random.h>
 #include <rooms.h>
 
 #include <algorithm>

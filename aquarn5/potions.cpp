@@ -1,6 +1,7 @@
 // Potions: the quaff command, the twelve potion effects with the offer to
 // name an unknown kind, the ability steps, haste and slowness, the loss of a
 // level and the recovery of dexterity.
+#include <chance.h>
 #include <combat.h>
 #include <curses.h>
 #include <daemons.h>
@@ -17,7 +18,6 @@
 #include <options.h>
 #include <pack.h>
 #include <potions.h>
-#include <random.h>
 #include <rings.h>
 #include <saving_throws.h>
 #include <status.h>

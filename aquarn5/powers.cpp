@@ -1,5 +1,6 @@
 // Class powers: the spell and prayer tables and their commands, turning the
 // undead, the thief's gold sense and stealing, and the constitution bonus.
+#include <chance.h>
 #include <combat.h>
 #include <curses.h>
 #include <daemons.h>
@@ -20,7 +21,6 @@
 #include <pack.h>
 #include <potions.h>
 #include <powers.h>
-#include <random.h>
 #include <scrolls.h>
 #include <signals.h>
 #include <sticks.h>

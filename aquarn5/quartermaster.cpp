@@ -1,4 +1,5 @@
 // The quartermaster's wares.
+#include <chance.h>
 #include <curses.h>
 #include <fight_reports.h>
 #include <game_state.h>
@@ -10,7 +11,6 @@
 #include <monsters.h>
 #include <pack.h>
 #include <quartermaster.h>
-#include <random.h>
 #include <throwing.h>
 #include <windows.h>
 #include <world_state.h>

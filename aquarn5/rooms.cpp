@@ -1,12 +1,12 @@
 // The nine rooms of a normal level: their layout on the grid, their gold and
 // their monsters, and the squares inside a room.
+#include <chance.h>
 #include <curses.h>
 #include <game_state.h>
 #include <item_creation.h>
 #include <lists.h>
 #include <monsters.h>
 #include <pack.h>
-#include <random.h>
 #include <records.h>
 #include <rooms.h>
 #include <windows.h>

@@ -3,9 +3,9 @@
 #pragma once
 
 #include <advanced/rooms.h>
+#include <chance.h>
 #include <game_state.h>
 #include <lists.h>
-#include <random.h>
 #include <records.h>
 
 #include <cstdint>

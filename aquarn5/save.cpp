@@ -3,6 +3,7 @@
 #include <advanced/printable.h>
 #include <advanced/save_frame.h>
 #include <advanced/scrambler.h>
+#include <chance.h>
 #include <curses.h>
 #include <files.h>
 #include <game_state.h>
@@ -10,7 +11,6 @@
 #include <options.h>
 #include <platform/files.h>
 #include <platform/platform.h>
-#include <random.h>
 #include <save.h>
 #include <signals.h>
 #include <startup.h>

@@ -1,10 +1,10 @@
 // The saving throws of every creature: the base numbers of each class and
 // the roll against them.
+#include <chance.h>
 #include <files.h>
 #include <game_state.h>
 #include <hero_condition.h>
 #include <messages.h>
-#include <random.h>
 #include <rings.h>
 #include <saving_throws.h>
 

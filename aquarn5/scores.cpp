@@ -3,6 +3,7 @@
 // the log line.
 #include <advanced/printable.h>
 #include <advanced/scrambler.h>
+#include <chance.h>
 #include <curses.h>
 #include <endings.h>
 #include <fcntl.h>
@@ -13,7 +14,6 @@
 #include <kinds_setup.h>
 #include <platform/files.h>
 #include <platform/platform.h>
-#include <random.h>
 #include <scores.h>
 #include <unistd.h>
 #include <windows.h>

@@ -1,4 +1,5 @@
 // Reading scrolls: the read command and the effects of the 17 scroll kinds.
+#include <chance.h>
 #include <combat.h>
 #include <daemons.h>
 #include <death.h>
@@ -18,7 +19,6 @@
 #include <movement.h>
 #include <options.h>
 #include <pack.h>
-#include <random.h>
 #include <rings.h>
 #include <scrolls.h>
 #include <signals.h>

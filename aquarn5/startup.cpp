@@ -1,6 +1,7 @@
 // Program start, the quit prompt and what the game does on a signal.
 #include <advanced/exits.h>
 #include <advanced/printable.h>
+#include <chance.h>
 #include <character.h>
 #include <curses.h>
 #include <daemons.h>
@@ -17,7 +18,6 @@
 #include <platform/files.h>
 #include <platform/platform.h>
 #include <quit_prompt.h>
-#include <random.h>
 #include <rooms.h>
 #include <save.h>
 #include <scores.h>

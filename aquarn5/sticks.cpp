@@ -1,5 +1,6 @@
 // Staffs and wands: new sticks, the zap command, the beams that find a
 // stick's target, the effects of the 20 kinds and the flight of bolts.
+#include <chance.h>
 #include <combat.h>
 #include <daemons.h>
 #include <death.h>
@@ -18,7 +19,6 @@
 #include <options.h>
 #include <pack.h>
 #include <potions.h>
-#include <random.h>
 #include <rings.h>
 #include <rooms.h>
 #include <saving_throws.h>

@@ -1,4 +1,5 @@
 // Throwing, flight, strikes and landing of objects, and the weapon fields.
+#include <chance.h>
 #include <combat.h>
 #include <curses.h>
 #include <dropping.h>
@@ -16,7 +17,6 @@
 #include <messages.h>
 #include <movement.h>
 #include <options.h>
-#include <random.h>
 #include <rooms.h>
 #include <signals.h>
 #include <surroundings.h>

@@ -1,5 +1,6 @@
 // The trading post: stocking its room, an item's worth, pricing, buying and
 // selling.
+#include <chance.h>
 #include <curses.h>
 #include <dropping.h>
 #include <files.h>
@@ -10,7 +11,6 @@
 #include <lists.h>
 #include <messages.h>
 #include <pack.h>
-#include <random.h>
 #include <rooms.h>
 #include <signals.h>
 #include <trading_post.h>

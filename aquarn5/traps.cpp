@@ -1,5 +1,6 @@
 // Traps and shimmering pools: what a trap does to the hero or a monster that
 // steps on it, dipping items into a pool, and the hero setting traps.
+#include <chance.h>
 #include <combat.h>
 #include <curses.h>
 #include <death.h>
@@ -17,7 +18,6 @@
 #include <monsters.h>
 #include <movement.h>
 #include <pack.h>
-#include <random.h>
 #include <rooms.h>
 #include <saving_throws.h>
 #include <signals.h>

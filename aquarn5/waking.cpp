@@ -1,4 +1,5 @@
 // Noticing the hero: waking, summons, gazes, wanderers.
+#include <chance.h>
 #include <curses.h>
 #include <daemons.h>
 #include <death.h>
@@ -12,7 +13,6 @@
 #include <monsters.h>
 #include <movement.h>
 #include <pack.h>
-#include <random.h>
 #include <rooms.h>
 #include <saving_throws.h>
 #include <surroundings.h>

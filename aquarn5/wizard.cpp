@@ -1,5 +1,6 @@
 // The acquirement scroll's item menu with the wizard's extra choices, the
 // monster menu, and the hero's teleport.
+#include <chance.h>
 #include <curses.h>
 #include <daemons.h>
 #include <game_state.h>
@@ -14,7 +15,6 @@
 #include <movement.h>
 #include <options.h>
 #include <pack.h>
-#include <random.h>
 #include <records.h>
 #include <rooms.h>
 #include <signals.h>

@@ -1,6 +1,7 @@
 // Monster movement and chasing: the seen-by-the-hero test, planning through
 // room exits, scoring the squares around a monster, carrying out a step,
 // blinking, shot lines and goals.
+#include <chance.h>
 #include <chase.h>
 #include <combat.h>
 #include <curses.h>
@@ -14,7 +15,6 @@
 #include <monster_turns.h>
 #include <movement.h>
 #include <options.h>
-#include <random.h>
 #include <rooms.h>
 #include <surroundings.h>
 #include "windows.h"

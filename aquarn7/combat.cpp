@@ -1,5 +1,6 @@
 // Combat: the attack roller and its damage texts, the three kinds of blow,
 // their messages, monster weapons, killing, explosions and magic detection.
+#include <chance.h>
 #include <character.h>
 #include <chase.h>
 #include <combat.h>
@@ -20,7 +21,6 @@
 #include <monsters.h>
 #include <movement.h>
 #include <options.h>
-#include <random.h>
 #include <rings.h>
 #include <rooms.h>
 #include <saving_throws.h>

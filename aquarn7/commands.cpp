@@ -4,6 +4,7 @@
 #include <advanced/help_rows.h>
 #include <advanced/map_chars.h>
 #include <advanced/printable.h>
+#include <chance.h>
 #include <chase.h>
 #include <combat.h>
 #include <commands.h>
@@ -25,7 +26,6 @@
 #include <pack.h>
 #include <platform/platform.h>
 #include <quit_ending.h>
-#include <random.h>
 #include <rooms.h>
 #include <saving_throws.h>
 #include <signals.h>

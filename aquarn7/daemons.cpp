@@ -1,5 +1,6 @@
 // The timed routines of this game that the fuse and daemon tables call, and
 // the table of their save codes.
+#include <chance.h>
 #include <commands.h>
 #include <curses.h>
 #include <daemons.h>
@@ -17,7 +18,6 @@
 #include <monsters.h>
 #include <movement.h>
 #include <options.h>
-#include <random.h>
 #include <records.h>
 #include <rings.h>
 #include <rooms.h>

@@ -1,5 +1,6 @@
 // Dropping items, and letting go of items in use: the refusals (curses,
 // gauntlets, relics, the trader) and the undoing of what a worn item did.
+#include <chance.h>
 #include <curses.h>
 #include <daemons.h>
 #include <death.h>
@@ -13,7 +14,6 @@
 #include <movement.h>
 #include <options.h>
 #include <pack.h>
-#include <random.h>
 #include <rooms.h>
 #include <throwing.h>
 #include <timers.h>

@@ -1,5 +1,6 @@
 // Encumbrance and eating: pack weights, carrying capacity, the load level,
 // the overload check and the eat command with its special fruits.
+#include <chance.h>
 #include <curses.h>
 #include <daemons.h>
 #include <death.h>
@@ -14,7 +15,6 @@
 #include <options.h>
 #include <pack.h>
 #include <potions.h>
-#include <random.h>
 #include <records.h>
 #include <timers.h>
 #include "turn_state.h"

@@ -1,4 +1,5 @@
 // The hero's abilities and progress, and the step test creatures share.
+#include <chance.h>
 #include <character.h>
 #include <curses.h>
 #include <daemons.h>
@@ -10,7 +11,6 @@
 #include <lists.h>
 #include <map_helpers.h>
 #include <messages.h>
-#include <random.h>
 #include <rings.h>
 #include <timers.h>
 #include "turn_state.h"

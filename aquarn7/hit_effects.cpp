@@ -1,5 +1,6 @@
 // Special hit effects: weapons weakened by the victims they strike, shrieks
 // and explosions, the hero's glowing hands, and the table of monster touches.
+#include <chance.h>
 #include <combat.h>
 #include <daemons.h>
 #include <death.h>
@@ -18,7 +19,6 @@
 #include <movement.h>
 #include <options.h>
 #include <potions.h>
-#include <random.h>
 #include <rooms.h>
 #include <saving_throws.h>
 #include <surroundings.h>

@@ -1,10 +1,10 @@
 // Item creation: the weighted kind pick, random items of a category and items
 // of a chosen kind, with their curses, blessings and bonuses, and the food
 // counters that keep every few levels supplied with food.
+#include <chance.h>
 #include <item_creation.h>
 #include <lists.h>
 #include <messages.h>
-#include <random.h>
 #include <rooms.h>
 #include <sticks.h>
 #include <throwing.h>

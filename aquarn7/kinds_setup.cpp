@@ -1,10 +1,10 @@
 // Deals out this game's appearances of the unknown item kinds and makes the
 // chance columns of the kind tables into running totals.
+#include <chance.h>
 #include <curses.h>
 #include <kinds.h>
 #include <kinds_setup.h>
 #include <lists.h>
-#include <random.h>
 
 #include <algorithm>
 #include <cstring>

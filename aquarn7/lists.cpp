@@ -1,6 +1,6 @@
 // The game's lists, the hero record and the dice.
+#include <chance.h>
 #include <lists.h>
-#include <random.h>
 
 ListNode *monster_list = nullptr;
 ListNode *level_items = nullptr;

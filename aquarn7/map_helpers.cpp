@@ -1,4 +1,5 @@
 // Map services many modules share, and the hero's teleport.
+#include <chance.h>
 #include <curses.h>
 #include <daemons.h>
 #include <encumbrance.h>
@@ -11,7 +12,6 @@
 #include <monsters.h>
 #include <movement.h>
 #include <options.h>
-#include <random.h>
 #include <rooms.h>
 #include <signals.h>
 #include "windows.h"

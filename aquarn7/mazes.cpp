@@ -1,9 +1,9 @@
 // Maze levels: the size of the maze's gold and its monsters (the map, its
 // frame, gold and food and the corridor sight are in advanced/mazes.cpp).
+#include <chance.h>
 #include <mazes.h>
 #include <messages.h>
 #include <monsters.h>
-#include <random.h>
 #include <wizard.h>
 
 namespace {

@@ -1,6 +1,7 @@
 // Miscellaneous magic and relics: the use command, the Cloak of Yavel's menu,
 // the Quill's scrolls, panic, a monster's relic, the change of the hero's
 // class, and the name text of known miscellaneous items.
+#include <chance.h>
 #include <character.h>
 #include <combat.h>
 #include <commands.h>
@@ -24,7 +25,6 @@
 #include <pack.h>
 #include <potions.h>
 #include <powers.h>
-#include <random.h>
 #include <rooms.h>
 #include <saving_throws.h>
 #include <scrolls.h>

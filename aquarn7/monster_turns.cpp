@@ -1,6 +1,7 @@
 // Monster turns: the scheduler, the action dispatcher, the choice of special
 // actions and item use, and the breaking off of spells and the hero's timed
 // actions.
+#include <chance.h>
 #include <chase.h>
 #include <combat.h>
 #include <curses.h>
@@ -19,7 +20,6 @@
 #include <pack.h>
 #include <potions.h>
 #include <powers.h>
-#include <random.h>
 #include <ranged_attacks.h>
 #include <rooms.h>
 #include <surroundings.h>

@@ -2,6 +2,7 @@
 // record from its row, placing monsters, their loot and what a monster
 // undoes when it leaves play.
 #include <advanced/exits.h>
+#include <chance.h>
 #include <chase.h>
 #include <curses.h>
 #include <daemons.h>
@@ -16,7 +17,6 @@
 #include <monster_kinds.h>
 #include <monsters.h>
 #include <movement.h>
-#include <random.h>
 #include <rooms.h>
 #include "game_state.h"
 #include <surroundings.h>

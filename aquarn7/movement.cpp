@@ -1,4 +1,5 @@
 // The hero's steps and runs, action costs, and the drawing of rooms.
+#include <chance.h>
 #include <chase.h>
 #include <curses.h>
 #include <equipment.h>
@@ -11,7 +12,6 @@
 #include <mazes.h>
 #include <messages.h>
 #include <movement.h>
-#include <random.h>
 #include <rooms.h>
 #include "game_state.h"
 #include <surroundings.h>

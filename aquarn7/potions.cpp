@@ -1,5 +1,6 @@
 // Potions: the quaff command, the effect of every potion kind, the ability
 // changes and restorations, haste and slowness, and the use time of items.
+#include <chance.h>
 #include <character.h>
 #include <combat.h>
 #include <commands.h>
@@ -16,7 +17,6 @@
 #include <options.h>
 #include <pack.h>
 #include <potions.h>
-#include <random.h>
 #include <rings.h>
 #include <saving_throws.h>
 #include "windows.h"

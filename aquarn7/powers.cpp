@@ -1,5 +1,6 @@
 // Class powers: the spell, chant and prayer tables, their power and count,
 // the two-phase commands, the chooser they share and turning the undead.
+#include <chance.h>
 #include <chase.h>
 #include <combat.h>
 #include <curses.h>
@@ -16,7 +17,6 @@
 #include <options.h>
 #include <potions.h>
 #include <powers.h>
-#include <random.h>
 #include <records.h>
 #include <scrolls.h>
 #include <signals.h>

@@ -1,5 +1,6 @@
 // Monster ranged attacks and summons: breath weapons, the magic missile, the
 // sonic blast, calls for helpers, and the choice of a missile to throw.
+#include <chance.h>
 #include <chase.h>
 #include <combat.h>
 #include <death.h>
@@ -10,7 +11,6 @@
 #include <monsters.h>
 #include <movement.h>
 #include <options.h>
-#include <random.h>
 #include <ranged_attacks.h>
 #include <saving_throws.h>
 #include <sticks.h>

@@ -3,8 +3,8 @@
 #pragma once
 
 #include <advanced/rooms.h>
+#include <chance.h>
 #include <lists.h>
-#include <random.h>
 #include <records.h>
 
 #include <cstdint>

@@ -2,13 +2,13 @@
 // signal, the save file's header, and the restore at start-up.
 #include <advanced/save_frame.h>
 #include <advanced/scrambler.h>
+#include <chance.h>
 #include <curses.h>
 #include <endings.h>
 #include <messages.h>
 #include <options.h>
 #include <platform/files.h>
 #include <platform/platform.h>
-#include <random.h>
 #include <records.h>
 #include <save.h>
 #include <signals.h>

@@ -1,8 +1,8 @@
 // The saving throws of every creature.
+#include <chance.h>
 #include <game_state.h>
 #include <hero_stats.h>
 #include <messages.h>
-#include <random.h>
 #include <rings.h>
 #include <saving_throws.h>
 #include <wizard.h>

@@ -1,6 +1,7 @@
 // The score list and the log: the list's scrambled file read and written
 // back under its lock, the entry of a finished game, and the log line.
 #include <advanced/scrambler.h>
+#include <chance.h>
 #include <character.h>
 #include <curses.h>
 #include <endings.h>
@@ -11,7 +12,6 @@
 #include <options.h>
 #include <platform/files.h>
 #include <platform/platform.h>
-#include <random.h>
 #include <records.h>
 #include <rooms.h>
 #include <scores.h>

@@ -1,4 +1,5 @@
 // Scrolls: the read command, the effect of every scroll kind, and genocide.
+#include <chance.h>
 #include <chase.h>
 #include <combat.h>
 #include <curses.h>
@@ -20,7 +21,6 @@
 #include <options.h>
 #include <pack.h>
 #include <potions.h>
-#include <random.h>
 #include <rooms.h>
 #include <saving_throws.h>
 #include <scrolls.h>

@@ -2,6 +2,7 @@
 // hand-over to the turn loop.
 #include <advanced/exits.h>
 #include <advanced/printable.h>
+#include <chance.h>
 #include <character.h>
 #include <daemons.h>
 #include <endings.h>
@@ -13,7 +14,6 @@
 #include <options.h>
 #include <platform/files.h>
 #include <platform/platform.h>
-#include <random.h>
 #include <rooms.h>
 #include <save.h>
 #include <scores.h>

@@ -1,5 +1,6 @@
 // Sticks: the zap command, stick effects, bolts that fly and bounce, a new
 // stick's values and the charge text of its name.
+#include <chance.h>
 #include <chase.h>
 #include <combat.h>
 #include <curses.h>
@@ -17,7 +18,6 @@
 #include <options.h>
 #include <pack.h>
 #include <potions.h>
-#include <random.h>
 #include <rooms.h>
 #include "game_state.h"
 #include <saving_throws.h>

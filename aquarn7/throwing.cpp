@@ -1,6 +1,7 @@
 // Throwing: the flight square by square, the strike at the first creature in
 // the way, where what did not hit lands, the returning axe, and a new
 // weapon's table values.
+#include <chance.h>
 #include <combat.h>
 #include <curses.h>
 #include <dropping.h>
@@ -14,7 +15,6 @@
 #include <movement.h>
 #include <options.h>
 #include <pack.h>
-#include <random.h>
 #include <rooms.h>
 #include <signals.h>
 #include <surroundings.h>

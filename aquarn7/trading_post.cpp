@@ -1,6 +1,7 @@
 // The trading post: the Equipage a game begins in and the flea markets
 // below, the worth and price of items, buying, pricing and selling, and the
 // quartermaster who sells from his pack.
+#include <chance.h>
 #include <combat.h>
 #include <curses.h>
 #include <dropping.h>
@@ -12,7 +13,6 @@
 #include <map_helpers.h>
 #include <messages.h>
 #include <pack.h>
-#include <random.h>
 #include <rooms.h>
 #include <signals.h>
 #include "game_state.h"

@@ -1,5 +1,6 @@
 // Traps and shimmering pools: what a trap does to the hero or a monster that
 // steps on it, its name, the hero setting traps and dipping items in pools.
+#include <chance.h>
 #include <combat.h>
 #include <curses.h>
 #include <death.h>
@@ -17,7 +18,6 @@
 #include <movement.h>
 #include <options.h>
 #include <pack.h>
-#include <random.h>
 #include <rooms.h>
 #include <saving_throws.h>
 #include <signals.h>

@@ -1,6 +1,7 @@
 // Waking, gazes and wanderers: a monster the hero's view reaches may go for
 // gold, notice the hero, face the Eye and strike him with its gazes; the
 // wandering-monster daemon brings in new monsters.
+#include <chance.h>
 #include <chase.h>
 #include <combat.h>
 #include <daemons.h>
@@ -12,7 +13,6 @@
 #include <messages.h>
 #include <monsters.h>
 #include <movement.h>
-#include <random.h>
 #include <rooms.h>
 #include <saving_throws.h>
 #include <surroundings.h>

@@ -1,6 +1,7 @@
 // The menus behind the acquirement and genocide scrolls: choosing an item to
 // make, its blessing, and a monster kind from the numbered pages of the
 // monster table. The wizard flag adds relics, monsters and the blessing.
+#include <chance.h>
 #include <curses.h>
 #include <item_creation.h>
 #include <kinds.h>
@@ -11,7 +12,6 @@
 #include <movement.h>
 #include <options.h>
 #include <pack.h>
-#include <random.h>
 #include <records.h>
 #include <signals.h>
 #include "windows.h"

@@ -1,13 +1,13 @@
 // One run of the monsters' daemon with 10, 20 or 40 awake monsters chasing the hero
 // across an ordinary level of one large lit room on a null terminal.
 #include <benchmark/benchmark.h>
+#include <chance.h>
 #include <curses.h>
 #include <game_state.h>
 #include <lists.h>
 #include <monster_kinds.h>
 #include <monster_turns.h>
 #include <monsters.h>
-#include <random.h>
 #include <records.h>
 #include <rooms.h>
 #include <windows.h>

@@ -2,6 +2,7 @@
 // monsters, its items, a full pack and the running timers, to and from a file
 // in memory.
 #include <benchmark/benchmark.h>
+#include <chance.h>
 #include <curses.h>
 #include <daemons.h>
 #include <game_state.h>
@@ -10,7 +11,6 @@
 #include <levels.h>
 #include <lists.h>
 #include <monsters.h>
-#include <random.h>
 #include <records.h>
 #include <state.h>
 #include <timers.h>

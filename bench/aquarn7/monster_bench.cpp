@@ -1,11 +1,11 @@
 // One run of the monster scheduler with 10, 20 or 40 awake monsters, all due, chasing
 // the hero across a large lit room on a null terminal.
 #include <benchmark/benchmark.h>
+#include <chance.h>
 #include <curses.h>
 #include <lists.h>
 #include <monster_turns.h>
 #include <monsters.h>
-#include <random.h>
 #include <records.h>
 #include <rooms.h>
 #include <startup.h>

@@ -1,6 +1,7 @@
 // Saving and restoring a mid-game state: a level with its monsters and
 // items, a full pack and the running timers, to and from a file in memory.
 #include <benchmark/benchmark.h>
+#include <chance.h>
 #include <curses.h>
 #include <daemons.h>
 #include <item_creation.h>
@@ -8,7 +9,6 @@
 #include <lists.h>
 #include <monsters.h>
 #include <pack.h>
-#include <random.h>
 #include <records.h>
 #include <rooms.h>
 #include <startup.h>

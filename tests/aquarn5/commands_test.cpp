@@ -1,5 +1,6 @@
 // The simple commands: searching, identifying map characters, the stairs,
 // calling a kind and marking an item, and creature names in messages.
+#include <chance.h>
 #include <commands.h>
 #include <gtest/gtest.h>
 #include <kinds.h>
@@ -7,7 +8,6 @@
 #include <levels.h>
 #include <lists.h>
 #include <monster_kinds.h>
-#include <random.h>
 
 #include <cstdio>
 #include <string>

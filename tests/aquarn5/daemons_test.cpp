@@ -1,11 +1,11 @@
 // Fuses and the timed routines: the countdown, a full table, regeneration,
 // hunger and fainting, blindness ending, and the alchemy jug's refill.
+#include <chance.h>
 #include <daemons.h>
 #include <gtest/gtest.h>
 #include <levels.h>
 #include <lists.h>
 #include <monster_kinds.h>
-#include <random.h>
 #include <timers.h>
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 // The helpers: stepping onto squares, the direction prompt and the texts of
 // found traps.
+#include <chance.h>
 #include <gtest/gtest.h>
 #include <helpers.h>
 #include <lists.h>
-#include <random.h>
 
 #include <string>
 

@@ -3,6 +3,7 @@
 // save refused by the real program with the file kept.
 #include <advanced/scrambler.h>
 #include <advanced/state_fields.h>
+#include <chance.h>
 #include <curses.h>
 #include <daemons.h>
 #include <fcntl.h>
@@ -16,7 +17,6 @@
 #include <messages.h>
 #include <monster_kinds.h>
 #include <monsters.h>
-#include <random.h>
 #include <rooms.h>
 #include <save.h>
 #include <state.h>

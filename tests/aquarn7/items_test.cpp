@@ -1,5 +1,6 @@
 // Items: their names by class and knowledge, creation, the pack's order and
 // limit, the confused choice, letting go of worn rings and dropping stacks.
+#include <chance.h>
 #include <curses.h>
 #include <daemons.h>
 #include <dropping.h>
@@ -14,7 +15,6 @@
 #include <misc_magic.h>
 #include <options.h>
 #include <pack.h>
-#include <random.h>
 #include <records.h>
 #include <rooms.h>
 #include <startup.h>

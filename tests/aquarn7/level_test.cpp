@@ -1,6 +1,7 @@
 // Level building: invariants of ordinary levels over many seeds, the room
 // lookups, stocking, followers, freeing, and exact layouts for fixed seeds.
 #include <advanced/outdoors.h>
+#include <chance.h>
 #include <curses.h>
 #include <equipment.h>
 #include <gtest/gtest.h>
@@ -9,7 +10,6 @@
 #include <lists.h>
 #include <messages.h>
 #include <passages.h>
-#include <random.h>
 #include <records.h>
 #include <rooms.h>
 #include <startup.h>

@@ -1,7 +1,7 @@
 // The dice and the flag words.
+#include <chance.h>
 #include <gtest/gtest.h>
 #include <lists.h>
-#include <random.h>
 
 namespace {
 

@@ -2,6 +2,7 @@
 // and their bounds, healing, the blue aura, haste and slowness, skill,
 // poison, detection, the read command's refusals, enchantment, curses,
 // teleportation, charm and genocide.
+#include <chance.h>
 #include <combat.h>
 #include <curses.h>
 #include <daemons.h>
@@ -15,7 +16,6 @@
 #include <monsters.h>
 #include <pack.h>
 #include <potions.h>
-#include <random.h>
 #include <saving_throws.h>
 #include <scrolls.h>
 #include <timers.h>

@@ -1,6 +1,7 @@
 // Miscellaneous magic and relics on a fixed hero and a small map: the
 // containers, the Cloak of Yavel's menu, the Quill's scrolls, panic, the
 // dusts, monsters' relics and the change of class with its fuse.
+#include <chance.h>
 #include <containers.h>
 #include <curses.h>
 #include <daemons.h>
@@ -14,7 +15,6 @@
 #include <misc_magic.h>
 #include <monster_kinds.h>
 #include <pack.h>
-#include <random.h>
 #include <timers.h>
 #include <turns.h>
 

@@ -2,6 +2,7 @@
 // casting until the points run out, the chooser's delays, turning the
 // undead, the save codes, regeneration, hunger, point regain, the jug, the
 // quit question, help pages, the stairs and searching.
+#include <chance.h>
 #include <combat.h>
 #include <commands.h>
 #include <curses.h>
@@ -14,7 +15,6 @@
 #include <movement.h>
 #include <options.h>
 #include <powers.h>
-#include <random.h>
 #include <records.h>
 #include <rooms.h>
 #include <startup.h>

@@ -3,6 +3,7 @@
 // touching the running game.
 #include <advanced/scrambler.h>
 #include <advanced/state_fields.h>
+#include <chance.h>
 #include <curses.h>
 #include <daemons.h>
 #include <equipment.h>
@@ -17,7 +18,6 @@
 #include <monster_kinds.h>
 #include <monsters.h>
 #include <pack.h>
-#include <random.h>
 #include <rooms.h>
 #include <startup.h>
 #include <state.h>

@@ -1,7 +1,7 @@
 // This game's bounded draw and dice over the advanced games' one generator.
 #pragma once
 
-#include <advanced/random.h>
+#include <advanced/chance.h>
 
 #include <cstdint>
 

@@ -1,5 +1,5 @@
 // This game's bounded draw and dice over the advanced games' one generator.
-#include <random.h>
+#include <chance.h>
 
 int32_t random_below(int32_t n) {
   const int32_t r = next_random();

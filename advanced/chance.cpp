@@ -1,7 +1,7 @@
 // The C runtime's generator behind both advanced games' one wrapper. The game
 // keeps the generator's state in a buffer of its own: the reentrant form gives
 // the same numbers as srand and rand, without their lock on every draw.
-#include <advanced/random.h>
+#include <advanced/chance.h>
 
 #include <cstdlib>
 #include <cstring>

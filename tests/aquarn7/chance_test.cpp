@@ -1,7 +1,7 @@
 // The game's generator against the C library's: the same numbers, in the
 // same order, for any seed, so seeded games stay as they were.
+#include <chance.h>
 #include <gtest/gtest.h>
-#include <random.h>
 
 #include <cstdlib>
 
