@@ -3,12 +3,14 @@
 # pseudo-terminal (tests/perf/perf_drive.cpp, TERM=xterm):
 # - start-up: wall time from the fork to the first screen drawn and the game
 #   in its key read, the CPU time (user plus system) spent by then, and there
-#   the private memory (Private_Clean + Private_Dirty of smaps_rollup) beside
-#   VmHWM; medians of 15 starts;
+#   the private memory (Private_Clean + Private_Dirty of smaps_rollup, the
+#   anonymous part in brackets: the rest is pages of the program's and its
+#   libraries' files that no other process maps) beside VmHWM; medians of 15 starts (the wall time's minimum beside it: a busy
+#   moment of a shared machine moves the median, hardly the minimum);
 # - a key's wall latency, from the key written to the game back in its key
 #   read: the median and the worst over ten moves, ten searches, the
-#   inventory opened and closed five times and a level change; the bytes
-#   each key writes to the terminal;
+#   inventory opened and closed five times and a level change, each figure
+#   the median of five such plays; the bytes each key writes to the terminal;
 # - instructions under callgrind (counters dumped at each key read): start-up,
 #   a move and a search (means of ten), the inventory's open and close
 #   (medians of five);
@@ -46,19 +48,20 @@ value() { sed -n "s/.*\\b$1=\\([-0-9]*\\).*/\\1/p" <<<"$2"; }
 at_most() { [ "$1" -ge 0 ] && [ "$1" -le "$2" ] && echo "$1" || echo "$1 (over $2)"; }
 below() { [ "$1" -ge 0 ] && [ "$1" -lt "$2" ] && echo "$1" || echo "$1 (not under $2)"; }
 
+feel_format='%-8s %26s %6s %28s %22s %6s  %s'
 feel=()
 counts=()
 for game in "${games[@]}"; do
   program="$PWD/build/release/bin/$game"
   startup="$("$drive" startup "$program" 15)" || { echo "$game: start-up runs failed" >&2; continue; }
-  played="$("$drive" play "$program")" || { echo "$game: play run failed" >&2; continue; }
+  played="$("$drive" play "$program" 5)" || { echo "$game: play run failed" >&2; continue; }
   counted="$("$drive" count "$program" "$dumps/$game" "$(command -v valgrind)")" ||
     { echo "$game: callgrind run failed" >&2; continue; }
-  feel+=("$(printf '%-8s %16s %9s %22s %14s %6s %22s' "$game" \
-    "$(at_most "$(value startup_wall_us "$startup")" $startup_wall_us)" \
+  feel+=("$(printf "$feel_format" "$game" \
+    "$(at_most "$(value startup_wall_us "$startup")" $startup_wall_us) (min $(value startup_wall_min_us "$startup"))" \
     "$(value startup_cpu_us "$startup")" \
     "$(value key_us "$played") / $(below "$(value key_worst_us "$played")" $latency_us)" \
-    "$(at_most "$(value private_kb "$startup")" $private_kb)" \
+    "$(at_most "$(value private_kb "$startup")" $private_kb) ($(value anonymous_kb "$startup"))" \
     "$(value hwm_kb "$startup")" \
     "$(value move_bytes "$played") / $(value search_bytes "$played") / $(value inventory_open_bytes "$played") / $(value inventory_close_bytes "$played") / $(value level_bytes "$played")")")
   feel+=("$(printf '%-8s   latency µs, median / worst: move %s / %s, search %s / %s, inventory open %s, close %s, level change %s' \
@@ -72,8 +75,8 @@ for game in "${games[@]}"; do
 done
 
 echo "== start-up and keys (µs, kB, bytes; Release, 24x80 pseudo-terminal)"
-printf '%-8s %16s %9s %22s %14s %6s %22s\n' game "start-up wall" "CPU" "key median / worst" \
-  "private kB" "VmHWM" "bytes mv/s/inv/cls/lvl"
+printf "$feel_format\n" game "start-up wall (min)" "CPU" "key median / worst" "private (anonymous)" "VmHWM" \
+  "bytes mv/s/inv/cls/lvl"
 printf '%s\n' "${feel[@]}"
 echo "== instructions (callgrind)"
 printf '%-8s %10s %16s %10s %15s %16s\n' game start-up move search "inventory open" "inventory close"

@@ -5,14 +5,15 @@
 //       start-up, the medians of RUNS starts: CPU time (user plus system) and
 //       wall time from the fork to the first key read with the first screen
 //       drawn, and there private memory (Private_Clean + Private_Dirty of
-//       smaps_rollup) and VmHWM.
+//       smaps_rollup; the anonymous part beside it) and VmHWM.
 //   perf_drive first GAME
 //       one start, ended once the first screen is drawn: a unit for timing
 //       the whole process from outside.
-//   perf_drive play GAME
+//   perf_drive play GAME RUNS
 //       each key's wall latency, from the key written to the game back in its
 //       key read, and the bytes it writes: moves, searches, the inventory
-//       opened and closed, and a level change; VmHWM after them.
+//       opened and closed, and a level change; each figure the median of RUNS
+//       plays.
 //   perf_drive count GAME DUMP_FOLDER VALGRIND
 //       instructions under callgrind, which dumps its counters each time the
 //       game enters read(), so the dumps between two keys hold exactly one
@@ -29,6 +30,7 @@
 #include <fcntl.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -111,7 +113,8 @@ Sched sched_of(pid_t pid) {
 
 // Whether the process sleeps in a read of descriptor 0: where a game waits for a key.
 bool in_key_read(pid_t pid) {
-  return read_proc("/proc/" + std::to_string(pid) + "/syscall").rfind("0 0x0 ", 0) == 0;
+  static const std::string reading = std::to_string(SYS_read) + " 0x0 ";
+  return read_proc("/proc/" + std::to_string(pid) + "/syscall").rfind(reading, 0) == 0;
 }
 
 double micros(Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
@@ -479,7 +482,7 @@ long long mean_bytes(const std::vector<KeyCost> &keys) {
 
 int run_startup(const std::string &program, int runs) {
   std::vector<double> wall, cpu;
-  std::vector<long long> private_kb, hwm_kb;
+  std::vector<long long> private_kb, anonymous_kb, hwm_kb;
   for (int i = 0; i < runs; i++) {
     Session game(program, is_classic(program.substr(program.rfind('/') + 1)) ? 7 : 0);
     game.start();
@@ -487,27 +490,27 @@ int run_startup(const std::string &program, int runs) {
     cpu.push_back(static_cast<double>(game.sched().cpu_ns) / 1000.0);
     std::string rollup = game.proc("smaps_rollup");
     private_kb.push_back(kb_field(rollup, "Private_Clean:") + kb_field(rollup, "Private_Dirty:"));
+    anonymous_kb.push_back(kb_field(rollup, "Anonymous:"));
     hwm_kb.push_back(kb_field(game.proc("status"), "VmHWM:"));
   }
   printf(
       "startup_wall_us=%.0f startup_wall_min_us=%.0f startup_wall_max_us=%.0f startup_cpu_us=%.0f "
-      "private_kb=%lld hwm_kb=%lld\n",
+      "private_kb=%lld anonymous_kb=%lld hwm_kb=%lld\n",
       median(wall), *std::min_element(wall.begin(), wall.end()), worst(wall), median(cpu),
-      median(private_kb), median(hwm_kb));
+      median(private_kb), median(anonymous_kb), median(hwm_kb));
   return 0;
 }
 
-int run_play(const std::string &program) {
+// The figures of one play and one level change, by name.
+std::vector<std::pair<const char *, double>> play_figures(const std::string &program) {
   std::string game_name = program.substr(program.rfind('/') + 1);
   bool classic = is_classic(game_name);
   Played played;
-  long long peak = -1;
   {
     Session game(program, classic ? 7 : 0);
     game.start();
     if (!game.reach_play()) game.fail("no hero on the screen");
     played = play(game);
-    peak = kb_field(game.proc("status"), "VmHWM:");
   }
   KeyCost level = level_change(program, classic);
   std::vector<double> all;
@@ -515,17 +518,39 @@ int run_play(const std::string &program) {
        {&played.moves, &played.searches, &played.inventory_open, &played.inventory_close})
     for (double us : micros_of(*keys)) all.push_back(us);
   if (level.micros >= 0) all.push_back(level.micros);
-  printf(
-      "key_us=%.0f key_worst_us=%.0f move_us=%.0f move_worst_us=%.0f search_us=%.0f "
-      "search_worst_us=%.0f inventory_open_us=%.0f inventory_close_us=%.0f level_us=%.0f "
-      "move_bytes=%lld search_bytes=%lld inventory_open_bytes=%lld inventory_close_bytes=%lld "
-      "level_bytes=%lld peak_kb=%lld\n",
-      median(all), worst(all), median(micros_of(played.moves)), worst(micros_of(played.moves)),
-      median(micros_of(played.searches)), worst(micros_of(played.searches)),
-      median(micros_of(played.inventory_open)), median(micros_of(played.inventory_close)),
-      level.micros, mean_bytes(played.moves), mean_bytes(played.searches),
-      mean_bytes(played.inventory_open), mean_bytes(played.inventory_close),
-      level.micros >= 0 ? level.bytes : -1, peak);
+  auto bytes = [](long long b) { return static_cast<double>(b); };
+  return {{"key_us", median(all)},
+          {"key_worst_us", worst(all)},
+          {"move_us", median(micros_of(played.moves))},
+          {"move_worst_us", worst(micros_of(played.moves))},
+          {"search_us", median(micros_of(played.searches))},
+          {"search_worst_us", worst(micros_of(played.searches))},
+          {"inventory_open_us", median(micros_of(played.inventory_open))},
+          {"inventory_close_us", median(micros_of(played.inventory_close))},
+          {"level_us", level.micros},
+          {"move_bytes", bytes(mean_bytes(played.moves))},
+          {"search_bytes", bytes(mean_bytes(played.searches))},
+          {"inventory_open_bytes", bytes(mean_bytes(played.inventory_open))},
+          {"inventory_close_bytes", bytes(mean_bytes(played.inventory_close))},
+          {"level_bytes", level.micros >= 0 ? bytes(level.bytes) : -1}};
+}
+
+// Each figure is the median of `runs` plays: on a shared machine one play
+// may meet a busy moment, or a game rolled with a fight at the start.
+int run_play(const std::string &program, int runs) {
+  std::vector<std::pair<const char *, std::vector<double>>> figures;
+  for (int run = 0; run < runs; run++) {
+    auto one = play_figures(program);
+    if (figures.empty())
+      for (auto &[name, value] : one) figures.push_back({name, {}});
+    for (size_t i = 0; i < one.size(); i++) figures[i].second.push_back(one[i].second);
+  }
+  const char *gap = "";
+  for (auto &[name, values] : figures) {
+    printf("%s%s=%.0f", gap, name, median(values));
+    gap = " ";
+  }
+  printf("\n");
   return 0;
 }
 
@@ -549,9 +574,10 @@ int run_count(const std::string &program, const std::string &folder, const std::
 }
 
 int usage() {
-  fprintf(stderr,
-          "usage: perf_drive startup GAME RUNS | first GAME | play GAME | count GAME DUMP_FOLDER "
-          "VALGRIND\n");
+  fprintf(
+      stderr,
+      "usage: perf_drive startup GAME RUNS | first GAME | play GAME RUNS | count GAME DUMP_FOLDER "
+      "VALGRIND\n");
   return 2;
 }
 
@@ -568,7 +594,7 @@ int main(int argc, char **argv) {
     game.start();
     return 0;
   }
-  if (mode == "play" && argc == 3) return run_play(program);
+  if (mode == "play" && argc == 4) return run_play(program, std::max(1, atoi(argv[3])));
   if (mode == "count" && argc == 5) return run_count(program, argv[3], argv[4]);
   return usage();
 }
