@@ -15,7 +15,8 @@
 #   a move and a search (means of ten), the inventory's open and close
 #   (medians of five);
 # - last, the save and restore benchmarks of every game that has them.
-# A figure over its target says so.
+# The classic games play SEED=7, the advanced games a fixed clock: the same
+# game at every run. A figure over its target says so.
 # Usage: scripts/perf.sh [GAME...]   (default: every game built)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -35,6 +36,12 @@ move_instructions=25000
 save_restore_us=100
 
 drive=build/release/tests/perf/perf_drive
+# The advanced games' clock and process number fixed as scripts/same.sh fixes
+# them, so they play the same game at every run (not at start-up, where the
+# shim would be one library more to load).
+mkdir -p build/perf
+cc -O2 -Wall -Wextra -shared -fPIC -o build/perf/same_clock.so scripts/same_clock.c
+clock="$PWD/build/perf/same_clock.so"
 games=("$@")
 if [ ${#games[@]} -eq 0 ]; then
   for program in build/release/bin/*; do games+=("$(basename "$program")"); done
@@ -54,8 +61,8 @@ counts=()
 for game in "${games[@]}"; do
   program="$PWD/build/release/bin/$game"
   startup="$("$drive" startup "$program" 15)" || { echo "$game: start-up runs failed" >&2; continue; }
-  played="$("$drive" play "$program" 5)" || { echo "$game: play run failed" >&2; continue; }
-  counted="$("$drive" count "$program" "$dumps/$game" "$(command -v valgrind)")" ||
+  played="$(PERF_DRIVE_CLOCK="$clock" "$drive" play "$program" 5)" || { echo "$game: play run failed" >&2; continue; }
+  counted="$(PERF_DRIVE_CLOCK="$clock" "$drive" count "$program" "$dumps/$game" "$(command -v valgrind)")" ||
     { echo "$game: callgrind run failed" >&2; continue; }
   feel+=("$(printf "$feel_format" "$game" \
     "$(at_most "$(value startup_wall_us "$startup")" $startup_wall_us) (min $(value startup_wall_min_us "$startup"))" \

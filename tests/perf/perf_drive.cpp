@@ -24,8 +24,12 @@
 // (the run count of /proc/PID/schedstat). Times per key are medians with the
 // worst beside them, instructions and bytes of a move or a search means (the
 // moves go as often each way, which cost curses differently). The classic
-// games play SEED=7; the level change takes the first start (SEED 1, 2, ...
-// in the classic games) that shows the stairs within the hero's reach.
+// games play SEED=7. With PERF_DRIVE_CLOCK naming the clock shim of
+// scripts/same.sh (scripts/same_clock.c, built), the advanced games play
+// with their clock and process number fixed the same way, so they too play
+// the same game at every run (start-up is measured without it: the shim is
+// a library more to load). The level change takes the first start (SEED or
+// clock 1, 2, ...) that shows the stairs within the hero's reach.
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/prctl.h>
@@ -56,6 +60,10 @@ constexpr int kMeasuredKeys = 10;
 constexpr int kInventoryRounds = 5;
 constexpr int kPackItems = 3;  // bought for a game that starts with an empty pack
 constexpr int kLevelTries = 60;
+constexpr int kSeed = 7;
+// The fixed clock (kRolledAt + seed) and process number of an advanced game.
+constexpr long kRolledAt = 1700000100;
+constexpr int kRolledPid = 4242;
 constexpr int kCallgrindQuietMs = 700;  // callgrind runs some fifty times slower
 constexpr int kSettleTimeoutMs = 120000;
 constexpr int kReadyTimeoutMs = 20000;
@@ -162,7 +170,8 @@ struct KeyCost {
 
 class Session {
  public:
-  // `valgrind` empty plays the program itself; `seed` 0 leaves SEED unset.
+  // `valgrind` empty plays the program itself. `seed` is a classic game's
+  // SEED, and picks an advanced game's clock where one is fixed.
   Session(const std::string &game, int seed, const std::string &folder = "",
           const std::string &valgrind = "")
       : folder_(folder),
@@ -331,7 +340,15 @@ class Session {
                    "--callgrind-out-file=" + folder + "/cg.out",
                    game};
     opts.env = {{"LOGNAME", "tester"}};
-    if (seed > 0) opts.env.emplace_back("SEED", std::to_string(seed));
+    if (is_classic(game.substr(game.rfind('/') + 1))) {
+      opts.env.emplace_back("SEED", std::to_string(seed));
+    } else if (const char *clock = getenv("PERF_DRIVE_CLOCK")) {
+      // The advanced games roll their dungeon from the clock and the process
+      // number: fixed, they play the same game at every run.
+      opts.env.emplace_back("LD_PRELOAD", clock);
+      opts.env.emplace_back("SAME_TIME", std::to_string(kRolledAt + seed));
+      opts.env.emplace_back("SAME_PID", std::to_string(kRolledPid));
+    }
     return opts;
   }
 
@@ -438,9 +455,9 @@ Played play(Session &game) {
 // Starts games until one shows the stairs within reach of the hero, walks
 // there and goes down; the key's cost, or a negative time when no start of
 // kLevelTries showed a way.
-KeyCost level_change(const std::string &program, bool classic) {
+KeyCost level_change(const std::string &program) {
   for (int attempt = 1; attempt <= kLevelTries; attempt++) {
-    Session game(program, classic ? attempt : 0);
+    Session game(program, attempt);
     game.start();
     if (!game.reach_play()) continue;
     std::vector<std::string> way = game.way_to("%", ".#+");
@@ -484,7 +501,7 @@ int run_startup(const std::string &program, int runs) {
   std::vector<double> wall, cpu;
   std::vector<long long> private_kb, anonymous_kb, hwm_kb;
   for (int i = 0; i < runs; i++) {
-    Session game(program, is_classic(program.substr(program.rfind('/') + 1)) ? 7 : 0);
+    Session game(program, kSeed);
     game.start();
     wall.push_back(game.startup_micros());
     cpu.push_back(static_cast<double>(game.sched().cpu_ns) / 1000.0);
@@ -503,16 +520,14 @@ int run_startup(const std::string &program, int runs) {
 
 // The figures of one play and one level change, by name.
 std::vector<std::pair<const char *, double>> play_figures(const std::string &program) {
-  std::string game_name = program.substr(program.rfind('/') + 1);
-  bool classic = is_classic(game_name);
   Played played;
   {
-    Session game(program, classic ? 7 : 0);
+    Session game(program, kSeed);
     game.start();
     if (!game.reach_play()) game.fail("no hero on the screen");
     played = play(game);
   }
-  KeyCost level = level_change(program, classic);
+  KeyCost level = level_change(program);
   std::vector<double> all;
   for (const auto *keys :
        {&played.moves, &played.searches, &played.inventory_open, &played.inventory_close})
@@ -554,13 +569,28 @@ int run_play(const std::string &program, int runs) {
   return 0;
 }
 
-int run_count(const std::string &program, const std::string &folder, const std::string &valgrind) {
+// An empty folder for callgrind's dumps.
+void empty_dump_folder(const std::string &folder) {
   mkdir(folder.c_str(), 0700);
-  for (auto &[part, total] : read_dumps(folder))  // a folder used before starts empty
+  for (auto &[part, total] : read_dumps(folder))
     unlink((folder + "/cg.out." + std::to_string(part)).c_str());
-  std::string game_name = program.substr(program.rfind('/') + 1);
-  Session game(program, is_classic(game_name) ? 7 : 0, folder, valgrind);
+}
+
+int run_count(const std::string &program, const std::string &folder, const std::string &valgrind) {
+  empty_dump_folder(folder);
+  Session game(program, kSeed, folder, valgrind);
   long long startup = game.start();
+  const char *clock = getenv("PERF_DRIVE_CLOCK");
+  if (clock != nullptr && !is_classic(program.substr(program.rfind('/') + 1))) {
+    // Start-up is counted in a start of its own without the clock shim, which
+    // is a library more to load.
+    std::string shim = clock;
+    unsetenv("PERF_DRIVE_CLOCK");
+    std::string own = folder + "/start-up";
+    empty_dump_folder(own);
+    startup = Session(program, kSeed, own, valgrind).start();
+    setenv("PERF_DRIVE_CLOCK", shim.c_str(), 1);
+  }
   if (!game.reach_play()) game.fail("no hero on the screen");
   Played played = play(game);
   printf(
@@ -590,7 +620,7 @@ int main(int argc, char **argv) {
   std::string program = argv[2];
   if (mode == "startup" && argc == 4) return run_startup(program, std::max(1, atoi(argv[3])));
   if (mode == "first" && argc == 3) {
-    Session game(program, is_classic(program.substr(program.rfind('/') + 1)) ? 7 : 0);
+    Session game(program, kSeed);
     game.start();
     return 0;
   }
