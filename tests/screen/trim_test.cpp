@@ -169,6 +169,9 @@ TEST_P(TrimTest, EveryKeyLeavesTheSameScreenAsTheWholeDescription) {
           expect_same(trimmed, whole,
                       "after key " + std::to_string(i) + " (" + std::to_string(keys[i][0]) + ")"));
       hero_seen = hero_seen || trimmed.screen().find('@') != std::string::npos;
+      // The last prompts are read after curses has ended, where what the
+      // terminal echoes depends on when a key arrives, not on the trim.
+      if (trimmed.screen().find("[Press return") != std::string::npos) break;
     }
     // Two programs that never started would agree too.
     EXPECT_TRUE(hero_seen) << "the hero never showed; screen:\n" << trimmed.screen();
