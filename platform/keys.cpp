@@ -1,20 +1,20 @@
 // The game-key reader: one key from curses, with cursor, keypad and escape
 // sequence forms turned into the move letters.
+#include <platform/key_decoder.h>
 #include <platform/platform.h>
-#include <term.h>
 
 #include <cctype>
+
+#include "key_tables.h"
 
 namespace platform {
 namespace {
 
-struct KeyMap {
-  int code;
-  char result;
-};
+using detail::find_key;
+using detail::named_key_code;
 
 // Keys ncurses reports with codes of its own (column: curses code, game key).
-constexpr KeyMap kNormalKeys[] = {
+constexpr KeyCode kNormalKeys[] = {
     {KEY_DOWN, 'j'},  {KEY_UP, 'k'},        {KEY_LEFT, 'h'},   {KEY_RIGHT, 'l'}, {KEY_HOME, 'y'},
     {KEY_F(61), 'J'}, {KEY_F(62), 'K'},     {KEY_EOL, 'B'},    {KEY_NPAGE, 'n'}, {KEY_PPAGE, 'u'},
     {KEY_LL, 'b'},    {KEY_END, 'b'},       {KEY_SEND, 'B'},   {KEY_SHOME, 'Y'}, {KEY_SLEFT, 'H'},
@@ -26,11 +26,7 @@ constexpr KeyMap kNormalKeys[] = {
 // Keys that ncurses knows only through the terminal's extended capability
 // names: control (5) and alt (3) forms of the cursor keys, shifted up and
 // down, and the keypad keys that have no code of their own.
-struct NamedKey {
-  const char *capability;
-  char result;
-};
-constexpr NamedKey kNamedKeys[] = {
+constexpr NamedKeyCode kNamedKeys[] = {
     {"kLFT5", 'H'}, {"kRIT5", 'L'}, {"kPRV5", 'U'}, {"kNXT5", 'N'}, {"kHOM5", 'Y'}, {"kEND5", 'B'},
     {"kUP5", 'K'},  {"kDN5", 'J'},  {"kHOM3", 'Y'}, {"kPRV3", 'U'}, {"kNXT3", 'N'}, {"kEND3", 'B'},
     {"kUP3", 'K'},  {"kDN3", 'J'},  {"kRIT3", 'L'}, {"kLFT3", 'H'}, {"kUP", 'K'},   {"kDN", 'J'},
@@ -39,13 +35,13 @@ constexpr NamedKey kNamedKeys[] = {
 
 // Escape followed by a cursor key: the alt form on terminals that send
 // escape first.
-constexpr KeyMap kAfterEscapeKeys[] = {
+constexpr KeyCode kAfterEscapeKeys[] = {
     {KEY_DOWN, 'J'}, {KEY_UP, 'K'},    {KEY_LEFT, 'H'},  {KEY_RIGHT, 'L'},
     {KEY_HOME, 'Y'}, {KEY_NPAGE, 'N'}, {KEY_PPAGE, 'U'}, {KEY_END, 'B'},
 };
 
 // The character after escape "F", "O" or "[".
-constexpr KeyMap kAfterPrefixKeys[] = {
+constexpr KeyCode kAfterPrefixKeys[] = {
     {1, 'K'},   {'A', 'K'}, {2, 'J'},   {'B', 'J'}, {3, 'L'},   {'C', 'L'}, {'$', 'L'},
     {4, 'H'},   {'D', 'H'}, {'^', 'H'}, {19, 'U'},  {20, 'N'},  {21, 'B'},  {'E', '.'},
     {'G', '.'}, {'H', 'y'}, {'q', 'b'}, {'r', 'j'}, {'s', 'n'}, {'t', 'h'}, {'u', '.'},
@@ -53,35 +49,15 @@ constexpr KeyMap kAfterPrefixKeys[] = {
 };
 
 // Digits after the prefix and the letter each remembers.
-constexpr KeyMap kDigitKeys[] = {{'1', 'y'}, {'4', 'b'}, {'5', 'U'}, {'6', 'N'}, {'7', 'Y'}};
-
-template <size_t N>
-bool find_key(const KeyMap (&table)[N], int code, int *result) {
-  for (const KeyMap &row : table) {
-    if (row.code == code) {
-      *result = static_cast<unsigned char>(row.result);
-      return true;
-    }
-  }
-  return false;
-}
-
-// The curses code the current terminal gives the key named `capability`, or
-// 0 when it has none.
-int named_key_code(const char *capability) {
-  char *sequence = tigetstr(capability);
-  if (sequence == nullptr || sequence == reinterpret_cast<char *>(-1)) return 0;
-  int code = key_defined(sequence);
-  return code > 0 ? code : 0;
-}
+constexpr KeyCode kDigitKeys[] = {{'1', 'y'}, {'4', 'b'}, {'5', 'U'}, {'6', 'N'}, {'7', 'Y'}};
 
 int translate_normal(int code) {
   int result = code;
   if (code == KEY_BACKSPACE) return static_cast<unsigned char>(erasechar());
   if (find_key(kNormalKeys, code, &result)) return result;
   if (code >= KEY_MIN) {
-    for (const NamedKey &row : kNamedKeys) {
-      if (named_key_code(row.capability) == code) return static_cast<unsigned char>(row.result);
+    for (const NamedKeyCode &row : kNamedKeys) {
+      if (named_key_code(row.capability) == code) return row.key;
     }
   }
   return code;

@@ -12,6 +12,7 @@
 #include <monster_kinds.h>
 #include <options.h>
 #include <pack.h>
+#include <platform/help_layout.h>
 #include <platform/platform.h>
 #include <quit_prompt.h>
 #include <records.h>
@@ -25,14 +26,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <string>
 
 namespace {
-
-constexpr int kHelpColumns = 2;
-constexpr int kHelpColumnRows = 23;
-constexpr int kHelpSecondColumn = 40;
-constexpr int kTabWidth = 8;
 
 struct CharName {
   int glyph;
@@ -51,8 +46,6 @@ constexpr CharName kCharNames[] = {
     {']', "armor"},          {'^', "trap"},
 };
 
-const char *printable_key(int key) { return unctrl(static_cast<chtype>(key)); }
-
 [[noreturn]] void quit_game() {
   clear();
   move(LINES - 1, 0);
@@ -63,38 +56,13 @@ const char *printable_key(int key) { return unctrl(static_cast<chtype>(key)); }
   press_return_to_exit();
 }
 
-// One help row at (y, x): the key in printable form and its text, tabs
-// expanded, cut at the window's edge.
-void write_help_row(const HelpRow &row, int y, int x) {
-  std::string text = printable_key(row.key);
-  for (const char *c = row.text; *c != '\0'; c++) {
-    if (*c == '\t') do
-        text += ' ';
-      while ((x + static_cast<int>(text.size())) % kTabWidth != 0);
-    else
-      text += *c;
-  }
-  int room = getmaxx(help_window) - x;
-  if (room > 0) mvwaddnstr(help_window, y, x, text.c_str(), room);
-}
+void wait_for_space(WINDOW *win) { await_key_press(win, ' '); }
 
 // Every help row, on as many pages as the window needs.
 void show_all_help() {
   open_help_window();
-  int lines = getmaxy(help_window);
-  int column_rows = lines - 1 < kHelpColumnRows ? lines - 1 : kHelpColumnRows;
-  if (column_rows < 1) column_rows = 1;
-  int page_rows = column_rows * kHelpColumns;
-  for (int first = 0; first < kHelpRows; first += page_rows) {
-    wclear(help_window);
-    for (int i = first; i < kHelpRows && i < first + page_rows; i++) {
-      int slot = i - first;
-      write_help_row(help_table[i], slot % column_rows, slot < column_rows ? 0 : kHelpSecondColumn);
-    }
-    mvwaddnstr(help_window, lines - 1, 0, "--Press space to continue--", getmaxx(help_window));
-    wrefresh(help_window);
-    await_key_press(help_window, ' ');
-  }
+  platform::show_help_pages(help_window, help_table, kHelpRows, getmaxy(help_window),
+                            getmaxx(help_window), wait_for_space);
   wclear(help_window);
   wrefresh(help_window);
   show_message("");
@@ -141,11 +109,11 @@ void show_help() {
   }
   for (const HelpRow *row = help_table; row->key != 0; row++) {
     if (row->key == key) {
-      show_message("%s%s", printable_key(key), row->text);
+      show_message("%s%s", platform::printable_key(key), row->text);
       return;
     }
   }
-  show_message("Unknown character '%s'", printable_key(key));
+  show_message("Unknown character '%s'", platform::printable_key(key));
 }
 
 void identify_map_char() {
@@ -163,7 +131,7 @@ void identify_map_char() {
     for (const CharName &row : kCharNames)
       if (row.glyph == key) name = row.name;
   }
-  show_message("'%s' : %s", printable_key(key), name);
+  show_message("'%s' : %s", platform::printable_key(key), name);
 }
 
 void ascend_stairs() {

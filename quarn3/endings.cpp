@@ -7,6 +7,7 @@
 #include <items.h>
 #include <messages.h>
 #include <platform/platform.h>
+#include <platform/signals.h>
 #include <records.h>
 #include <scores.h>
 #include <signals.h>
@@ -81,7 +82,7 @@ int32_t kind_worth(const ItemKind *table, int rows, int kind) {
 
 void press_return_to_exit() {
   if (stdscr != nullptr && !isendwin()) endwin();
-  platform::press_return_to_exit(signal_recorded);
+  platform::press_return_to_exit(platform::signal_recorded);
 }
 
 int32_t item_worth(ItemRec *item) {

@@ -1,34 +1,30 @@
-// Reading keys: the push-back queue, the escape-sequence decoder and the
-// translation of curses key codes.
+// Reading keys: the push-back queue, the game's key bindings for the
+// platform's decoder, and its reads, which act on recorded signals.
 #include <keys.h>
 #include <lost_input.h>
+#include <platform/key_decoder.h>
+#include <platform/signals.h>
 #include <quit_prompt.h>
 #include <signals.h>
-#include <term.h>
 
-#include <cctype>
+#include <csignal>
 
 int push_back_keys[kPushBackSlots];
 int push_back_top = -1;
+
+namespace {
+
+const platform::KeyQueue kQueue{push_back_keys, kPushBackSlots, &push_back_top};
 
 // Failed reads in a row after which the terminal counts as lost.
 constexpr int kLostTerminalReads = 12;
 constexpr int kSevenBits = 0x7f;
 
-void push_back_key(int key) {
-  if (push_back_top >= kPushBackSlots - 1) return;
-  push_back_keys[++push_back_top] = key;
-}
-
-namespace {
-
-struct KeyRow {
-  int code;
-  int result;
-};
+using platform::KeyCode;
+using platform::NamedKeyCode;
 
 // Curses codes in the normal state.
-const KeyRow kKeypadRows[] = {
+constexpr KeyCode kKeypadRows[] = {
     {KEY_DOWN, 'j'},
     {KEY_UP, 'k'},
     {KEY_LEFT, 'h'},
@@ -56,11 +52,7 @@ const KeyRow kKeypadRows[] = {
 
 // Keys ncurses knows only by the terminal's capability names: keypad keys
 // without a code of their own and the control (5) and alt (3) cursor keys.
-struct NamedRow {
-  const char *capability;
-  int result;
-};
-const NamedRow kNamedRows[] = {
+constexpr NamedKeyCode kNamedRows[] = {
     {"ka2", 'k'},
     {"kb1", 'h'},
     {"kb3", 'l'},
@@ -86,14 +78,14 @@ const NamedRow kNamedRows[] = {
 };
 
 // A cursor key right after escape: the run key of its direction.
-const KeyRow kAfterEscapeRows[] = {
+constexpr KeyCode kAfterEscapeRows[] = {
     {KEY_DOWN, ctrl_key('J')},  {KEY_UP, ctrl_key('K')},   {KEY_LEFT, ctrl_key('H')},
     {KEY_RIGHT, ctrl_key('L')}, {KEY_HOME, ctrl_key('Y')}, {KEY_NPAGE, ctrl_key('N')},
     {KEY_PPAGE, ctrl_key('U')}, {KEY_END, ctrl_key('B')},
 };
 
 // The key after escape and "[", "O" or "F".
-const KeyRow kSequenceRows[] = {
+constexpr KeyCode kSequenceRows[] = {
     {'A', ctrl_key('K')}, {1, ctrl_key('K')},
     {'B', ctrl_key('J')}, {2, ctrl_key('J')},
     {'C', ctrl_key('L')}, {'$', ctrl_key('L')},
@@ -110,170 +102,52 @@ const KeyRow kSequenceRows[] = {
 };
 
 // Digits of a numbered sequence and the letter each stands for.
-const KeyRow kNumberRows[] = {{'1', 'y'}, {'4', 'b'}, {'5', 'U'}, {'6', 'N'}, {'7', 'Y'}};
+constexpr KeyCode kNumberRows[] = {{'1', 'y'}, {'4', 'b'}, {'5', 'U'}, {'6', 'N'}, {'7', 'Y'}};
 
 // The run commands that the control codes of the cursor keys stand for.
-const int kRunCodes[] = {'B', 'H', 'J', 'K', 'L', 'N', 'U', 'Y'};
+constexpr int kRunCodes[] = {'B', 'H', 'J', 'K', 'L', 'N', 'U', 'Y'};
 
-template <size_t N>
-bool find_row(const KeyRow (&table)[N], int code, int *result) {
-  for (const KeyRow &row : table) {
-    if (row.code == code) {
-      *result = row.result;
-      return true;
-    }
-  }
-  return false;
-}
-
-// The curses code the terminal gives the key named `capability`; 0 for none.
-int named_key_code(const char *capability) {
-  char *sequence = tigetstr(capability);
-  if (sequence == nullptr || sequence == reinterpret_cast<char *>(-1)) return 0;
-  int code = key_defined(sequence);
-  return code > 0 ? code : 0;
-}
-
-// The game key of a curses code in the normal state; false when it has none.
-bool translate_code(int code, int *result) {
-  if (code == KEY_BACKSPACE) {
-    *result = static_cast<unsigned char>(erasechar());
-    return true;
-  }
-  if (find_row(kKeypadRows, code, result)) return true;
-  for (const NamedRow &row : kNamedRows) {
-    if (named_key_code(row.capability) == code) {
-      *result = row.result;
-      return true;
-    }
-  }
-  return false;
-}
-
-enum class State { normal, escape, sequence, modifier };
-
-class Decoder {
- public:
-  explicit Decoder(WINDOW *win) : win_(win) {}
-
-  // Every way out leaves the queue empty and blocking reads on.
-  ~Decoder() {
-    push_back_top = -1;
-    if (no_delay_) nodelay(win_, FALSE);
-  }
-
-  int run() {
-    for (;;) {
-      if (state_ == State::normal && push_back_top >= 0) return push_back_keys[0];
-      int key = next_key();
-      if (key == ERR) {
-        // Nothing follows the escape: the sequence ends.
-        end_sequence();
-        continue;
-      }
-      last_read_ = key;
-      int result = 0;
-      switch (state_) {
-        case State::normal:
-          if (normal_key(key, &result)) return result;
-          continue;
-        case State::escape:
-          if (key == kEscape) {
-            double_escape_ = true;
-            push_back_key(key);
-            continue;
-          }
-          if (key == '[' || key == 'O' || key == 'F') {
-            push_back_key(key);
-            state_ = State::sequence;
-            continue;
-          }
-          if (find_row(kAfterEscapeRows, key, &result)) return result;
-          push_back_key(key);
-          state_ = State::normal;
-          continue;
-        case State::sequence:
-          if (find_row(kSequenceRows, key, &result)) return result;
-          if (find_row(kNumberRows, key, &letter_)) {
-            state_ = State::modifier;
-            continue;
-          }
-          push_back_top = -1;
-          state_ = State::normal;
-          if (normal_key(key, &result)) return result;
-          continue;
-        case State::modifier:
-          if (key == '^') return ctrl_key(toupper(letter_));
-          if (key == '~') return tolower(letter_);
-          if (double_escape_) return ctrl_key(key);
-          push_back_key(key);
-          state_ = State::normal;
-          continue;
-      }
-    }
-  }
-
-  int last_read() const { return last_read_; }
-
- private:
-  // A key in the normal state; false when it gives nothing (an escape starts
-  // a sequence, a curses code without a meaning is skipped).
-  bool normal_key(int key, int *result) {
-    if (key == kEscape) {
-      if (!no_delay_) nodelay(win_, TRUE);
-      no_delay_ = true;
-      push_back_key(key);
-      state_ = State::escape;
-      return false;
-    }
-    if (key >= KEY_MIN) return translate_code(key, result);
-    *result = key;
-    return true;
-  }
-
-  void end_sequence() {
-    if (no_delay_) nodelay(win_, FALSE);
-    no_delay_ = false;
-    state_ = State::normal;
-  }
-
-  // The next key from curses; ERR only when an escape sequence has nothing
-  // more. Recorded signals are acted on here (during an ending they answer
-  // the prompt as the return key), and a terminal that keeps failing is lost.
-  int next_key() {
-    int failures = 0;
-    for (;;) {
-      if (ending_signal_recorded()) return '\r';
-      if (pending_termination != 0) end_on_lost_input(pending_termination);
-      if (take_pending_interrupt()) confirm_quit(SIGINT);
-      int key = wgetch(win_);
-      if (key == KEY_RESIZE) continue;
-      if (key != ERR) return key;
-      if (pending_termination != 0 || pending_interrupt) continue;
-      if (no_delay_) return ERR;
-      if (++failures >= kLostTerminalReads) end_on_lost_input(0);
-    }
-  }
-
-  WINDOW *win_;
-  State state_ = State::normal;
-  bool no_delay_ = false;
-  bool double_escape_ = false;
-  int letter_ = 0;
-  int last_read_ = -1;
+// Run keys are control codes, made letters again below; a curses code
+// without a row is read past.
+constexpr platform::KeyBindings kBindings{
+    .keypad = kKeypadRows,
+    .named = kNamedRows,
+    .after_escape = kAfterEscapeRows,
+    .after_prefix = kSequenceRows,
+    .digits = kNumberRows,
+    .run_form = platform::RunForm::control,
+    .skips_unknown_codes = true,
+    .full_queue_gives_escape = false,
+    .queues_digits = false,
 };
+
+// The next key from curses, ERR only when an escape sequence has nothing
+// more (`waiting` is false inside one). Recorded signals are acted on here
+// (during an ending they answer the prompt as the return key), and a
+// terminal that keeps failing is lost.
+int next_key(WINDOW *win, bool waiting) {
+  int failures = 0;
+  for (;;) {
+    if (ending_signal_recorded()) return '\r';
+    if (int sig = platform::recorded_termination(); sig != 0) end_on_lost_input(sig);
+    if (platform::take_pending_interrupt()) confirm_quit(SIGINT);
+    int key = wgetch(win);
+    if (key == KEY_RESIZE) continue;
+    if (key != ERR) return key;
+    if (platform::signal_recorded()) continue;
+    if (!waiting) return ERR;
+    if (++failures >= kLostTerminalReads) end_on_lost_input(0);
+  }
+}
 
 }  // namespace
 
+void push_back_key(int key) { platform::queue_key(kQueue, key); }
+
 int read_game_key(WINDOW *win) {
-  int key;
-  int last;
-  {
-    Decoder decoder(win);
-    key = decoder.run();
-    last = decoder.last_read();
-  }
-  if (key != last) {
+  platform::DecodedKey decoded = platform::decode_key(win, kBindings, kQueue, next_key);
+  int key = decoded.key;
+  if (key != decoded.last_read) {
     for (int letter : kRunCodes)
       if (key == ctrl_key(letter)) return letter;
   }

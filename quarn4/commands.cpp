@@ -9,6 +9,7 @@
 #include <monsters.h>
 #include <options.h>
 #include <pack.h>
+#include <platform/help_layout.h>
 #include <platform/platform.h>
 #include <scores.h>
 #include <text.h>
@@ -20,7 +21,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <string>
 
 // key, text
 const HelpRow help_table[] = {
@@ -75,46 +75,13 @@ const HelpRow help_table[] = {
 
 namespace {
 
-constexpr int kHelpColumnRows = 23;
-constexpr int kHelpColumnWidth = 40;
-constexpr int kTabWidth = 8;
-
-const char *printable_key(int key) { return unctrl(static_cast<chtype>(key)); }
-
-// A help row as one line, its tab expanded, cut to `width` characters.
-std::string help_line(const HelpRow &row, int width) {
-  std::string line = printable_key(row.key);
-  for (const char *c = row.text; *c != '\0'; c++) {
-    if (*c == '\t')
-      line.append(kTabWidth - line.size() % kTabWidth, ' ');
-    else
-      line += *c;
-  }
-  if (width < 0) width = 0;
-  if (line.size() > static_cast<size_t>(width)) line.resize(static_cast<size_t>(width));
-  return line;
-}
-
 // The whole table on the help window in two columns; a screen too short for
 // 23 rows a column takes more than one page.
 void show_all_help() {
-  int rows_per_column = game_lines - 1 < kHelpColumnRows ? game_lines - 1 : kHelpColumnRows;
-  if (rows_per_column < 1) rows_per_column = 1;
   int rows = 0;
   while (help_table[rows].key != 0) rows++;
   open_help_window();
-  for (int first = 0; first < rows; first += 2 * rows_per_column) {
-    wclear(help_window);
-    for (int i = first; i < rows && i < first + 2 * rows_per_column; i++) {
-      int slot = i - first;
-      int column = slot < rows_per_column ? 0 : kHelpColumnWidth;
-      std::string line = help_line(help_table[i], game_cols - column);
-      mvwaddstr(help_window, slot % rows_per_column, column, line.c_str());
-    }
-    mvwaddstr(help_window, game_lines - 1, 0, "--Press space to continue--");
-    wrefresh(help_window);
-    wait_for_space(help_window);
-  }
+  platform::show_help_pages(help_window, help_table, rows, game_lines, game_cols, wait_for_space);
   move(0, 0);
   clrtoeol();
   touchwin(stdscr);
@@ -161,11 +128,11 @@ void show_help() {
   move(0, 0);
   for (const HelpRow *row = help_table; row->key != 0; row++) {
     if (row->key == key) {
-      show_message("%s%s", printable_key(key), row->text);
+      show_message("%s%s", platform::printable_key(key), row->text);
       return;
     }
   }
-  show_message("unknown character '%s'", printable_key(key));
+  show_message("unknown character '%s'", platform::printable_key(key));
 }
 
 void identify_map_char() {
@@ -183,7 +150,7 @@ void identify_map_char() {
     for (const MapCharName &row : kMapCharNames)
       if (row.shown == key) name = row.name;
   }
-  show_message("'%s': %s", printable_key(key), name);
+  show_message("'%s': %s", platform::printable_key(key), name);
 }
 
 void ascend_stairs() {

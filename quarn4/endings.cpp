@@ -5,9 +5,9 @@
 #include <keys.h>
 #include <messages.h>
 #include <platform/platform.h>
+#include <platform/signals.h>
 #include <quit_prompt.h>
 #include <scores.h>
-#include <signals.h>
 #include <status.h>
 #include <turn_state.h>
 #include <world.h>
@@ -22,7 +22,7 @@ void end_curses() {
 
 void press_return_to_exit() {
   end_curses();
-  platform::press_return_to_exit(signal_recorded);
+  platform::press_return_to_exit(platform::signal_recorded);
 }
 
 void force_game_exit() {

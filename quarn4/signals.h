@@ -1,8 +1,7 @@
-// Signal recording: the handlers only record; the key reader acts on what
-// was recorded at its next read.
+// Which signals the game records and which end it; the recording itself is
+// the platform's (<platform/signals.h>). The key reader acts on what was
+// recorded at its next read.
 #pragma once
-
-#include <csignal>
 
 // Until the game is set up, the fault signals end the process with the
 // signal number as its status.
@@ -17,10 +16,3 @@ void ignore_interrupts();
 // From an ending on, the interrupt, termination and hang-up are recorded;
 // the fault signals keep their routes.
 void route_ending_signals();
-// True when an interrupt, termination or hang-up has been recorded.
-bool signal_recorded();
-
-// True once per recorded interrupt.
-bool take_pending_interrupt();
-// The recorded termination or hang-up signal (cleared), or 0.
-int take_pending_termination();

@@ -13,6 +13,7 @@
 #include <monsters.h>
 #include <options.h>
 #include <pack.h>
+#include <platform/help_layout.h>
 #include <platform/platform.h>
 #include <quit_prompt.h>
 #include <squares.h>
@@ -94,11 +95,6 @@ const HelpRow help_table[] = {
     {0, nullptr, 0},
 };
 
-static const char *printable_key(int key) {
-  const char *text = unctrl(static_cast<chtype>(key));
-  return text != nullptr ? text : "?";
-}
-
 static void show_full_help() {
   int flagged = 0;
   for (const HelpRow *row = help_table; row->text != nullptr; row++) flagged += row->in_full_list;
@@ -106,15 +102,15 @@ static void show_full_help() {
   if (rows > LINES - 1) rows = LINES - 1;
   open_help_window();
   wclear(help_window);
+  // One page, the second column at half the screen, rows written whole.
+  const platform::HelpColumns columns{rows, COLS / 2, platform::kWholeRows};
   int shown = 0;
   for (const HelpRow *row = help_table; row->text != nullptr && shown < 2 * rows; row++) {
     if (!row->in_full_list) continue;
-    wmove(help_window, shown % rows, shown < rows ? 0 : COLS / 2);
-    if (row->key != 0) waddstr(help_window, printable_key(row->key));
-    waddstr(help_window, row->text);
+    platform::write_help_row(help_window, columns, shown, row->key, row->text);
     shown++;
   }
-  mvwaddstr(help_window, LINES - 1, 0, "--Press space to continue--");
+  platform::write_help_prompt(help_window, LINES - 1);
   wrefresh(help_window);
   wait_for_space(help_window);
   clearok(stdscr, TRUE);
@@ -134,12 +130,12 @@ void show_help() {
   for (const HelpRow *row = help_table; row->text != nullptr; row++) {
     if (row->key == key) {
       no_capital = true;
-      show_message("%s%s", printable_key(key), row->text);
+      show_message("%s%s", platform::printable_key(key), row->text);
       no_capital = false;
       return;
     }
   }
-  show_message("unknown character '%s'", printable_key(key));
+  show_message("unknown character '%s'", platform::printable_key(key));
 }
 
 // Names of the screen characters other than monster letters.
@@ -192,7 +188,7 @@ void identify_map_char() {
       }
     }
   }
-  show_message("'%s': %s", printable_key(key), name);
+  show_message("'%s': %s", platform::printable_key(key), name);
 }
 
 void ascend_stairs() {

@@ -11,6 +11,7 @@
 #include <kinds.h>
 #include <options.h>
 #include <platform/platform.h>
+#include <platform/signals.h>
 #include <scores.h>
 #include <signals.h>
 #include <startup.h>
@@ -135,7 +136,7 @@ void list_item_worth(const EntityRec *item, int worth) {
 
 void press_return_to_exit() {
   end_curses();
-  platform::press_return_to_exit(signal_recorded);
+  platform::press_return_to_exit(platform::signal_recorded);
 }
 
 int value_pack_items(void (*report)(const EntityRec *item, int worth)) {

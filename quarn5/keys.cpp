@@ -1,35 +1,28 @@
-// The game's key reader: curses keys, keypad and escape sequences become the
-// game's keys; recorded signals are acted on while it waits.
+// The game's key reader: its key bindings for the platform's decoder, and
+// its reads, which act on recorded signals while they wait.
 #include <emergency_save.h>
 #include <keys.h>
+#include <platform/key_decoder.h>
+#include <platform/signals.h>
 #include <quit_prompt.h>
 #include <records.h>
 #include <signals.h>
-#include <term.h>
-
-#include <cctype>
 
 int pending_keys[kPendingKeys];
 int pending_top = -1;
 
+namespace {
+
+const platform::KeyQueue kQueue{pending_keys, kPendingKeys, &pending_top};
+
 // Consecutive failed reads after which the terminal counts as lost.
 constexpr int kLostTerminalReads = 12;
 
-bool push_back_key(int key) {
-  if (pending_top >= kPendingKeys - 1) return false;
-  pending_keys[++pending_top] = key;
-  return true;
-}
-
-namespace {
-
-struct KeyMap {
-  int code;
-  int result;
-};
+using platform::KeyCode;
+using platform::NamedKeyCode;
 
 // Curses key codes and the game keys they stand for.
-const KeyMap kKeypadKeys[] = {
+constexpr KeyCode kKeypadKeys[] = {
     {KEY_DOWN, 'j'},
     {KEY_UP, 'k'},
     {KEY_LEFT, 'h'},
@@ -61,11 +54,7 @@ const KeyMap kKeypadKeys[] = {
 // Keys that ncurses knows only by the terminal's extended capability names:
 // the keypad keys without a code of their own, the shifted up and down
 // arrows, and the control (5) and alt (3) forms of the cursor keys.
-struct NamedKey {
-  const char *capability;
-  int result;
-};
-const NamedKey kNamedKeys[] = {
+constexpr NamedKeyCode kNamedKeys[] = {
     {"ka2", 'k'},
     {"kb1", 'h'},
     {"kb3", 'l'},
@@ -91,14 +80,14 @@ const NamedKey kNamedKeys[] = {
 };
 
 // A cursor key right after escape: the run key of its direction.
-const KeyMap kAfterEscapeKeys[] = {
+constexpr KeyCode kAfterEscapeKeys[] = {
     {KEY_DOWN, ctrl_key('J')},  {KEY_UP, ctrl_key('K')},   {KEY_LEFT, ctrl_key('H')},
     {KEY_RIGHT, ctrl_key('L')}, {KEY_HOME, ctrl_key('Y')}, {KEY_PPAGE, ctrl_key('U')},
     {KEY_NPAGE, ctrl_key('N')}, {KEY_END, ctrl_key('B')},
 };
 
 // The key after escape and "[", "O" or "F".
-const KeyMap kAfterBracketKeys[] = {
+constexpr KeyCode kAfterBracketKeys[] = {
     {KEY_BACKSPACE, ctrl_key('Y')},
     {'A', ctrl_key('K')},
     {1, ctrl_key('K')},
@@ -128,42 +117,21 @@ const KeyMap kAfterBracketKeys[] = {
 };
 
 // Digits of a terminal's numbered key sequence and the letter each stands for.
-const KeyMap kNumberKeys[] = {{'1', 'y'}, {'4', 'b'}, {'5', 'U'}, {'6', 'N'}, {'7', 'Y'}};
+constexpr KeyCode kNumberKeys[] = {{'1', 'y'}, {'4', 'b'}, {'5', 'U'}, {'6', 'N'}, {'7', 'Y'}};
 
-template <size_t N>
-bool find_key(const KeyMap (&table)[N], int code, int *result) {
-  for (const KeyMap &row : table) {
-    if (row.code == code) {
-      *result = row.result;
-      return true;
-    }
-  }
-  return false;
-}
-
-// The curses code the terminal gives the key named `capability`; 0 for none.
-int named_key_code(const char *capability) {
-  char *sequence = tigetstr(capability);
-  if (sequence == nullptr || sequence == reinterpret_cast<char *>(-1)) return 0;
-  int code = key_defined(sequence);
-  return code > 0 ? code : 0;
-}
-
-int translate_keypad(int code) {
-  int result = code;
-  if (code == KEY_BACKSPACE) return static_cast<unsigned char>(erasechar());
-  if (find_key(kKeypadKeys, code, &result)) return result;
-  if (code >= KEY_MIN) {
-    for (const NamedKey &row : kNamedKeys)
-      if (named_key_code(row.capability) == code) return row.result;
-  }
-  return code;
-}
-
-enum class State { normal, after_escape, after_bracket, after_number };
-
-// What next_key gives for a recorded interrupt signal.
-constexpr int kRecordedInterrupt = -2;
+// Run keys are control codes; a curses code without a row comes back as it
+// is; an escape sequence longer than the queue gives escape.
+constexpr platform::KeyBindings kBindings{
+    .keypad = kKeypadKeys,
+    .named = kNamedKeys,
+    .after_escape = kAfterEscapeKeys,
+    .after_prefix = kAfterBracketKeys,
+    .digits = kNumberKeys,
+    .run_form = platform::RunForm::control,
+    .skips_unknown_codes = false,
+    .full_queue_gives_escape = true,
+    .queues_digits = false,
+};
 
 // One key from curses while `waiting` (blocking reads), or the next key ready
 // (ERR when none). A blocking read that fails is repeated; recorded signals
@@ -173,108 +141,24 @@ int next_key(WINDOW *win, bool waiting) {
   for (;;) {
     if (waiting) {
       act_on_pending_termination();
-      if (take_pending_interrupt()) return kRecordedInterrupt;
+      if (platform::take_pending_interrupt()) return platform::kReadInterrupted;
     }
     int key = wgetch(win);
     if (key == KEY_RESIZE) continue;
     if (key != ERR) return key;
     act_on_pending_termination();
-    if (take_pending_interrupt()) return kRecordedInterrupt;
+    if (platform::take_pending_interrupt()) return platform::kReadInterrupted;
     if (!waiting) return ERR;
     if (++failures >= kLostTerminalReads) save_on_fatal_signal(0);
   }
 }
 
-class Decoder {
- public:
-  explicit Decoder(WINDOW *win) : win_(win) {}
-
-  int run() {
-    State state = State::normal;
-    for (;;) {
-      if (state == State::normal && pending_top >= 0) return pending_keys[0];
-      int key = next_key(win_, !no_delay_);
-      if (key == kRecordedInterrupt) return kInterruptKey;
-      if (key == ERR) return pending_keys[0];  // nothing follows the escape
-      switch (state) {
-        case State::normal:
-          if (key == kEscape) {
-            start_sequence();
-            state = State::after_escape;
-            continue;
-          }
-          return translate_keypad(key);
-        case State::after_escape: {
-          int result = 0;
-          if (key == kEscape) {
-            double_escape_ = true;
-            if (!push_back_key(key)) return kEscape;
-            continue;
-          }
-          if (key == '[' || key == 'O' || key == 'F') {
-            if (!push_back_key(key)) return kEscape;
-            state = State::after_bracket;
-            continue;
-          }
-          if (find_key(kAfterEscapeKeys, key, &result)) return result;
-          push_back_key(key);
-          state = State::normal;
-          continue;
-        }
-        case State::after_bracket: {
-          int result = 0;
-          if (find_key(kAfterBracketKeys, key, &result)) return result;
-          if (find_key(kNumberKeys, key, &letter_)) {
-            state = State::after_number;
-            continue;
-          }
-          pending_top = -1;
-          if (key == kEscape) {
-            start_sequence();
-            state = State::after_escape;
-            continue;
-          }
-          return translate_keypad(key);
-        }
-        case State::after_number:
-          if (key == '^') return ctrl_key(letter_);
-          if (key == '~') return tolower(letter_);
-          if (double_escape_) return ctrl_key(key);
-          push_back_key(key);
-          state = State::normal;
-          continue;
-      }
-    }
-  }
-
-  // Every return leaves the queue empty and blocking reads on.
-  ~Decoder() {
-    pending_top = -1;
-    if (no_delay_) nodelay(win_, FALSE);
-  }
-
- private:
-  void start_sequence() {
-    if (!no_delay_) nodelay(win_, TRUE);
-    no_delay_ = true;
-    push_back_key(kEscape);
-  }
-
-  WINDOW *win_;
-  bool no_delay_ = false;
-  bool double_escape_ = false;
-  int letter_ = 0;
-};
-
 }  // namespace
 
+bool push_back_key(int key) { return platform::queue_key(kQueue, key); }
+
 int read_game_key(WINDOW *win) {
-  int key;
-  {
-    Decoder decoder(win);
-    key = decoder.run();
-  }
-  return key & 0x7f;
+  return platform::decode_key(win, kBindings, kQueue, next_key).key & 0x7f;
 }
 
 int read_key_or_quit() {

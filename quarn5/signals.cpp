@@ -1,59 +1,31 @@
-// Signal handlers that only record, and acting on what they recorded.
+// The game's signal routes, and acting on a recorded termination.
 #include <emergency_save.h>
+#include <platform/signals.h>
 #include <signals.h>
-#include <unistd.h>
 
-volatile sig_atomic_t pending_interrupt;
-volatile sig_atomic_t pending_termination;
+#include <csignal>
 
 namespace {
-
-void record_signal(int sig) {
-  if (sig == SIGINT)
-    pending_interrupt = 1;
-  else
-    pending_termination = sig;
-}
 
 // A fault cannot be resumed: the game is saved on the spot. The handler is
 // reset first, so a fault inside the save ends the process.
 void save_on_fault(int sig) { save_on_fatal_signal(sig); }
 
-void end_with_signal_status(int sig) { _exit(sig); }
-
-void route(int sig, void (*handler)(int), int flags) {
-  struct sigaction action {};
-  action.sa_handler = handler;
-  sigemptyset(&action.sa_mask);
-  // No SA_RESTART: a recorded signal interrupts the key read, which acts on it.
-  action.sa_flags = flags;
-  sigaction(sig, &action, nullptr);
-}
-
 }  // namespace
 
 void route_early_signals() {
-  for (int sig : {SIGILL, SIGFPE, SIGSEGV, SIGTERM, SIGHUP}) route(sig, end_with_signal_status, 0);
+  platform::route_signals({SIGILL, SIGFPE, SIGSEGV, SIGTERM, SIGHUP},
+                          platform::end_with_signal_status);
 }
 
 void route_game_signals() {
-  for (int sig : {SIGILL, SIGFPE, SIGSEGV}) route(sig, save_on_fault, SA_RESETHAND | SA_NODEFER);
-  for (int sig : {SIGTERM, SIGHUP, SIGINT}) route(sig, record_signal, 0);
+  platform::route_signals({SIGILL, SIGFPE, SIGSEGV}, save_on_fault, SA_RESETHAND | SA_NODEFER);
+  platform::record_stop_signals();
 }
 
-void route_ending_signals() {
-  for (int sig : {SIGTERM, SIGHUP, SIGINT}) route(sig, record_signal, 0);
-}
-
-bool signal_recorded() { return pending_interrupt || pending_termination != 0; }
+void route_ending_signals() { platform::record_stop_signals(); }
 
 void act_on_pending_termination() {
-  int sig = pending_termination;
+  int sig = platform::recorded_termination();
   if (sig != 0) save_on_fatal_signal(sig);
-}
-
-bool take_pending_interrupt() {
-  if (!pending_interrupt) return false;
-  pending_interrupt = 0;
-  return true;
 }

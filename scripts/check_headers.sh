@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Compiles every header of platform/ and of each game folder on its own, so
-# each header includes what it needs. Exits non-zero when one does not compile.
+# Compiles every header of platform/, of each game folder and of advanced/ on
+# its own, so each header includes what it needs. Exits non-zero when one does
+# not compile.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 cxx="${CXX:-c++}"
@@ -23,13 +24,21 @@ check_headers() {
 
 check_headers "-Iplatform/include -Iplatform" platform/include/platform/*.h platform/*.h
 check_headers "-Iplatform/include -Iquarn5" quarn5/*.h
-check_headers "-Iplatform/include -Iaquarn7/core -Iaquarn7/world" aquarn7/core/*.h aquarn7/world/*.h
+check_headers "-Iplatform/include -Iadvanced/include -Iaquarn7" \
+  aquarn7/*.h
 # The games written later, as they land.
 for game in quarn4 quarn3; do
   [ -d "$game" ] && check_headers "-Iplatform/include -I$game" "$game"/*.h
 done
 if [ -d aquarn5 ]; then
-  check_headers "-Iplatform/include -Iaquarn5/core -Iaquarn5/world" aquarn5/core/*.h aquarn5/world/*.h
+  check_headers "-Iplatform/include -Iadvanced/include -Iaquarn5" \
+    aquarn5/*.h
 fi
+# The advanced games' shared headers read each game's own headers: they must
+# compile against every advanced game that is there.
+for game in aquarn7 aquarn5; do
+  [ -d "$game" ] && check_headers "-Iplatform/include -Iadvanced/include -I$game" \
+    advanced/include/advanced/*.h
+done
 [ $status -eq 0 ] && echo "every header compiles on its own"
 exit $status

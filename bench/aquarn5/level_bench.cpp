@@ -1,11 +1,11 @@
 // Building levels of each type, each replacing the one before, on a null
 // terminal of 24 by 80.
 #include <benchmark/benchmark.h>
+#include <chance.h>
 #include <curses.h>
 #include <game_state.h>
 #include <levels.h>
 #include <monster_kinds.h>
-#include <random.h>
 #include <windows.h>
 
 #include <cstdio>

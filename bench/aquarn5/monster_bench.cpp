@@ -1,13 +1,13 @@
-// One run of the monsters' daemon with 40 awake monsters chasing the hero
+// One run of the monsters' daemon with 10, 20 or 40 awake monsters chasing the hero
 // across an ordinary level of one large lit room on a null terminal.
 #include <benchmark/benchmark.h>
+#include <chance.h>
 #include <curses.h>
 #include <game_state.h>
 #include <lists.h>
 #include <monster_kinds.h>
 #include <monster_turns.h>
 #include <monsters.h>
-#include <random.h>
 #include <records.h>
 #include <rooms.h>
 #include <windows.h>
@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr int kMonsters = 40;
 constexpr int32_t kGiantRat = 2;
 
 // One room filling the playing area, the hero in its middle.
@@ -49,7 +48,8 @@ void BM_RunMonsterTurns(benchmark::State &state) {
   seed_random(11);
   reset_monster_kinds();
   draw_big_room();
-  for (int i = 0; i < kMonsters; ++i) {
+  const int monsters = static_cast<int>(state.range(0));
+  for (int i = 0; i < monsters; ++i) {
     ListNode *node = new_list_node(sizeof(CreatureRec));
     fill_monster_record(node, kGiantRat, GridPos{1 + i, 2}, true);
     send_at_hero(static_cast<CreatureRec *>(node->data));
@@ -73,6 +73,9 @@ void BM_RunMonsterTurns(benchmark::State &state) {
   }
 }
 BENCHMARK(BM_RunMonsterTurns)
+    ->Arg(10)
+    ->Arg(20)
+    ->Arg(40)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

@@ -2,17 +2,17 @@
 // monsters, its items, a full pack and the running timers, to and from a file
 // in memory.
 #include <benchmark/benchmark.h>
+#include <chance.h>
 #include <curses.h>
+#include <daemons.h>
 #include <game_state.h>
 #include <item_creation.h>
 #include <kinds_setup.h>
 #include <levels.h>
 #include <lists.h>
 #include <monsters.h>
-#include <random.h>
 #include <records.h>
 #include <state.h>
-#include <timed_effects.h>
 #include <timers.h>
 #include <unistd.h>
 #include <world_state.h>

@@ -1,8 +1,8 @@
 // Building ordinary levels, each replacing the one before, on a null terminal.
 #include <benchmark/benchmark.h>
+#include <chance.h>
 #include <curses.h>
 #include <levels.h>
-#include <random.h>
 #include <records.h>
 #include <startup.h>
 

@@ -1,11 +1,11 @@
-// One run of the monster scheduler with 40 awake monsters, all due, chasing
+// One run of the monster scheduler with 10, 20 or 40 awake monsters, all due, chasing
 // the hero across a large lit room on a null terminal.
 #include <benchmark/benchmark.h>
+#include <chance.h>
 #include <curses.h>
 #include <lists.h>
 #include <monster_turns.h>
 #include <monsters.h>
-#include <random.h>
 #include <records.h>
 #include <rooms.h>
 #include <startup.h>
@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int kMonsters = 40;
 constexpr int32_t kKobold = 2;
 
 // One room filling the playing area, the hero in its middle.
@@ -50,7 +49,8 @@ void BM_RunMonsterTurns(benchmark::State &state) {
   seed_random(11);
   depth = 1;
   draw_big_room();
-  for (int i = 0; i < kMonsters; ++i) {
+  const int monsters = static_cast<int>(state.range(0));
+  for (int i = 0; i < monsters; ++i) {
     ListNode *node = new_list_node(sizeof(CreatureRec));
     fill_monster_record(node, kKobold, GridPos{1 + i, 2}, true);
     CreatureRec *monster = static_cast<CreatureRec *>(node->data);
@@ -77,6 +77,11 @@ void BM_RunMonsterTurns(benchmark::State &state) {
     free(node);
   }
 }
-BENCHMARK(BM_RunMonsterTurns)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RunMonsterTurns)
+    ->Arg(10)
+    ->Arg(20)
+    ->Arg(40)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -1,18 +1,18 @@
 // Saving and restoring a mid-game state: a level with its monsters and
 // items, a full pack and the running timers, to and from a file in memory.
 #include <benchmark/benchmark.h>
+#include <chance.h>
 #include <curses.h>
+#include <daemons.h>
 #include <item_creation.h>
 #include <levels.h>
 #include <lists.h>
 #include <monsters.h>
 #include <pack.h>
-#include <random.h>
 #include <records.h>
 #include <rooms.h>
 #include <startup.h>
 #include <state.h>
-#include <timed_effects.h>
 #include <timers.h>
 #include <unistd.h>
 

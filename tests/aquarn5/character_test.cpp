@@ -1,9 +1,9 @@
 // Character creation: the rolled abilities, the starting kit by class and the
 // offer to roll again.
+#include <chance.h>
 #include <character.h>
 #include <gtest/gtest.h>
 #include <kinds.h>
-#include <random.h>
 
 #include <set>
 #include <string>

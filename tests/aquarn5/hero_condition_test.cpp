@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <hero_condition.h>
 #include <item_creation.h>
+#include <saving_throws.h>
 #include <timers.h>
 #include <world_state.h>
 

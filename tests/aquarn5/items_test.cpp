@@ -1,6 +1,7 @@
 // Items of aquarn5: names by class and knowledge, the constructors, the pack's
 // stacking, placement and relic rules, the pile menu, the potion effects and
 // eating, on the small fixed map of the monster tests.
+#include <daemons.h>
 #include <encumbrance.h>
 #include <equipment.h>
 #include <files.h>
@@ -10,7 +11,6 @@
 #include <options.h>
 #include <pack.h>
 #include <potions.h>
-#include <timed_effects.h>
 #include <timers.h>
 
 #include <cstring>

@@ -1,11 +1,11 @@
 // The kind tables of a new game: appearances dealt without repeats, scroll
 // titles, running chance totals and the report of a table that does not add
 // up.
+#include <chance.h>
 #include <gtest/gtest.h>
 #include <kinds.h>
 #include <kinds_setup.h>
 #include <lists.h>
-#include <random.h>
 #include <records.h>
 
 #include <algorithm>

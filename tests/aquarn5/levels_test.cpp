@@ -1,13 +1,13 @@
 // Levels of every type over many seeds and two screen sizes, a few fixed
 // layouts, the hero's steps and runs on a small drawn map, the outdoor border,
 // and the traps and pools on the hero and on monsters.
+#include <chance.h>
 #include <gtest/gtest.h>
 #include <levels.h>
 #include <lists.h>
 #include <mazes.h>
 #include <monster_kinds.h>
 #include <movement.h>
-#include <random.h>
 #include <rooms.h>
 #include <traps.h>
 #include <turns.h>

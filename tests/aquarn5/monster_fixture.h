@@ -3,13 +3,13 @@
 // released afterwards.
 #pragma once
 
+#include <chance.h>
 #include <curses.h>
 #include <files.h>
 #include <gtest/gtest.h>
 #include <lists.h>
 #include <monster_kinds.h>
 #include <monsters.h>
-#include <random.h>
 #include <records.h>
 #include <rooms.h>
 #include <world_state.h>

@@ -1,10 +1,10 @@
 // The hero's steps on a small drawn map: diagonals past door corners, a
 // monster in the way, a bear trap, runs that bend, stop at a door and at a
 // junction; and the walk across the border of an outdoor sector.
+#include <chance.h>
 #include <gtest/gtest.h>
 #include <levels.h>
 #include <movement.h>
-#include <random.h>
 #include <traps.h>
 #include <turns.h>
 

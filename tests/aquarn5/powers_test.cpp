@@ -1,6 +1,7 @@
 // Class powers, miscellaneous magic and the trading post on the small fixed
 // map of the monster tests.
 #include <containers.h>
+#include <daemons.h>
 #include <files.h>
 #include <gtest/gtest.h>
 #include <hero_condition.h>
@@ -10,7 +11,6 @@
 #include <options.h>
 #include <pack.h>
 #include <powers.h>
-#include <timed_effects.h>
 #include <timers.h>
 #include <trading_post.h>
 #include <turn_state.h>

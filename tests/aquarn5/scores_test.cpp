@@ -1,5 +1,6 @@
 // The score list of twenty: its file, insertion, the shown list, the log
 // line, the names of what killed the hero and the victory.
+#include <advanced/scrambler.h>
 #include <endings.h>
 #include <fcntl.h>
 #include <files.h>
@@ -8,7 +9,6 @@
 #include <item_creation.h>
 #include <lists.h>
 #include <scores.h>
-#include <scrambler.h>
 #include <unistd.h>
 #include <windows.h>
 

@@ -1,16 +1,16 @@
 // The rooms, the hero's steps, the look around him and the monsters together:
 // random commands through the turn loop on every level type at many depths
 // must neither crash nor hang, and leave the level's lists sound.
+#include <chance.h>
 #include <curses.h>
+#include <daemons.h>
 #include <gtest/gtest.h>
 #include <levels.h>
 #include <lists.h>
 #include <monster_kinds.h>
 #include <monster_turns.h>
-#include <random.h>
 #include <rooms.h>
 #include <sys/wait.h>
-#include <timed_effects.h>
 #include <timers.h>
 #include <turns.h>
 #include <unistd.h>

@@ -2,6 +2,7 @@
 // game's own start-up steps with a fixed seed, then the scene before play
 // begins. "merchant": a fighter with a full purse and a quartermaster at his
 // side. "magic": a magician on a level with a magic item lying on it.
+#include <chance.h>
 #include <character.h>
 #include <curses.h>
 #include <files.h>
@@ -15,7 +16,6 @@
 #include <monster_turns.h>
 #include <monsters.h>
 #include <options.h>
-#include <random.h>
 #include <signals.h>
 #include <startup.h>
 #include <timers.h>

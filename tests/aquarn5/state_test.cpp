@@ -1,7 +1,11 @@
 // The saved game state: a mid-game state written and read back whole, the
 // timer arguments and codes, the level type, and damaged copies of a good
 // save refused by the real program with the file kept.
+#include <advanced/scrambler.h>
+#include <advanced/state_fields.h>
+#include <chance.h>
 #include <curses.h>
+#include <daemons.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <hero_condition.h>
@@ -13,15 +17,11 @@
 #include <messages.h>
 #include <monster_kinds.h>
 #include <monsters.h>
-#include <random.h>
 #include <rooms.h>
 #include <save.h>
-#include <scrambler.h>
 #include <state.h>
-#include <state_fields.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <timed_effects.h>
 #include <timers.h>
 #include <unistd.h>
 #include <world_state.h>

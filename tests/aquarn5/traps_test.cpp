@@ -1,10 +1,10 @@
 // Each trap on the hero and on a monster, boots and wings, the pool that is
 // harmless until dipped, dipping, and setting traps.
+#include <chance.h>
 #include <gtest/gtest.h>
 #include <levels.h>
 #include <lists.h>
 #include <monsters.h>
-#include <random.h>
 #include <traps.h>
 
 #include <cstdio>

@@ -1,7 +1,7 @@
 // The turn loop: counts, the fight prefix, time given back, haste and slow,
 // and the dice.
+#include <chance.h>
 #include <gtest/gtest.h>
-#include <random.h>
 #include <turns.h>
 
 #include <cstdlib>

@@ -1,9 +1,9 @@
 // Noticing the hero: waking, summons, gazes and wanderers.
+#include <daemons.h>
 #include <gtest/gtest.h>
 #include <messages.h>
 #include <monster_kinds.h>
 #include <monsters.h>
-#include <timed_effects.h>
 #include <timers.h>
 #include <waking.h>
 

@@ -1,12 +1,12 @@
 // The item-creation menu, the blessing and monster menus, and the hero's
 // teleport.
+#include <chance.h>
+#include <daemons.h>
 #include <gtest/gtest.h>
 #include <item_creation.h>
 #include <kinds.h>
 #include <lists.h>
-#include <random.h>
 #include <records.h>
-#include <timed_effects.h>
 #include <timers.h>
 #include <wizard.h>
 #include <world_state.h>

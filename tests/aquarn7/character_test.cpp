@@ -1,10 +1,10 @@
 // The class table and the creation of a new hero.
 #include <character.h>
+#include <daemons.h>
 #include <gtest/gtest.h>
 #include <lists.h>
 #include <options.h>
 #include <startup.h>
-#include <timed_effects.h>
 
 #include <ostream>
 #include <string>

@@ -4,6 +4,7 @@
 #include <character.h>
 #include <chase.h>
 #include <combat.h>
+#include <daemons.h>
 #include <equipment.h>
 #include <gtest/gtest.h>
 #include <hero_stats.h>
@@ -13,7 +14,6 @@
 #include <monster_kinds.h>
 #include <monsters.h>
 #include <ranged_attacks.h>
-#include <timed_effects.h>
 #include <timers.h>
 #include <turns.h>
 #include <waking.h>

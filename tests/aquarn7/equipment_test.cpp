@@ -3,6 +3,7 @@
 // the timed equipment commands, and missiles in flight and where they land.
 #include <combat.h>
 #include <curses.h>
+#include <daemons.h>
 #include <encumbrance.h>
 #include <equipment.h>
 #include <gtest/gtest.h>
@@ -15,7 +16,6 @@
 #include <pack.h>
 #include <rings.h>
 #include <throwing.h>
-#include <timed_effects.h>
 #include <timers.h>
 #include <turns.h>
 

@@ -1,8 +1,8 @@
 // The program's files in play: the score list, the log, saving and the
 // refusals of a restore.
+#include <advanced/scrambler.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <scrambler.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>

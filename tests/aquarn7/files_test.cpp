@@ -1,11 +1,11 @@
 // The scrambler, the score list's file and insertion, the log line, the
 // names of what killed the hero, and the save file's header and prompts.
+#include <advanced/scrambler.h>
 #include <endings.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <save.h>
 #include <scores.h>
-#include <scrambler.h>
 #include <startup.h>
 #include <sys/resource.h>
 #include <sys/socket.h>

@@ -1,10 +1,11 @@
 // The hero's attributes: experience levels, saving throws, armour class,
 // strength, confusion, the step test and printable copies of text.
+#include <advanced/printable.h>
 #include <character.h>
+#include <daemons.h>
 #include <gtest/gtest.h>
 #include <hero_stats.h>
-#include <printable.h>
-#include <timed_effects.h>
+#include <saving_throws.h>
 #include <timers.h>
 
 #include <cstring>

@@ -1,6 +1,8 @@
 // Items: their names by class and knowledge, creation, the pack's order and
 // limit, the confused choice, letting go of worn rings and dropping stacks.
+#include <chance.h>
 #include <curses.h>
+#include <daemons.h>
 #include <dropping.h>
 #include <equipment.h>
 #include <gtest/gtest.h>
@@ -13,12 +15,10 @@
 #include <misc_magic.h>
 #include <options.h>
 #include <pack.h>
-#include <random.h>
 #include <records.h>
 #include <rooms.h>
 #include <startup.h>
 #include <throwing.h>
-#include <timed_effects.h>
 #include <timers.h>
 #include <trading_post.h>
 #include <turns.h>

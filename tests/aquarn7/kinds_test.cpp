@@ -1,9 +1,9 @@
 // The item-kind tables and their set-up for a new game.
+#include <chance.h>
 #include <gtest/gtest.h>
 #include <kinds.h>
 #include <kinds_setup.h>
 #include <lists.h>
-#include <random.h>
 #include <unistd.h>
 
 #include <cstdio>

@@ -1,5 +1,7 @@
 // Level building: invariants of ordinary levels over many seeds, the room
 // lookups, stocking, followers, freeing, and exact layouts for fixed seeds.
+#include <advanced/outdoors.h>
+#include <chance.h>
 #include <curses.h>
 #include <equipment.h>
 #include <gtest/gtest.h>
@@ -7,9 +9,7 @@
 #include <levels.h>
 #include <lists.h>
 #include <messages.h>
-#include <outdoors.h>
 #include <passages.h>
-#include <random.h>
 #include <records.h>
 #include <rooms.h>
 #include <startup.h>

@@ -3,11 +3,11 @@
 // menus that scrolls open.
 #pragma once
 
+#include <daemons.h>
 #include <lists.h>
 #include <pack.h>
 #include <potions.h>
 #include <scrolls.h>
-#include <timed_effects.h>
 
 #include "pack_fixture.h"
 

@@ -2,11 +2,12 @@
 // and their bounds, healing, the blue aura, haste and slowness, skill,
 // poison, detection, the read command's refusals, enchantment, curses,
 // teleportation, charm and genocide.
+#include <chance.h>
 #include <combat.h>
 #include <curses.h>
+#include <daemons.h>
 #include <equipment.h>
 #include <gtest/gtest.h>
-#include <hero_stats.h>
 #include <kinds.h>
 #include <levels.h>
 #include <lists.h>
@@ -15,9 +16,8 @@
 #include <monsters.h>
 #include <pack.h>
 #include <potions.h>
-#include <random.h>
+#include <saving_throws.h>
 #include <scrolls.h>
-#include <timed_effects.h>
 #include <timers.h>
 #include <turns.h>
 

@@ -2,13 +2,13 @@
 // and monsters and items placed on it, all released afterwards.
 #pragma once
 
+#include <chance.h>
 #include <curses.h>
 #include <equipment.h>
 #include <gtest/gtest.h>
 #include <levels.h>
 #include <lists.h>
 #include <movement.h>
-#include <random.h>
 #include <records.h>
 #include <rooms.h>
 #include <wizard.h>

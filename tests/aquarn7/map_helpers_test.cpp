@@ -1,12 +1,12 @@
 // Map helpers: the diagonal rule, free squares, the direction prompt, monster
 // names, the cursor pick and the teleport.
+#include <daemons.h>
 #include <equipment.h>
 #include <gtest/gtest.h>
 #include <hero_stats.h>
 #include <map_helpers.h>
 #include <movement.h>
 #include <options.h>
-#include <timed_effects.h>
 #include <timers.h>
 
 #include <set>

@@ -1,7 +1,7 @@
 // The message line and the status lines.
+#include <daemons.h>
 #include <gtest/gtest.h>
 #include <signals.h>
-#include <timed_effects.h>
 
 #include <cstring>
 #include <string>
@@ -9,28 +9,6 @@
 #include "game_screen.h"
 
 namespace {
-
-int32_t format_into(char *buffer, int32_t capacity, int32_t *length, const char *format, ...) {
-  va_list args;
-  va_start(args, format);
-  int32_t n = format_message(buffer, capacity, length, format, args);
-  va_end(args);
-  return n;
-}
-
-TEST(FormatMessage, AppendsAtTheEndAndCutsAtTheBuffer) {
-  char buffer[16];
-  int32_t length = 0;
-  EXPECT_EQ(format_into(buffer, sizeof buffer, &length, "%s", "abc"), 3);
-  EXPECT_EQ(format_into(buffer, sizeof buffer, &length, "%d", 42), 2);
-  EXPECT_STREQ(buffer, "abc42");
-  EXPECT_EQ(length, 5);
-  EXPECT_EQ(format_into(buffer, sizeof buffer, &length, "%s", "0123456789abcdef"), 10);
-  EXPECT_EQ(length, 15);
-  EXPECT_STREQ(buffer, "abc420123456789");
-  EXPECT_EQ(format_into(buffer, sizeof buffer, &length, "more"), 0);
-  EXPECT_EQ(length, 15);
-}
 
 TEST(FormatMessage, TheGameBufferHoldsAtMost511Characters) {
   GameScreen screen;

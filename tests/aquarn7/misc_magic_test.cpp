@@ -1,8 +1,10 @@
 // Miscellaneous magic and relics on a fixed hero and a small map: the
 // containers, the Cloak of Yavel's menu, the Quill's scrolls, panic, the
 // dusts, monsters' relics and the change of class with its fuse.
+#include <chance.h>
 #include <containers.h>
 #include <curses.h>
+#include <daemons.h>
 #include <equipment.h>
 #include <gtest/gtest.h>
 #include <hero_stats.h>
@@ -13,8 +15,6 @@
 #include <misc_magic.h>
 #include <monster_kinds.h>
 #include <pack.h>
-#include <random.h>
-#include <timed_effects.h>
 #include <timers.h>
 #include <turns.h>
 

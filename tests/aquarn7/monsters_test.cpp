@@ -3,6 +3,7 @@
 // leaving play undoes.
 #include <chase.h>
 #include <combat.h>
+#include <daemons.h>
 #include <gtest/gtest.h>
 #include <hero_stats.h>
 #include <lists.h>
@@ -10,7 +11,6 @@
 #include <monster_kinds.h>
 #include <monster_turns.h>
 #include <monsters.h>
-#include <timed_effects.h>
 #include <timers.h>
 #include <turns.h>
 

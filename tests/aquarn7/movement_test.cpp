@@ -4,7 +4,7 @@
 #include <hero_stats.h>
 #include <map_helpers.h>
 #include <movement.h>
-#include <sight.h>
+#include <surroundings.h>
 
 #include <string>
 

@@ -2,8 +2,11 @@
 // casting until the points run out, the chooser's delays, turning the
 // undead, the save codes, regeneration, hunger, point regain, the jug, the
 // quit question, help pages, the stairs and searching.
+#include <chance.h>
 #include <combat.h>
+#include <commands.h>
 #include <curses.h>
+#include <daemons.h>
 #include <equipment.h>
 #include <gtest/gtest.h>
 #include <levels.h>
@@ -12,12 +15,9 @@
 #include <movement.h>
 #include <options.h>
 #include <powers.h>
-#include <random.h>
 #include <records.h>
 #include <rooms.h>
-#include <simple_commands.h>
 #include <startup.h>
-#include <timed_effects.h>
 #include <timers.h>
 #include <turns.h>
 

@@ -1,12 +1,12 @@
 // A new game of aquarn7 whose hero starts with a scroll of acquirement and a
 // scroll of genocide in his pack, for playing both menus in a terminal: the
 // game's own start-up, with the two scrolls given before play begins.
+#include <chance.h>
 #include <item_creation.h>
 #include <kinds.h>
 #include <levels.h>
 #include <messages.h>
 #include <pack.h>
-#include <random.h>
 #include <startup.h>
 
 namespace {

@@ -1,7 +1,11 @@
 // The saved game state: a mid-game state written and read back whole, its
 // references and timers, and damaged copies of a good save refused without
 // touching the running game.
+#include <advanced/scrambler.h>
+#include <advanced/state_fields.h>
+#include <chance.h>
 #include <curses.h>
+#include <daemons.h>
 #include <equipment.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -14,13 +18,9 @@
 #include <monster_kinds.h>
 #include <monsters.h>
 #include <pack.h>
-#include <random.h>
 #include <rooms.h>
-#include <scrambler.h>
 #include <startup.h>
 #include <state.h>
-#include <state_fields.h>
-#include <timed_effects.h>
 #include <timers.h>
 #include <trading_post.h>
 #include <traps.h>

@@ -1,6 +1,6 @@
 // The fuse and daemon tables.
+#include <daemons.h>
 #include <gtest/gtest.h>
-#include <timed_effects.h>
 #include <timers.h>
 
 namespace {

@@ -1,5 +1,6 @@
 // Traps and pools on a small lit room: what each trap does to the hero and to
 // a monster, setting traps, dipping into pools, and the trading post's prices.
+#include <chance.h>
 #include <combat.h>
 #include <curses.h>
 #include <equipment.h>
@@ -12,7 +13,6 @@
 #include <messages.h>
 #include <options.h>
 #include <pack.h>
-#include <random.h>
 #include <records.h>
 #include <trading_post.h>
 #include <traps.h>

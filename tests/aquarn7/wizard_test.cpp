@@ -1,6 +1,7 @@
 // The menus of acquirement and genocide: choosing a class and kind, the
 // values a made item gets, the wizard's blessing, relics and monsters,
 // escape and bad letters, and the paged monster menu with its refusals.
+#include <chance.h>
 #include <curses.h>
 #include <gtest/gtest.h>
 #include <kinds.h>
@@ -9,7 +10,6 @@
 #include <monster_kinds.h>
 #include <options.h>
 #include <pack.h>
-#include <random.h>
 #include <scrolls.h>
 #include <wizard.h>
 #include <wizard_tools.h>

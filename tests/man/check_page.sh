@@ -12,10 +12,11 @@ page="$1"
 shift
 [ -f "$page" ] || { echo "$page: no such page"; exit 1; }
 
-# The sources, and the headers beside them (a table may live in a header).
+# The sources and headers given, and the headers beside the sources (a table
+# may live in a header).
 declare -a files=()
 for source in "$@"; do
-  case "$source" in *.cpp) files+=("$source") ;; esac
+  case "$source" in *.cpp | *.h) files+=("$source") ;; esac
 done
 while IFS= read -r folder; do
   for header in "$folder"/*.h; do [ -f "$header" ] && files+=("$header"); done
@@ -42,12 +43,25 @@ tag_words() {
     }
     { previous = $0 }' | tr -d '"'
 }
-# The rows of the table whose definition starts with `name[...] = {`, up to its end.
+# The rows of the table `name`, defined as `name[...] = {`, `name = {{` or
+# `name = std::to_array<...>({`, up to its end; for a table defined as
+# `name = join_help_rows(a, b, c)`, the rows of a, b and c in turn.
 table_rows() {
-  local name="$1" file
-  file=$(grep -lE "$name\[[^]]*\] *= *\{" "${files[@]}" | head -1)
+  local name="$1" file joined part
+  file=$(grep -lE "[ *]$name(\[[^]]*\])? *=( |\$)" "${files[@]}" | head -1)
   [ -n "$file" ] || return 1
-  awk -v name="$name" '$0 ~ name "\\[[^]]*\\] *= *\\{" { on = 1; next } on && /^};/ { exit } on' "$file"
+  joined=$(awk -v name="$name" '
+    $0 ~ "[ *]" name "(\\[[^]]*\\])? *=( |$)" { on = 1 }
+    on { text = text $0; if ($0 ~ /;/) { print text; exit } }' "$file" |
+    sed -n 's/.*join_help_rows(\([^)]*\)).*/\1/p' | tr -d ' ' | tr ',' ' ')
+  if [ -n "$joined" ]; then
+    for part in $joined; do table_rows "$part" || return 1; done
+    return 0
+  fi
+  awk -v name="$name" '
+    $0 ~ "[ *]" name "(\\[[^]]*\\])? *= *(\\{|std::to_array)" { on = 1; next }
+    on && /^ *\}+\)?;/ { exit }
+    on' "$file"
 }
 contains() { grep -qxF -- "$1" <<<"$2"; }
 

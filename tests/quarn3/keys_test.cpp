@@ -7,10 +7,7 @@ namespace {
 
 using KeyReader = q3test::Game;
 
-// Pushes curses codes (which may lie above the byte range) to be read in order.
-void push_codes(std::initializer_list<int> codes) {
-  for (auto it = std::rbegin(codes); it != std::rend(codes); ++it) ungetch(*it);
-}
+using testsupport::NullCurses;
 
 TEST_F(KeyReader, DecodesTerminalSequences) {
   struct Case {
@@ -54,14 +51,14 @@ TEST_F(KeyReader, TranslatesCursesCodesAndSkipsThoseWithoutMeaning) {
       {"a function key is skipped", KEY_F(5), 'x'},
   };
   for (const Case &c : cases) {
-    push_codes({c.code, 'x'});
+    NullCurses::push_codes({c.code, 'x'});
     EXPECT_EQ(read_game_key(hero_view), c.expected) << c.what;
     drain_keys();
   }
 }
 
 TEST_F(KeyReader, CursorKeyAfterEscapeRuns) {
-  push_codes({kEscape, KEY_LEFT});
+  NullCurses::push_codes({kEscape, KEY_LEFT});
   EXPECT_EQ(read_game_key(hero_view), 'H');
 }
 

@@ -6,7 +6,6 @@
 #include <csignal>
 #include <cstdlib>
 #include <initializer_list>
-#include <iterator>
 #include <string>
 
 #include "fixture.h"
@@ -15,10 +14,7 @@ namespace {
 
 using KeyReader = q4test::Game;
 
-// Pushes curses codes (which may lie above the byte range) to be read in order.
-void push_codes(std::initializer_list<int> codes) {
-  for (auto it = std::rbegin(codes); it != std::rend(codes); ++it) ungetch(*it);
-}
+using testsupport::NullCurses;
 
 TEST_F(KeyReader, DecodesTerminalSequences) {
   struct Case {
@@ -74,19 +70,19 @@ TEST_F(KeyReader, TranslatesCursesCodesByName) {
       {KEY_SHOME, 'Y'}, {KEY_SEND, 'B'},  {KEY_SNEXT, 'N'},  {KEY_SPREVIOUS, 'U'},
   };
   for (const Case &c : cases) {
-    push_codes({c.code});
+    NullCurses::push_codes({c.code});
     EXPECT_EQ(read_game_key(stdscr), c.expected) << c.code;
   }
 }
 
 TEST_F(KeyReader, CodesWithoutARowAreDropped) {
   // Cut to seven bits, KEY_DC (0512) would read as "J", a run.
-  push_codes({KEY_DC, KEY_F(5), 'q'});
+  NullCurses::push_codes({KEY_DC, KEY_F(5), 'q'});
   EXPECT_EQ(read_game_key(stdscr), 'q');
 }
 
 TEST_F(KeyReader, ARunAfterEscapeUsesTheCursorKey) {
-  push_codes({kEscape, KEY_UP});
+  NullCurses::push_codes({kEscape, KEY_UP});
   EXPECT_EQ(read_game_key(stdscr), 'K');
 }
 

@@ -1,4 +1,5 @@
 #include <keys.h>
+#include <platform/signals.h>
 #include <signals.h>
 
 #include <csignal>
@@ -10,10 +11,7 @@ namespace {
 
 using KeyReader = q5test::Game;
 
-// Pushes curses codes (which may lie above the byte range) to be read in order.
-void push_codes(std::initializer_list<int> codes) {
-  for (auto it = std::rbegin(codes); it != std::rend(codes); ++it) ungetch(*it);
-}
+using testsupport::NullCurses;
 
 TEST_F(KeyReader, DecodesTerminalSequences) {
   struct Case {
@@ -74,23 +72,23 @@ TEST_F(KeyReader, TranslatesCursesKeyCodes) {
       {KEY_F(1), KEY_F(1) & 0x7f},
   };
   for (const Case &c : cases) {
-    push_codes({c.code});
+    NullCurses::push_codes({c.code});
     EXPECT_EQ(read_game_key(stdscr), c.expected) << keyname(c.code);
   }
 }
 
 TEST_F(KeyReader, CursorKeyAfterEscapeRuns) {
-  push_codes({kEscape, KEY_LEFT});
+  NullCurses::push_codes({kEscape, KEY_LEFT});
   EXPECT_EQ(read_game_key(stdscr), ctrl_key('H'));
 }
 
 TEST_F(KeyReader, ResizeIsNotAKey) {
-  push_codes({KEY_RESIZE, 'z'});
+  NullCurses::push_codes({KEY_RESIZE, 'z'});
   EXPECT_EQ(read_game_key(stdscr), 'z');
 }
 
 TEST_F(KeyReader, RecordedInterruptGivesTheInterruptKey) {
-  pending_interrupt = 1;
+  platform::record_signal(SIGINT);
   keys("z");
   EXPECT_EQ(read_game_key(stdscr), kInterruptKey);
   EXPECT_EQ(read_game_key(stdscr), 'z');

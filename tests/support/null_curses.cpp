@@ -1,5 +1,6 @@
 #include "support/null_curses.h"
 
+#include <iterator>
 #include <stdexcept>
 
 namespace testsupport {
@@ -35,6 +36,10 @@ std::string NullCurses::line(int y, WINDOW *win) {
 void NullCurses::push_keys(const std::string &keys) {
   // ungetch is a stack: push in reverse so the keys are read in order.
   for (auto it = keys.rbegin(); it != keys.rend(); ++it) ungetch(static_cast<unsigned char>(*it));
+}
+
+void NullCurses::push_codes(std::initializer_list<int> codes) {
+  for (auto it = std::rbegin(codes); it != std::rend(codes); ++it) ungetch(*it);
 }
 
 }  // namespace testsupport

@@ -4,6 +4,7 @@
 
 #include <curses.h>
 
+#include <initializer_list>
 #include <string>
 
 namespace testsupport {
@@ -21,6 +22,8 @@ class NullCurses {
   static std::string line(int y, WINDOW *win = nullptr);
   // Feeds `keys` so the next reads of the screen's input return them.
   static void push_keys(const std::string &keys);
+  // The same for curses codes, which may lie above the byte range.
+  static void push_codes(std::initializer_list<int> codes);
 
  private:
   SCREEN *screen_ = nullptr;

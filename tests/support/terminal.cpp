@@ -9,6 +9,7 @@
 #include <unistd.h>
 #include <vterm.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -189,6 +190,45 @@ void Terminal::key(Key k, int modifiers) {
   vterm_keyboard_key(vt_, vterm_key(k), static_cast<VTermModifier>(modifiers));
 }
 
+// The emulator gets what the program wrote, but a repeat of the character
+// before it (REP, CSI Ps b) as that many characters: libvterm takes a repeat
+// that stops one short of the right margin as if it had written the last
+// column, so the next character wraps, where a terminal writes it in the last
+// column. The other escape sequences go on whole.
+void Terminal::feed(const char *bytes, size_t len) {
+  std::string out;
+  out.reserve(len);
+  for (size_t i = 0; i < len; i++) {
+    const char c = bytes[i];
+    if (escape_.empty() && c != '\x1b') {
+      out += c;
+      last_graphic_ = c >= 0x20 && c < 0x7f ? c : 0;
+      continue;
+    }
+    escape_ += c;
+    if (escape_.size() == 1) continue;
+    if (escape_[1] != '[') {
+      // Not a control sequence: ESC and the character after it.
+      out += escape_;
+      escape_.clear();
+      last_graphic_ = 0;
+      continue;
+    }
+    if (escape_.size() == 2 || c < 0x40 || c > 0x7e) continue;  // parameters
+    const std::string params = escape_.substr(2, escape_.size() - 3);
+    if (c == 'b' && last_graphic_ != 0 &&
+        params.find_first_not_of("0123456789") == std::string::npos) {
+      const long count = params.empty() ? 1 : std::min(std::atol(params.c_str()), 1L << 16);
+      out.append(static_cast<size_t>(count > 0 ? count : 1), last_graphic_);
+    } else {
+      out += escape_;
+      last_graphic_ = 0;
+    }
+    escape_.clear();
+  }
+  vterm_input_write(vt_, out.data(), out.size());
+}
+
 void Terminal::pump(int timeout_ms) {
   if (master_ < 0) {
     usleep(static_cast<useconds_t>(timeout_ms > 0 ? timeout_ms : 1) * 1000);
@@ -201,7 +241,7 @@ void Terminal::pump(int timeout_ms) {
     ssize_t n = read(master_, buf, sizeof buf);
     if (n > 0) {
       raw_.append(buf, static_cast<size_t>(n));
-      vterm_input_write(vt_, buf, static_cast<size_t>(n));
+      feed(buf, static_cast<size_t>(n));
       continue;
     }
     if (n < 0 && errno == EINTR) continue;

@@ -91,6 +91,8 @@ class Terminal {
   bool wait_for(std::string_view text, int timeout_ms = 5000);
   // Waits until nothing has arrived for `quiet_ms`.
   void wait_quiet(int quiet_ms = 150, int timeout_ms = 5000);
+  // Takes in what the program has written so far, without waiting.
+  void drain() { pump(0); }
   // Waits for the program to end; returns its exit status, or 128 + signal,
   // or -1 (and fails the test) on a timeout.
   int wait_exit(int timeout_ms = 5000);
@@ -117,6 +119,7 @@ class Terminal {
   TempFolder &temp() { return *temp_; }
 
  private:
+  void feed(const char *bytes, size_t len);
   void write_all(const char *bytes, size_t len);
   static void on_output(const char *s, size_t len, void *user);
 
@@ -132,6 +135,8 @@ class Terminal {
   VTerm *vt_ = nullptr;
   VTermScreen *vscreen_ = nullptr;
   std::string raw_;
+  std::string escape_;     // an escape sequence not yet complete
+  char last_graphic_ = 0;  // the character a repeat would repeat, or 0
   termios last_modes_{};
 };
 

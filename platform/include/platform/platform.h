@@ -1,6 +1,7 @@
 // Machine-dependent services every game links: the user's name, the home
-// folder, the shell escape, the start of the screen, the game-key reader and
-// the classic games' last prompt.
+// folder, the shell escape, the start of the screen, the advanced games' key
+// reader and the classic games' last prompt. The classic games read keys
+// through the decoder of <platform/key_decoder.h> with their own bindings.
 #pragma once
 
 #include <curses.h>
@@ -34,9 +35,9 @@ void start_screen(const char *game);
 // after initscr. What reaches the screen stays the same.
 void use_short_cursor_motions();
 
-// Reads one key from `win` and turns cursor, keypad and escape-sequence keys
-// into the move letters h j k l y u b n (upper case to run) and "."; every
-// other key comes back as its character. The result is in 0..127; a failed
+// The advanced games' key reader. Reads one key from `win` and turns cursor,
+// keypad and escape-sequence keys into the move letters h j k l y u b n
+// (upper case to run) and "."; every other key comes back as its character. The result is in 0..127; a failed
 // read gives 27 (escape). Leaves the terminal in raw mode without half-delay.
 int read_game_key(WINDOW *win);
 

@@ -1,0 +1,10 @@
+// The advanced games' shared map rules, and the map services the shared
+// timed routines call.
+#pragma once
+
+#include <advanced/map_helpers.h>
+#include <helpers.h>  // can_step_onto
+#include <records.h>
+#include <wizard.h>  // teleport_hero
+
+#include <cstdint>

@@ -1,5 +1,0 @@
-// This game's bounded draw over the shared generator wrapper
-// (random_shared.cpp).
-#include <random.h>
-
-int32_t random_below(int32_t n) { return n > 0 ? next_random() % n : 0; }
