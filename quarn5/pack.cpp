@@ -9,6 +9,7 @@
 #include <messages.h>
 #include <options.h>
 #include <pack.h>
+#include <platform/help_layout.h>
 #include <potions.h>
 #include <squares.h>
 #include <timers.h>
@@ -32,11 +33,6 @@ int list_lines;
 int list_widest = kContinueWidth;
 int list_page_shown;
 char list_last_line[1024];
-
-const char *printable_key(int key) {
-  const char *text = unctrl(static_cast<chtype>(key));
-  return text != nullptr ? text : "?";
-}
 
 bool in_gone_room() { return hero.c.room != nullptr && has_flag(hero.c.room->flags, ROOM_GONE); }
 
@@ -352,7 +348,7 @@ EntityRec *choose_pack_item(const char *purpose, int filter) {
       clear_message();
       return item;
     }
-    show_message("'%s' is not a valid item", printable_key(key));
+    show_message("'%s' is not a valid item", platform::printable_key(key));
   }
   last_command = prev_last_command;
   last_dir = prev_last_dir;
@@ -419,7 +415,7 @@ void show_one_pack_item() {
   if (item != nullptr)
     show_message("%c) %s", item->o.pack_letter, describe_item(item, 0));
   else
-    show_message("'%s' not in pack", printable_key(key));
+    show_message("'%s' not in pack", platform::printable_key(key));
 }
 
 void drop_command() {
