@@ -24,6 +24,7 @@
 #include <rings.h>
 #include <rooms.h>
 #include <saving_throws.h>
+#include <squares.h>
 #include <surroundings.h>
 #include "windows.h"
 #include <throwing.h>

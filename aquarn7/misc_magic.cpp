@@ -30,6 +30,7 @@
 #include <scrolls.h>
 #include <signals.h>
 #include "game_state.h"
+#include <squares.h>
 #include <surroundings.h>
 #include "windows.h"
 #include <sticks.h>

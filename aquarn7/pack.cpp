@@ -20,6 +20,7 @@
 #include <rooms.h>
 #include <signals.h>
 #include "files.h"
+#include <squares.h>
 #include "windows.h"
 #include <timers.h>
 #include <trading_post.h>

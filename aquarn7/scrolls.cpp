@@ -25,6 +25,7 @@
 #include <saving_throws.h>
 #include <scrolls.h>
 #include "game_state.h"
+#include <squares.h>
 #include <surroundings.h>
 #include "windows.h"
 #include <timers.h>

@@ -6,7 +6,6 @@
 #include <dropping.h>
 #include <encumbrance.h>
 #include <equipment.h>
-#include <levels.h>
 #include <lists.h>
 #include <map_helpers.h>
 #include <messages.h>
@@ -17,9 +16,11 @@
 #include <pack.h>
 #include <potions.h>
 #include <powers.h>
+#include <rooms.h>
 #include <save.h>
 #include <scrolls.h>
 #include <signals.h>
+#include <squares.h>
 #include <startup.h>
 #include <sticks.h>
 #include <surroundings.h>

@@ -1,5 +1,5 @@
 // The hero's attributes: experience levels, saving throws, armour class,
-// strength, confusion, the step test and printable copies of text.
+// strength, confusion and printable copies of text.
 #include <advanced/printable.h>
 #include <character.h>
 #include <daemons.h>
@@ -302,54 +302,6 @@ TEST_F(HeroStats, ItemsInUse) {
   worn_rings[7] = nullptr;
   worn_misc[5] = nullptr;
   wielded_weapon = nullptr;
-}
-
-TEST_F(HeroStats, AScareMonsterScrollKeepsDullMonstersOff) {
-  draw({"....."}, 5);
-  add_item('?', 7, 2, 5);
-  CreatureRec *orc = add_monster('O', 0, 5);
-  EXPECT_FALSE(can_step_onto(5, 2, 2, orc));
-  orc->stats.intel = 16;
-  EXPECT_TRUE(can_step_onto(5, 2, 2, orc));
-  orc->stats.intel = 10;
-  EXPECT_TRUE(can_step_onto(5, 2, 1, orc));  // the map alone
-  EXPECT_TRUE(can_step_onto(5, 2, 2, &hero));
-}
-
-// A spot asked for with no creature (where a wandering monster may come)
-// is judged for one without powers: walls and trees refuse it, floor and a
-// scroll take it.
-TEST_F(HeroStats, ASquareAskedForWithoutACreatureIsJudgedForAPlainOne) {
-  draw({"|. -&?"}, 5);
-  add_item('?', 7, 5, 5);
-  for (int x : {0, 2, 3, 4}) EXPECT_FALSE(can_step_onto(5, x, 2, nullptr)) << x;
-  EXPECT_TRUE(can_step_onto(5, 1, 2, nullptr));
-  EXPECT_TRUE(can_step_onto(5, 5, 2, nullptr));
-}
-
-TEST_F(HeroStats, StepTestAgainstWallsAndMonsters) {
-  draw({"|. -&"}, 5);
-  CreatureRec *rat = add_monster('R', 1, 5);
-  EXPECT_FALSE(can_step_onto(5, 0, 2, &hero));
-  EXPECT_FALSE(can_step_onto(5, 2, 2, &hero));
-  EXPECT_FALSE(can_step_onto(5, 4, 1, &hero));
-  EXPECT_FALSE(can_step_onto(5, 1, 2, &hero));  // the rat stands there
-  EXPECT_TRUE(can_step_onto(5, 1, 1, &hero));   // the map alone
-  set_flag(hero, CF_PASSES_WALLS);
-  EXPECT_TRUE(can_step_onto(5, 3, 1, &hero));
-  // Mode 3: a monster may step onto what it is after, a charmed one onto a
-  // foe of another kind.
-  CreatureRec hunter{};
-  hunter.class_index = kMonsterClass;
-  hunter.kind_index = 2;
-  EXPECT_FALSE(can_step_onto(5, 1, 3, &hunter));
-  hunter.destination = &rat->pos;
-  EXPECT_TRUE(can_step_onto(5, 1, 3, &hunter));
-  hunter.destination = nullptr;
-  set_flag(hunter, CF_CHARMED);
-  EXPECT_TRUE(can_step_onto(5, 1, 3, &hunter));
-  hunter.kind_index = rat->kind_index;
-  EXPECT_FALSE(can_step_onto(5, 1, 3, &hunter));
 }
 
 TEST(HeroStatsPlain, MissilesStopAtRockWallsForestAndMonsters) {

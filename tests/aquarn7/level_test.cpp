@@ -12,6 +12,7 @@
 #include <passages.h>
 #include <records.h>
 #include <rooms.h>
+#include <squares.h>
 #include <startup.h>
 #include <throwing.h>
 #include <traps.h>
