@@ -4,6 +4,7 @@
 #include <advanced/printable.h>
 #include <chance.h>
 #include <character.h>
+#include <command.h>
 #include <daemons.h>
 #include <endings.h>
 #include <fcntl.h>
@@ -21,7 +22,6 @@
 #include <startup.h>
 #include <sys/stat.h>
 #include <timers.h>
-#include <turns.h>
 #include <unistd.h>
 #include <wizard.h>
 

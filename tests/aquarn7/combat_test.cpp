@@ -4,6 +4,7 @@
 #include <character.h>
 #include <chase.h>
 #include <combat.h>
+#include <command.h>
 #include <daemons.h>
 #include <equipment.h>
 #include <gtest/gtest.h>
@@ -15,7 +16,6 @@
 #include <monsters.h>
 #include <ranged_attacks.h>
 #include <timers.h>
-#include <turns.h>
 #include <waking.h>
 
 #include <set>

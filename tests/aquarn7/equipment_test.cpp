@@ -2,6 +2,7 @@
 // weights and capacity, the forced drop, eating and fruits, the worn rings,
 // the timed equipment commands, and missiles in flight and where they land.
 #include <combat.h>
+#include <command.h>
 #include <curses.h>
 #include <daemons.h>
 #include <encumbrance.h>
@@ -17,7 +18,6 @@
 #include <rings.h>
 #include <throwing.h>
 #include <timers.h>
-#include <turns.h>
 
 #include <algorithm>
 #include <cstdint>

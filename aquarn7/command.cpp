@@ -1,5 +1,6 @@
 // The tick-driven turn loop and the command dispatcher.
 #include <combat.h>
+#include <command.h>
 #include <commands.h>
 #include <curses.h>
 #include <death.h>
@@ -28,7 +29,6 @@
 #include <timers.h>
 #include <trading_post.h>
 #include <traps.h>
-#include <turns.h>
 #include <vers.h>
 
 #include <algorithm>
