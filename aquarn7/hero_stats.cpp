@@ -1,10 +1,10 @@
 // The hero's abilities and progress.
 #include <chance.h>
-#include <character.h>
 #include <daemons.h>
 #include <death.h>
 #include <encumbrance.h>
 #include <equipment.h>
+#include <hero_setup.h>
 #include <hero_stats.h>
 #include <lists.h>
 #include <messages.h>

@@ -2,12 +2,12 @@
 // what relics do when taken), the inventory, the item chooser and the pile
 // menu.
 #include <advanced/printable.h>
-#include <character.h>
 #include <daemons.h>
 #include <death.h>
 #include <dropping.h>
 #include <encumbrance.h>
 #include <equipment.h>
+#include <hero_setup.h>
 #include <hero_stats.h>
 #include <item_names.h>
 #include <kinds.h>

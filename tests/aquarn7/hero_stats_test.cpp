@@ -1,9 +1,9 @@
 // The hero's attributes: experience levels, saving throws, armour class,
 // strength, confusion and printable copies of text.
 #include <advanced/printable.h>
-#include <character.h>
 #include <daemons.h>
 #include <gtest/gtest.h>
+#include <hero_setup.h>
 #include <hero_stats.h>
 #include <saving_throws.h>
 #include <timers.h>
