@@ -5,7 +5,7 @@
 #include <curses.h>
 #include <death.h>
 #include <dropping.h>
-#include <encumbrance.h>
+#include <eating.h>
 #include <equipment.h>
 #include <lists.h>
 #include <map_helpers.h>
