@@ -25,6 +25,7 @@
 #include <rooms.h>
 #include <saving_throws.h>
 #include <squares.h>
+#include <status.h>
 #include <surroundings.h>
 #include "windows.h"
 #include <throwing.h>

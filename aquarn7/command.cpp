@@ -23,6 +23,7 @@
 #include <signals.h>
 #include <squares.h>
 #include <startup.h>
+#include <status.h>
 #include <sticks.h>
 #include <surroundings.h>
 #include <throwing.h>

@@ -24,6 +24,7 @@
 #include "game_state.h"
 #include "files.h"
 #include <squares.h>
+#include <status.h>
 #include <timers.h>
 #include "turn_state.h"
 #include <waking.h>

@@ -23,6 +23,7 @@
 #include "passages.h"
 #include "potions.h"
 #include "squares.h"
+#include "status.h"
 #include "timers.h"
 #include "trading_post.h"
 #include "turn_state.h"

@@ -31,6 +31,7 @@
 #include <signals.h>
 #include "game_state.h"
 #include <squares.h>
+#include <status.h>
 #include <surroundings.h>
 #include "windows.h"
 #include <sticks.h>

@@ -19,6 +19,7 @@
 #include <potions.h>
 #include <rings.h>
 #include <saving_throws.h>
+#include <status.h>
 #include "windows.h"
 #include <timers.h>
 #include "turn_state.h"

@@ -26,6 +26,7 @@
 #include <scrolls.h>
 #include "game_state.h"
 #include <squares.h>
+#include <status.h>
 #include <surroundings.h>
 #include "windows.h"
 #include <timers.h>
