@@ -16,6 +16,7 @@
 #include <movement.h>
 #include <options.h>
 #include <rooms.h>
+#include <squares.h>
 #include <surroundings.h>
 #include "windows.h"
 #include <throwing.h>

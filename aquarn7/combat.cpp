@@ -1,13 +1,13 @@
 // Combat: the attack roller and its damage texts, the three kinds of blow,
 // their messages, monster weapons, killing, explosions and magic detection.
 #include <chance.h>
-#include <character.h>
 #include <chase.h>
 #include <combat.h>
 #include <curses.h>
 #include <daemons.h>
 #include <death.h>
 #include <equipment.h>
+#include <hero_setup.h>
 #include <hero_stats.h>
 #include <hit_effects.h>
 #include <item_creation.h>
@@ -24,6 +24,8 @@
 #include <rings.h>
 #include <rooms.h>
 #include <saving_throws.h>
+#include <squares.h>
+#include <status.h>
 #include <surroundings.h>
 #include "windows.h"
 #include <throwing.h>

@@ -29,6 +29,8 @@
 #include <rooms.h>
 #include <saving_throws.h>
 #include <signals.h>
+#include <squares.h>
+#include <status.h>
 #include <surroundings.h>
 #include <victory_screen.h>
 #include "game_state.h"

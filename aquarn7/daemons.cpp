@@ -23,6 +23,8 @@
 #include <rooms.h>
 #include "game_state.h"
 #include "files.h"
+#include <squares.h>
+#include <status.h>
 #include <timers.h>
 #include "turn_state.h"
 #include <waking.h>

@@ -1,15 +1,12 @@
-// Encumbrance and eating: what an item, a pack and a creature can carry, the
-// hero's load level, the forced drop of an overloaded hero, and the eat
-// command (the weight of one entry is the advanced games' shared one).
+// Encumbrance: what an item, a pack and a creature can carry, the hero's load
+// level and the forced drop of an overloaded hero (the weight of one entry is
+// the advanced games' shared one).
 #pragma once
 
 #include <advanced/encumbrance.h>
 #include <records.h>
 
 #include <cstdint>
-
-constexpr int32_t kFullStomach = 1500;  // food units the hero can hold
-constexpr int32_t kSatiated = 1400;     // food units from which he is satiated
 
 // Set while the overload check runs: an idle turn passes no time then.
 extern bool idle_turn_lock;
@@ -26,7 +23,5 @@ void update_encumbrance(bool recompute_capacity, CreatureRec *creature);
 // Makes an overloaded hero drop something; on a square where nothing can be
 // dropped it tries again next turn. Also a fuse.
 void check_overload(void *);
-// "e": chooses the food, then eats it once its time has passed.
-void eat_command();
 // When the load passes the capacity, makes the hero drop something.
 void check_overload(void *);

@@ -14,6 +14,7 @@
 #include <options.h>
 #include <pack.h>
 #include <rings.h>
+#include <status.h>
 #include <timers.h>
 #include "turn_state.h"
 

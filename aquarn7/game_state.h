@@ -1,5 +1,5 @@
 // The game's progress and what the hero has in use. Data only; defined in
-// startup.cpp, turns.cpp and equipment.cpp.
+// startup.cpp, command.cpp and equipment.cpp.
 #pragma once
 
 #include <records.h>

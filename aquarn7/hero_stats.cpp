@@ -1,15 +1,12 @@
-// The hero's abilities and progress, and the step test creatures share.
+// The hero's abilities and progress.
 #include <chance.h>
-#include <character.h>
-#include <curses.h>
 #include <daemons.h>
 #include <death.h>
 #include <encumbrance.h>
 #include <equipment.h>
+#include <hero_setup.h>
 #include <hero_stats.h>
-#include <levels.h>
 #include <lists.h>
-#include <map_helpers.h>
 #include <messages.h>
 #include <rings.h>
 #include <timers.h>
@@ -58,8 +55,6 @@ constexpr int16_t kCauseTooWeak = -12;
 // Relic kinds that count as in use while held.
 constexpr int32_t kRelicsInUse[] = {0, 1, 2, 6, 9, 10, 12, 14, 15};
 constexpr int32_t kCloakRelic = 1;
-// A scroll of scare monster keeps the duller monsters off its square.
-constexpr int32_t kScareMonsterScroll = 7;
 
 bool hero_wears_ring(int32_t kind) {
   for (const ItemRec *ring : worn_rings)
@@ -202,42 +197,4 @@ bool is_item_in_use(const ItemRec *item) {
     for (int32_t kind : kRelicsInUse)
       if (item->kind_index == kind && relic_in_use[kind] != 0) return true;
   return false;
-}
-
-static bool is_letter(int ch) { return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z'); }
-
-bool can_step_onto(int32_t y, int32_t x, int32_t mode, const CreatureRec *creature) {
-  const int ch = mode == 1 ? static_cast<int>(mvinch(y, x) & A_CHARTEXT) : char_at(y, x);
-  if (mode == 3 && is_letter(ch)) {
-    // A monster there is in the way unless it is the creature's own target,
-    // or the creature is charmed and it is neither charmed nor of its kind;
-    // a letter without a monster is in the way too.
-    const bool at_target =
-        creature->destination != nullptr && *creature->destination == GridPos{x, y};
-    if (!at_target && !has_flag(*creature, CF_CHARMED)) return false;
-    const CreatureRec *other = find_monster_at(y, x);
-    if (other == nullptr) return false;
-    if (at_target) return true;
-    return !has_flag(*other, CF_CHARMED) && creature->kind_index != other->kind_index;
-  }
-  switch (ch) {
-    case ' ':
-    case '&':
-    case '-':
-    case '|':
-      return creature != nullptr && has_flag(*creature, CF_PASSES_WALLS);
-    case '?':
-      if (mode != 1 && creature != nullptr && creature->class_index == kMonsterClass) {
-        const ListNode *node = find_item_at(y, x);
-        if (node != nullptr) {
-          const ItemRec *item = static_cast<const ItemRec *>(node->data);
-          if (item->class_char == SCROLL && item->kind_index == kScareMonsterScroll &&
-              creature->stats.intel < 16)
-            return false;
-        }
-      }
-      return true;
-    default:
-      return !is_letter(ch);
-  }
 }

@@ -1,6 +1,5 @@
 // The hero's abilities and progress: armour class, experience levels,
-// strength, confusion, what is in use, and the square tests
-// that movement and monsters share (the abilities in effect and what a
+// strength, confusion and what is in use (the abilities in effect and what a
 // missile flies over are the advanced games' shared ones).
 #pragma once
 
@@ -43,10 +42,5 @@ void change_strength(int32_t amount);
 void confuse_hero();
 // Whether the item is worn, wielded or a relic held in use.
 bool is_item_in_use(const ItemRec *item);
-// Whether the creature may step onto a square. Mode 1 reads the map alone;
-// the others see monsters too, and mode 3 lets a creature onto its goal or a
-// charmed one onto a foe. A null creature (a spot for a monster yet to be
-// made) has no powers: walls refuse it.
-bool can_step_onto(int32_t y, int32_t x, int32_t mode, const CreatureRec *creature);
 // The title of the hero's class for his level.
 const char *hero_title();

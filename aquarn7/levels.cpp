@@ -22,6 +22,8 @@
 #include "movement.h"
 #include "passages.h"
 #include "potions.h"
+#include "squares.h"
+#include "status.h"
 #include "timers.h"
 #include "trading_post.h"
 #include "turn_state.h"
@@ -57,8 +59,6 @@ constexpr int32_t kSurfaceDepth = 0;
 // Worn things that set every monster of a new level on the hero.
 constexpr int32_t kRingAggravateMonster = 6;
 constexpr int32_t kJewelOfAttacks = 14;
-
-char map_char(int32_t y, int32_t x) { return static_cast<char>(mvinch(y, x) & A_CHARTEXT); }
 
 bool is_blank(WINDOW *win, int32_t y, int32_t x) {
   return (mvwinch(win, y, x) & A_CHARTEXT) == ' ';
@@ -311,14 +311,6 @@ void free_creature_node(ListNode *node) {
   alloc_count -= 2;
   free(creature);
   free(node);
-}
-
-int char_at(int32_t y, int32_t x) {
-  if (monster_window != nullptr) {
-    const chtype monster = mvwinch(monster_window, y, x) & A_CHARTEXT;
-    if (monster != ' ') return static_cast<int>(monster);
-  }
-  return map_char(y, x);
 }
 
 // Empties the old level: its monsters and their packs, its items and the

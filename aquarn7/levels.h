@@ -1,9 +1,9 @@
-// Level building: the level globals, the trap table, and the rule by which
-// every module reads a square of the map.
+// Level building: the level globals and the trap table.
 #pragma once
 
 #include <records.h>
 #include <rooms.h>
+#include <squares.h>  // char_at, for the shared maze sight
 
 #include <cstdint>
 
@@ -30,8 +30,6 @@ void build_level(int32_t type);
 void release_level();
 // Stocks a level reached for the first time with items and a treasure room.
 void place_level_items(int32_t type);
-// The character of a square as creatures meet it: a monster letter, else the map.
-int char_at(int32_t y, int32_t x);
 // Frees a creature node with its pack and given name.
 void free_creature_node(ListNode *node);
 // Frees the monsters waiting to follow the hero down; a unique one lets its

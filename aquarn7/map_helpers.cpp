@@ -14,6 +14,7 @@
 #include <options.h>
 #include <rooms.h>
 #include <signals.h>
+#include <squares.h>
 #include "windows.h"
 #include <timers.h>
 #include "turn_state.h"
@@ -22,22 +23,12 @@
 #include <cstdio>
 #include <cstring>
 
-// (column step, line step)
-const GridPos step_offsets[9] = {{0, 0},   {0, -1}, {0, 1},  {-1, 0}, {1, 0},
-                                 {-1, -1}, {1, 1},  {1, -1}, {-1, 1}};
-
 // Random picks of a teleport square before the fallback scan.
 constexpr int kTeleportPicks = 5000;
-
-bool on_map(int32_t y, int32_t x) {
-  return x >= 0 && x < screen_cols && y >= 1 && y <= screen_lines - 3;
-}
 
 static bool is_letter(int ch) { return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z'); }
 
 static bool is_wall_like(int ch) { return ch == ' ' || ch == '&' || ch == '-' || ch == '|'; }
-
-static int map_char(int32_t y, int32_t x) { return static_cast<int>(mvinch(y, x) & A_CHARTEXT); }
 
 // Turns a monster toward the hero and wakes it.
 static void set_on_hero(CreatureRec *monster) {
@@ -68,43 +59,6 @@ void rouse_room_monsters(const RoomRec *room) {
   }
 }
 
-const GridPos *find_free_spot(const GridPos *pos, int32_t count) {
-  static GridPos spot;
-  bool tried[9] = {};
-  for (int round = 0; round < 9; ++round) {
-    int d = next_random() % 9;
-    while (tried[d]) d = (d + 1) % 9;
-    tried[d] = true;
-    for (int32_t i = 1; i <= count; ++i) {
-      const GridPos square{pos->x + i * step_offsets[d].x, pos->y + i * step_offsets[d].y};
-      if (square == hero.pos || !on_map(square.y, square.x)) continue;
-      switch (char_at(square.y, square.x)) {
-        case '#':
-        case '.':
-          spot = square;
-          return &spot;
-        case '!':
-        case ')':
-        case '*':
-        case '/':
-        case ':':
-        case ';':
-        case '=':
-        case '?':
-        case ']':
-          if (level_type != LEVEL_TRADING_POST) {
-            spot = square;
-            return &spot;
-          }
-          break;
-        default:
-          break;
-      }
-    }
-  }
-  return nullptr;
-}
-
 int32_t find_monster_by_name(const char *text) {
   for (int32_t row = 1; row <= kLastMonsterKind; ++row) {
     const char *name = monster_kind_name(row);
@@ -112,20 +66,6 @@ int32_t find_monster_by_name(const char *text) {
   }
   if (wizard) show_message("couldn't find monster index");
   return 1;
-}
-
-CreatureRec *find_monster_at(int32_t y, int32_t x) {
-  for (ListNode *node = monster_list; node != nullptr; node = node->next) {
-    CreatureRec *monster = static_cast<CreatureRec *>(node->data);
-    if (monster->pos == GridPos{x, y}) return monster;
-  }
-  return nullptr;
-}
-
-ListNode *find_item_at(int32_t y, int32_t x) {
-  for (ListNode *node = level_items; node != nullptr; node = node->next)
-    if (static_cast<const ItemRec *>(node->data)->pos == GridPos{x, y}) return node;
-  return nullptr;
 }
 
 // The step of a direction letter in either case as (column, line); false for

@@ -1,36 +1,23 @@
-// Small services on the map: rousing monsters, the diagonal-step rule, free
-// squares, finding monsters and items, a cursor-picked square, the direction
-// prompt, monster names with their state, secret-door walls, an idle turn and
-// the hero's teleport (the holds, the diagonal step and the secret door's
-// wall are the advanced games' shared rules).
+// Small services on the map: rousing monsters, the diagonal-step rule, a
+// cursor-picked square, the direction prompt, monster names with their state,
+// secret-door walls, an idle turn and the hero's teleport (the holds, the
+// diagonal step and the secret door's wall are the advanced games' shared
+// rules).
 #pragma once
 
 #include <advanced/map_helpers.h>
 #include <records.h>
+#include <squares.h>  // can_step_onto, for the shared diagonal step
 
 #include <cstdint>
-
-// The nine step offsets in the order the free-square search and the confused
-// direction draw from them.
-extern const GridPos step_offsets[9];
 
 // Sets every monster on the hero, leaving out the peaceful unless asked, the
 // unique unless asked, and the petrified always.
 void rouse_all_monsters(bool include_unique, bool include_peaceful);
 // Sets the sleeping mean monsters of a room on the hero.
 void rouse_room_monsters(const RoomRec *room);
-// A floor, passage or item square up to `count` steps from the position in
-// one of nine random directions, or null. The result is overwritten by the
-// next call.
-const GridPos *find_free_spot(const GridPos *pos, int32_t count);
 // The monster-kind row of that name; row 1 when none has it.
 int32_t find_monster_by_name(const char *text);
-// Whether the square lies on the level map (not the message or status lines).
-bool on_map(int32_t y, int32_t x);
-// The monster standing on a square, or null.
-CreatureRec *find_monster_at(int32_t y, int32_t x);
-// The first item of the level lying on a square, or null.
-ListNode *find_item_at(int32_t y, int32_t x);
 // Lets the player move a cursor to a square; escape gives the hero's square.
 GridPos pick_screen_spot();
 // Asks for a direction into `direction` (column and line steps); false when

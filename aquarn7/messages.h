@@ -1,5 +1,5 @@
-// The message line at the top of the screen and the two status lines at the
-// bottom.
+// The message line at the top of the screen, the "-- More --" wait and the
+// overlay window.
 #pragma once
 
 #include <advanced/messages.h>
@@ -27,5 +27,3 @@ void await_key_press(int key);
 // Shows overlay_window over the map; waits for `wait_key` when it is non-zero.
 void show_overlay_window(int32_t lines, int32_t width, int32_t cursor_y, int32_t cursor_x,
                          int wait_key);
-// Redraws the two status lines, only what changed unless `forced`.
-void draw_status_line(bool forced);

@@ -2,7 +2,6 @@
 // the Quill's scrolls, panic, a monster's relic, the change of the hero's
 // class, and the name text of known miscellaneous items.
 #include <chance.h>
-#include <character.h>
 #include <combat.h>
 #include <commands.h>
 #include <containers.h>
@@ -11,6 +10,7 @@
 #include <death.h>
 #include <encumbrance.h>
 #include <equipment.h>
+#include <hero_setup.h>
 #include <hero_stats.h>
 #include <item_creation.h>
 #include <item_names.h>
@@ -30,6 +30,8 @@
 #include <scrolls.h>
 #include <signals.h>
 #include "game_state.h"
+#include <squares.h>
+#include <status.h>
 #include <surroundings.h>
 #include "windows.h"
 #include <sticks.h>

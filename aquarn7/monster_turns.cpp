@@ -22,6 +22,7 @@
 #include <powers.h>
 #include <ranged_attacks.h>
 #include <rooms.h>
+#include <squares.h>
 #include <surroundings.h>
 #include "windows.h"
 #include <sticks.h>

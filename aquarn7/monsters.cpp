@@ -12,13 +12,13 @@
 #include <kinds.h>
 #include <levels.h>
 #include <lists.h>
-#include <map_helpers.h>
 #include <messages.h>
 #include <monster_kinds.h>
 #include <monsters.h>
 #include <movement.h>
 #include <rooms.h>
 #include "game_state.h"
+#include <squares.h>
 #include <surroundings.h>
 #include "windows.h"
 #include <throwing.h>

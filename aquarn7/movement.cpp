@@ -14,6 +14,7 @@
 #include <movement.h>
 #include <rooms.h>
 #include "game_state.h"
+#include <squares.h>
 #include <surroundings.h>
 #include "windows.h"
 #include <trading_post.h>
@@ -31,12 +32,6 @@ namespace {
 GridPos step_target;
 
 bool is_letter(int ch) { return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z'); }
-
-bool on_map(GridPos p) {
-  return p.x >= 0 && p.x < screen_cols && p.y >= 1 && p.y <= screen_lines - 3;
-}
-
-int map_char(int32_t y, int32_t x) { return static_cast<int>(mvinch(y, x) & A_CHARTEXT); }
 
 int view_char(int32_t y, int32_t x) {
   return static_cast<int>(mvwinch(view_window, y, x) & A_CHARTEXT);
@@ -167,7 +162,7 @@ void move_hero(int32_t dy, int32_t dx) {
     step_target = GridPos{hero.pos.x + dx, hero.pos.y + dy};
   }
 
-  if (!on_map(step_target) || !check_diagonal_step(hero.pos, step_target, &hero)) {
+  if (!on_map(step_target.y, step_target.x) || !check_diagonal_step(hero.pos, step_target, &hero)) {
     refuse_step();
     return;
   }
@@ -326,7 +321,8 @@ void move_hero(int32_t dy, int32_t dx) {
 
 void start_running(int32_t dy, int32_t dx) {
   step_target = GridPos{hero.pos.x + dx, hero.pos.y + dy};
-  if (on_map(step_target) && is_open_for_run(char_at(step_target.y, step_target.x)) &&
+  if (on_map(step_target.y, step_target.x) &&
+      is_open_for_run(char_at(step_target.y, step_target.x)) &&
       check_diagonal_step(hero.pos, step_target, &hero))
     return;
   const GridPos behind{hero.pos.x - dx, hero.pos.y - dy};
@@ -335,7 +331,8 @@ void start_running(int32_t dy, int32_t dx) {
   for (int32_t y = hero.pos.y - 1; y <= hero.pos.y + 1; ++y) {
     for (int32_t x = hero.pos.x - 1; x <= hero.pos.x + 1; ++x) {
       const GridPos square{x, y};
-      if (!on_map(square) || square == behind || square == step_target || square == hero.pos)
+      if (!on_map(square.y, square.x) || square == behind || square == step_target ||
+          square == hero.pos)
         continue;
       if (!is_open_for_run(char_at(y, x)) || !check_diagonal_step(hero.pos, square, &hero))
         continue;

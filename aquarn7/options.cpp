@@ -1,8 +1,8 @@
 // The option table of this game, the option string parser, the option
 // screen ("o") and the one-line text editor.
 #include <advanced/printable.h>
-#include <character.h>
 #include <fcntl.h>
+#include <hero_setup.h>
 #include <kinds.h>
 #include <messages.h>
 #include <options.h>

@@ -2,12 +2,12 @@
 // what relics do when taken), the inventory, the item chooser and the pile
 // menu.
 #include <advanced/printable.h>
-#include <character.h>
 #include <daemons.h>
 #include <death.h>
 #include <dropping.h>
 #include <encumbrance.h>
 #include <equipment.h>
+#include <hero_setup.h>
 #include <hero_stats.h>
 #include <item_names.h>
 #include <kinds.h>
@@ -20,6 +20,7 @@
 #include <rooms.h>
 #include <signals.h>
 #include "files.h"
+#include <squares.h>
 #include "windows.h"
 #include <timers.h>
 #include <trading_post.h>

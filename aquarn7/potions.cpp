@@ -1,13 +1,13 @@
 // Potions: the quaff command, the effect of every potion kind, the ability
 // changes and restorations, haste and slowness, and the use time of items.
 #include <chance.h>
-#include <character.h>
 #include <combat.h>
 #include <commands.h>
 #include <curses.h>
 #include <daemons.h>
 #include <death.h>
 #include <encumbrance.h>
+#include <hero_setup.h>
 #include <hero_stats.h>
 #include <item_names.h>
 #include <kinds.h>
@@ -19,6 +19,7 @@
 #include <potions.h>
 #include <rings.h>
 #include <saving_throws.h>
+#include <status.h>
 #include "windows.h"
 #include <timers.h>
 #include "turn_state.h"

@@ -13,6 +13,7 @@
 #include <options.h>
 #include <ranged_attacks.h>
 #include <saving_throws.h>
+#include <squares.h>
 #include <sticks.h>
 #include <surroundings.h>
 #include <throwing.h>

@@ -9,6 +9,7 @@
 #include <movement.h>
 #include <rings.h>
 #include <rooms.h>
+#include <status.h>
 #include <timers.h>
 
 namespace {

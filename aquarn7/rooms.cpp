@@ -8,10 +8,10 @@
 
 #include "item_creation.h"
 #include "levels.h"
-#include "map_helpers.h"
 #include "monsters.h"
 #include "movement.h"
 #include "game_state.h"
+#include <squares.h>
 #include "turn_state.h"
 #include "windows.h"
 

@@ -2,10 +2,10 @@
 // back under its lock, the entry of a finished game, and the log line.
 #include <advanced/scrambler.h>
 #include <chance.h>
-#include <character.h>
 #include <curses.h>
 #include <endings.h>
 #include <fcntl.h>
+#include <hero_setup.h>
 #include <item_names.h>
 #include <kinds.h>
 #include <levels.h>

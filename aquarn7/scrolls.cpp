@@ -25,6 +25,8 @@
 #include <saving_throws.h>
 #include <scrolls.h>
 #include "game_state.h"
+#include <squares.h>
+#include <status.h>
 #include <surroundings.h>
 #include "windows.h"
 #include <timers.h>

@@ -3,10 +3,11 @@
 #include <advanced/exits.h>
 #include <advanced/printable.h>
 #include <chance.h>
-#include <character.h>
+#include <command.h>
 #include <daemons.h>
 #include <endings.h>
 #include <fcntl.h>
+#include <hero_setup.h>
 #include <kinds_setup.h>
 #include <levels.h>
 #include <lists.h>
@@ -21,7 +22,6 @@
 #include <startup.h>
 #include <sys/stat.h>
 #include <timers.h>
-#include <turns.h>
 #include <unistd.h>
 #include <wizard.h>
 

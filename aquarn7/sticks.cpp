@@ -21,6 +21,7 @@
 #include <rooms.h>
 #include "game_state.h"
 #include <saving_throws.h>
+#include <squares.h>
 #include <surroundings.h>
 #include "windows.h"
 #include <sticks.h>

@@ -5,6 +5,7 @@
 #include <map_helpers.h>
 #include <movement.h>
 #include <rooms.h>
+#include <squares.h>
 #include <surroundings.h>
 #include "windows.h"
 #include <traps.h>
@@ -26,8 +27,6 @@ bool is_wall_like(int ch) { return ch == ' ' || ch == '&' || ch == '-' || ch == 
 
 // Map characters the hero remembers once seen.
 bool is_feature(int ch) { return ch != 0 && strchr(" \"#$%&'+->^`{|}~", ch) != nullptr; }
-
-int map_char(int32_t y, int32_t x) { return static_cast<int>(mvinch(y, x) & A_CHARTEXT); }
 
 bool in_box(GridPos centre, int32_t reach, int32_t y, int32_t x) {
   return abs(y - centre.y) <= reach && abs(x - centre.x) <= reach;

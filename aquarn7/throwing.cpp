@@ -10,13 +10,13 @@
 #include <item_names.h>
 #include <kinds.h>
 #include <lists.h>
-#include <map_helpers.h>
 #include <messages.h>
 #include <movement.h>
 #include <options.h>
 #include <pack.h>
 #include <rooms.h>
 #include <signals.h>
+#include <squares.h>
 #include <surroundings.h>
 #include "windows.h"
 #include <throwing.h>

@@ -21,6 +21,7 @@
 #include <rooms.h>
 #include <saving_throws.h>
 #include <signals.h>
+#include <squares.h>
 #include <surroundings.h>
 #include "windows.h"
 #include <traps.h>

@@ -1,4 +1,4 @@
-// What the command turn keeps between keys. Data only; defined in turns.cpp.
+// What the command turn keeps between keys. Data only; defined in command.cpp.
 #pragma once
 
 #include <kinds.h>  // kRelicKinds

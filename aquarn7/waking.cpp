@@ -15,6 +15,7 @@
 #include <movement.h>
 #include <rooms.h>
 #include <saving_throws.h>
+#include <squares.h>
 #include <surroundings.h>
 #include <timers.h>
 #include "turn_state.h"

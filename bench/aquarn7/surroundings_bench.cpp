@@ -2,6 +2,7 @@
 // behind him: a step to and fro in a passage and in a dark room, and a look
 // without a step (a search) in each, on a null terminal.
 #include <benchmark/benchmark.h>
+#include <command.h>
 #include <curses.h>
 #include <levels.h>
 #include <movement.h>
@@ -9,7 +10,6 @@
 #include <rooms.h>
 #include <startup.h>
 #include <surroundings.h>
-#include <turns.h>
 
 #include "null_screen.h"
 

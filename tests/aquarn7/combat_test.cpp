@@ -1,12 +1,13 @@
 // Combat on a small fixed map: the to-hit need, damage texts, backstabs,
 // splitting, special hit effects, waking and gazes, ranged attacks and
 // summons, and the quartermaster struck once.
-#include <character.h>
 #include <chase.h>
 #include <combat.h>
+#include <command.h>
 #include <daemons.h>
 #include <equipment.h>
 #include <gtest/gtest.h>
+#include <hero_setup.h>
 #include <hero_stats.h>
 #include <hit_effects.h>
 #include <lists.h>
@@ -15,7 +16,6 @@
 #include <monsters.h>
 #include <ranged_attacks.h>
 #include <timers.h>
-#include <turns.h>
 #include <waking.h>
 
 #include <set>

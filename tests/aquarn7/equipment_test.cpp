@@ -1,7 +1,8 @@
-// What the hero carries, wears, wields, eats and throws, on a small fixed map:
-// weights and capacity, the forced drop, eating and fruits, the worn rings,
+// What the hero carries, wears, wields and throws, on a small fixed map:
+// weights and capacity, the forced drop, the worn rings,
 // the timed equipment commands, and missiles in flight and where they land.
 #include <combat.h>
+#include <command.h>
 #include <curses.h>
 #include <daemons.h>
 #include <encumbrance.h>
@@ -17,7 +18,6 @@
 #include <rings.h>
 #include <throwing.h>
 #include <timers.h>
-#include <turns.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -25,6 +25,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "equipment_fixture.h"
 #include "item_fixture.h"
 #include "map_fixture.h"
 
@@ -41,118 +42,7 @@ constexpr int32_t kDart = 8;
 constexpr int32_t kTwoHandedSword = 6;
 constexpr int32_t kAxeRelic = 12;
 
-// A room with a door on its right wall and a passage beyond it.
-const std::vector<std::string> kRoomAndPassage = {
-    "--------------------",         // line 1
-    "|..................|",         // line 2
-    "|..................+#######",  // line 3
-    "|..................|",         // line 4
-    "--------------------",         // line 5
-};
-
-class Equipment : public MapFixture {
- protected:
-  void SetUp() override {
-    MapFixture::SetUp();
-    prepare_item_kinds();
-    erase();
-    werase(monster_window);
-    werase(view_window);
-    draw(kRoomAndPassage);
-    room(0, 0, 1, 20, 5);
-    place_hero(5, 3);
-    hero.class_index = kFighter;
-    hero.stats.str = hero.max_stats.str = 16;
-    hero.move_ticks = 6;
-    hero.action = kActionNone;
-    pack_count = 0;
-    hunger_state = 1;
-    load_level = 1;
-    food_left = 800;
-    opt_terse = false;
-    opt_askme = false;
-    quiet();
-  }
-  void TearDown() override {
-    for (ListNode *node = monster_list; node != nullptr; node = node->next)
-      free_pack(static_cast<CreatureRec *>(node->data)->pack);
-    free_pack(hero.pack);
-    hero.item_in_use = nullptr;
-    flushinp();
-    MapFixture::TearDown();
-    clear_timers();
-  }
-  static void free_pack(ListNode *&pack) {
-    while (pack != nullptr) {
-      ListNode *node = pack;
-      unlink_node(pack, node);
-      free_item_node(node);
-    }
-  }
-  static void quiet() {
-    flushinp();
-    GameScreen::keys(std::string(20, ' '));
-    msg_col = 0;
-    last_message[0] = '\0';
-    flushinp();
-  }
-  static ItemRec *rec(const ListNode *node) { return static_cast<ItemRec *>(node->data); }
-  // An item taken into the hero's pack; returns its node.
-  static ListNode *carry(char cls, int32_t kind, int32_t count = 1, uint32_t flags = 0) {
-    ListNode *node = new_list_node(sizeof(ItemRec));
-    ItemRec *item = rec(node);
-    item->class_char = cls;
-    item->kind_index = kind;
-    item->count = count;
-    item->item_flags = flags;
-    snprintf(item->hit_dice, sizeof item->hit_dice, "%s", "1d1");
-    snprintf(item->thrown_dice, sizeof item->thrown_dice, "%s", "1d1");
-    // At the back, so the letters follow the order of carrying.
-    if (hero.pack == nullptr) {
-      link_node_front(hero.pack, node);
-    } else {
-      ListNode *last = hero.pack;
-      while (last->next != nullptr) last = last->next;
-      last->next = node;
-      node->prev = last;
-    }
-    pack_count++;
-    return node;
-  }
-  // Runs a timed command to its end: the first call, then the later ones.
-  // Returns the delays it set, in movements.
-  // Spaces after the keys answer any "-- More --".
-  static std::vector<int32_t> run_timed(void (*command)(), const std::string &keys = "") {
-    flushinp();
-    msg_col = 0;
-    GameScreen::keys(keys + std::string(20, ' '));
-    std::vector<int32_t> delays;
-    hero.action = kActionNone;
-    for (int call = 0; call < 4; call++) {
-      hero.delay = 0;
-      took_time = true;
-      command();
-      if (hero.delay > 0) delays.push_back(hero.delay / movement(&hero));
-      if (hero.action == kActionNone) break;
-    }
-    return delays;
-  }
-  static CreatureRec *target(int32_t x, int32_t y, int32_t armour) {
-    CreatureRec *monster = add_monster('R', x, y);
-    monster->stats.hp = monster->max_stats.hp = 500;
-    monster->stats.level = 1;
-    monster->stats.ac = armour;
-    monster->stats.dex = 10;
-    set_flag(*monster, CF_AWAKE);
-    snprintf(monster->stats.damage, sizeof monster->stats.damage, "%s", "1d1");
-    return monster;
-  }
-  static int32_t items_on_level() {
-    int32_t n = 0;
-    for (const ListNode *p = level_items; p != nullptr; p = p->next) n++;
-    return n;
-  }
-};
+class Equipment : public EquipmentFixture {};
 
 TEST_F(Equipment, WeightsFollowBonusCurseAndKind) {
   struct Case {
@@ -253,74 +143,6 @@ TEST_F(Equipment, AnOverloadedHeroMustDropSomething) {
   EXPECT_EQ(pack_count, 0);
   EXPECT_EQ(items_on_level(), 1);
   EXPECT_FALSE(idle_turn_lock);
-}
-
-TEST_F(Equipment, ARationFillsTheStomach) {
-  carry(FOOD, 0, 2);
-  const std::vector<int32_t> delays = run_timed(eat_command, "a");
-  EXPECT_EQ(delays, std::vector<int32_t>{7});
-  EXPECT_EQ(food_left, 1500);
-  EXPECT_EQ(hunger_state, 0);
-  EXPECT_EQ(rec(hero.pack)->count, 1);
-  EXPECT_STREQ(last_message, "Your stomach feels like its about to burst!");
-  EXPECT_EQ(hero.action, kActionNone);
-  EXPECT_EQ(hero.item_in_use, nullptr);
-}
-
-TEST_F(Equipment, FruitsWithAnEffect) {
-  struct Case {
-    int32_t kind;
-    const char *message;  // the last one, or "" for none
-  } cases[] = {
-      {6, "You feel you have more spell casting ability"},
-      {10, "Your skin feels more resilient now"},
-      {13, "You feel a bit tougher now. Go get 'em!"},
-      {18, ""},  // the level gained speaks last
-      {1, ""},
-  };
-  for (const Case &c : cases) {
-    food_left = 100;
-    chant_points_used = 0;
-    prayer_points_used = 70;
-    spell_points_used = 30;
-    hero.stats.ac = 10;
-    hero.stats.hp = hero.max_stats.hp = 20;
-    hero.stats.exp = 500;
-    carry(FOOD, c.kind);
-    quiet();
-    run_timed(eat_command, "a");
-    EXPECT_EQ(hunger_state, 1);
-    if (c.message[0] != '\0') {
-      EXPECT_STREQ(last_message, c.message) << c.kind;
-    }
-    switch (c.kind) {
-      case 6:
-        EXPECT_EQ(chant_points_used, 0);
-        EXPECT_EQ(prayer_points_used, 20);
-        EXPECT_EQ(spell_points_used, 0);
-        break;
-      case 10:
-        EXPECT_EQ(hero.stats.ac, 9);
-        break;
-      case 13:
-        EXPECT_EQ(hero.stats.hp, 21);
-        EXPECT_EQ(hero.max_stats.hp, 21);
-        break;
-      case 18:
-        EXPECT_EQ(hero.stats.exp, 505u);
-        break;
-      default:
-        EXPECT_NE(std::string(last_message).find(", that was a"), std::string::npos)
-            << last_message;
-        break;
-    }
-    EXPECT_EQ(hero.pack, nullptr);
-  }
-  // Experience stops at its largest count.
-  hero.stats.exp = UINT32_MAX - 10;
-  carry(FOOD, 18);
-  run_timed(eat_command, "a");
-  EXPECT_EQ(hero.stats.exp, UINT32_MAX);
 }
 
 TEST_F(Equipment, RingBonusesAndFoodCosts) {

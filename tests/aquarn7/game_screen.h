@@ -2,13 +2,13 @@
 // tests of code that draws and reads keys.
 #pragma once
 
+#include <command.h>
 #include <levels.h>
 #include <lists.h>
 #include <messages.h>
 #include <options.h>
 #include <startup.h>
 #include <timers.h>
-#include <turns.h>
 
 #include <memory>
 #include <string>

@@ -1,11 +1,10 @@
-// The hero's attributes: experience levels, saving throws, armour class,
-// strength, confusion, the step test and printable copies of text.
+// The hero's attributes: experience levels, armour class, strength, confusion
+// and printable copies of text.
 #include <advanced/printable.h>
-#include <character.h>
 #include <daemons.h>
 #include <gtest/gtest.h>
+#include <hero_setup.h>
 #include <hero_stats.h>
-#include <saving_throws.h>
 #include <timers.h>
 
 #include <cstring>
@@ -92,75 +91,6 @@ TEST_F(HeroStats, DrainingALevelHalvesTheExperience) {
   msg_col = 0;
   drain_hero_level(-5);
   EXPECT_EQ(hero.stats.exp, 3000000u - 1310720u);
-}
-
-struct SaveCase {
-  const char *what;
-  int16_t class_index;
-  int32_t level;
-  int32_t kind;
-  int16_t con;
-  int32_t modifier;
-  int32_t need;
-};
-
-TEST_F(HeroStats, SavingThrowNeeds) {
-  const SaveCase cases[] = {
-      {"magician level 1", kMagician, 1, 2, 12, 0, 11},
-      {"magician level 6", kMagician, 6, 2, 12, 0, 9},
-      {"fighter level 9", kFighter, 9, 0, 12, 0, 10},
-      {"cleric level 4", kCleric, 4, 0, 12, 0, 9},
-      {"thief level 3", kThief, 3, 1, 12, 0, 11},
-      {"constitution 20 against poison", kFighter, 1, 0, 20, 0, 13},
-      {"constitution 20 elsewhere", kFighter, 1, 1, 20, 0, 15},
-      {"never below 2", kFighter, 40, 4, 12, 0, 2},
-      {"never above 20", kFighter, 1, 4, 12, -10, 20},
-      {"a modifier helps", kDruid, 1, 3, 12, 3, 13},
-  };
-  wizard = true;
-  for (const SaveCase &c : cases) {
-    SCOPED_TRACE(c.what);
-    hero.class_index = c.class_index;
-    hero.stats.level = c.level;
-    hero.stats.con = c.con;
-    msg_col = 0;
-    roll_saving_throw(c.kind, &hero, c.modifier);
-    EXPECT_EQ(std::string(last_message), "need a " + std::to_string(c.need) + " to save");
-  }
-  wizard = false;
-}
-
-TEST_F(HeroStats, ProtectionCountsAtMostFourAndUniquesHaveNoFloor) {
-  ItemRec ring{};
-  ring.class_char = RING;
-  ring.kind_index = kRingProtection;
-  ring.value = 3;
-  ItemRec cloak{};
-  cloak.class_char = MISC_MAGIC;
-  cloak.value = 2;
-  worn_rings[0] = &ring;
-  worn_misc[kCloakSlot] = &cloak;
-  wizard = true;
-  msg_col = 0;
-  roll_saving_throw(4, &hero, 0);
-  EXPECT_EQ(std::string(last_message), "need a 13 to save");
-
-  CreatureRec lord{};
-  lord.class_index = kMonsterClass;
-  lord.stats.level = 40;
-  set_flag(lord, CF_UNIQUE);
-  msg_col = 0;
-  roll_saving_throw(0, &lord, 0);
-  EXPECT_EQ(std::string(last_message), "need a -5 to save");
-  lord.flags[0] = 0;
-  msg_col = 0;
-  roll_saving_throw(0, &lord, 0);
-  EXPECT_EQ(std::string(last_message), "need a 2 to save");
-  wizard = false;
-  // A need of 2 or less always saves; 20 saves one time in twenty.
-  int saved = 0;
-  for (int i = 0; i < 2000; i++) saved += roll_saving_throw(0, &lord, 0);
-  EXPECT_GT(saved, 1800);
 }
 
 struct ArmourCase {
@@ -302,54 +232,6 @@ TEST_F(HeroStats, ItemsInUse) {
   worn_rings[7] = nullptr;
   worn_misc[5] = nullptr;
   wielded_weapon = nullptr;
-}
-
-TEST_F(HeroStats, AScareMonsterScrollKeepsDullMonstersOff) {
-  draw({"....."}, 5);
-  add_item('?', 7, 2, 5);
-  CreatureRec *orc = add_monster('O', 0, 5);
-  EXPECT_FALSE(can_step_onto(5, 2, 2, orc));
-  orc->stats.intel = 16;
-  EXPECT_TRUE(can_step_onto(5, 2, 2, orc));
-  orc->stats.intel = 10;
-  EXPECT_TRUE(can_step_onto(5, 2, 1, orc));  // the map alone
-  EXPECT_TRUE(can_step_onto(5, 2, 2, &hero));
-}
-
-// A spot asked for with no creature (where a wandering monster may come)
-// is judged for one without powers: walls and trees refuse it, floor and a
-// scroll take it.
-TEST_F(HeroStats, ASquareAskedForWithoutACreatureIsJudgedForAPlainOne) {
-  draw({"|. -&?"}, 5);
-  add_item('?', 7, 5, 5);
-  for (int x : {0, 2, 3, 4}) EXPECT_FALSE(can_step_onto(5, x, 2, nullptr)) << x;
-  EXPECT_TRUE(can_step_onto(5, 1, 2, nullptr));
-  EXPECT_TRUE(can_step_onto(5, 5, 2, nullptr));
-}
-
-TEST_F(HeroStats, StepTestAgainstWallsAndMonsters) {
-  draw({"|. -&"}, 5);
-  CreatureRec *rat = add_monster('R', 1, 5);
-  EXPECT_FALSE(can_step_onto(5, 0, 2, &hero));
-  EXPECT_FALSE(can_step_onto(5, 2, 2, &hero));
-  EXPECT_FALSE(can_step_onto(5, 4, 1, &hero));
-  EXPECT_FALSE(can_step_onto(5, 1, 2, &hero));  // the rat stands there
-  EXPECT_TRUE(can_step_onto(5, 1, 1, &hero));   // the map alone
-  set_flag(hero, CF_PASSES_WALLS);
-  EXPECT_TRUE(can_step_onto(5, 3, 1, &hero));
-  // Mode 3: a monster may step onto what it is after, a charmed one onto a
-  // foe of another kind.
-  CreatureRec hunter{};
-  hunter.class_index = kMonsterClass;
-  hunter.kind_index = 2;
-  EXPECT_FALSE(can_step_onto(5, 1, 3, &hunter));
-  hunter.destination = &rat->pos;
-  EXPECT_TRUE(can_step_onto(5, 1, 3, &hunter));
-  hunter.destination = nullptr;
-  set_flag(hunter, CF_CHARMED);
-  EXPECT_TRUE(can_step_onto(5, 1, 3, &hunter));
-  hunter.kind_index = rat->kind_index;
-  EXPECT_FALSE(can_step_onto(5, 1, 3, &hunter));
 }
 
 TEST(HeroStatsPlain, MissilesStopAtRockWallsForestAndMonsters) {

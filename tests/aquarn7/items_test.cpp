@@ -1,6 +1,7 @@
 // Items: their names by class and knowledge, creation, the pack's order and
 // limit, the confused choice, letting go of worn rings and dropping stacks.
 #include <chance.h>
+#include <command.h>
 #include <curses.h>
 #include <daemons.h>
 #include <dropping.h>
@@ -21,7 +22,6 @@
 #include <throwing.h>
 #include <timers.h>
 #include <trading_post.h>
-#include <turns.h>
 
 #include <algorithm>
 #include <cstdlib>

@@ -2,6 +2,7 @@
 // lookups, stocking, followers, freeing, and exact layouts for fixed seeds.
 #include <advanced/outdoors.h>
 #include <chance.h>
+#include <command.h>
 #include <curses.h>
 #include <equipment.h>
 #include <gtest/gtest.h>
@@ -12,10 +13,10 @@
 #include <passages.h>
 #include <records.h>
 #include <rooms.h>
+#include <squares.h>
 #include <startup.h>
 #include <throwing.h>
 #include <traps.h>
-#include <turns.h>
 
 #include <algorithm>
 #include <array>

@@ -4,6 +4,7 @@
 // teleportation, charm and genocide.
 #include <chance.h>
 #include <combat.h>
+#include <command.h>
 #include <curses.h>
 #include <daemons.h>
 #include <equipment.h>
@@ -19,7 +20,6 @@
 #include <saving_throws.h>
 #include <scrolls.h>
 #include <timers.h>
-#include <turns.h>
 
 #include <climits>
 #include <string>

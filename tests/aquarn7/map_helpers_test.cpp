@@ -1,5 +1,5 @@
-// Map helpers: the diagonal rule, free squares, the direction prompt, monster
-// names, the cursor pick and the teleport.
+// Map helpers: the diagonal rule, the direction prompt, monster names, the
+// cursor pick and the teleport.
 #include <daemons.h>
 #include <equipment.h>
 #include <gtest/gtest.h>
@@ -7,9 +7,9 @@
 #include <map_helpers.h>
 #include <movement.h>
 #include <options.h>
+#include <squares.h>
 #include <timers.h>
 
-#include <set>
 #include <string>
 
 #include "map_fixture.h"
@@ -38,41 +38,6 @@ TEST_F(MapHelpers, DiagonalStepsPastCorners) {
     EXPECT_EQ(check_diagonal_step(GridPos{2, 6}, GridPos{1, 5}, &hero), c.allowed);
   }
   EXPECT_TRUE(check_diagonal_step(GridPos{1, 5}, GridPos{1, 6}, &hero));
-}
-
-TEST_F(MapHelpers, AFreeSpotMayLieTwoStepsOut) {
-  // Only (4, 10) is free; the square between is rock and the start a wall.
-  draw({"  | ."}, 10);
-  hero.pos = GridPos{70, 20};
-  for (uint32_t seed = 1; seed <= 20; seed++) {
-    seed_random(seed);
-    const GridPos start{2, 10};
-    const GridPos *spot = find_free_spot(&start, 2);
-    ASSERT_NE(spot, nullptr);
-    EXPECT_EQ(*spot, (GridPos{4, 10}));
-    EXPECT_EQ(find_free_spot(&start, 1), nullptr);
-  }
-}
-
-TEST_F(MapHelpers, FreeSpotsSkipTheHeroAndTakeItemsOffTradingPosts) {
-  draw({".!."}, 10);
-  hero.pos = GridPos{0, 10};
-  const GridPos start{1, 10};
-  std::set<std::pair<int, int>> seen;
-  for (uint32_t seed = 1; seed <= 60; seed++) {
-    seed_random(seed);
-    const GridPos *spot = find_free_spot(&start, 1);
-    ASSERT_NE(spot, nullptr);
-    seen.insert({spot->x, spot->y});
-  }
-  EXPECT_EQ(seen, (std::set<std::pair<int, int>>{{1, 10}, {2, 10}}));
-  level_type = LEVEL_TRADING_POST;
-  for (uint32_t seed = 1; seed <= 20; seed++) {
-    seed_random(seed);
-    const GridPos *spot = find_free_spot(&start, 1);
-    ASSERT_NE(spot, nullptr);
-    EXPECT_EQ(*spot, (GridPos{2, 10}));
-  }
 }
 
 TEST_F(MapHelpers, AskDirectionTakesALetterAndRefusesEscape) {

@@ -2,6 +2,7 @@
 // containers, the Cloak of Yavel's menu, the Quill's scrolls, panic, the
 // dusts, monsters' relics and the change of class with its fuse.
 #include <chance.h>
+#include <command.h>
 #include <containers.h>
 #include <curses.h>
 #include <daemons.h>
@@ -16,7 +17,6 @@
 #include <monster_kinds.h>
 #include <pack.h>
 #include <timers.h>
-#include <turns.h>
 
 #include <cstdio>
 #include <string>

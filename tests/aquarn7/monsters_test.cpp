@@ -3,6 +3,7 @@
 // leaving play undoes.
 #include <chase.h>
 #include <combat.h>
+#include <command.h>
 #include <daemons.h>
 #include <gtest/gtest.h>
 #include <hero_stats.h>
@@ -12,7 +13,6 @@
 #include <monster_turns.h>
 #include <monsters.h>
 #include <timers.h>
-#include <turns.h>
 
 #include <set>
 #include <string>

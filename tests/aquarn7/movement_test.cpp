@@ -2,7 +2,6 @@
 // runs through passages, action costs, and the drawing of rooms.
 #include <gtest/gtest.h>
 #include <hero_stats.h>
-#include <map_helpers.h>
 #include <movement.h>
 #include <surroundings.h>
 

@@ -1,11 +1,11 @@
 // The option string parser, the option editors, the text editor and the
 // option screen.
 #include <gtest/gtest.h>
+#include <command.h>
 #include <kinds.h>
 #include <messages.h>
 #include <options.h>
 #include <startup.h>
-#include <turns.h>
 #include <unistd.h>
 
 #include <cstring>

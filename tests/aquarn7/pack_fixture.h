@@ -2,6 +2,7 @@
 // with an empty pack, and everything he carried released afterwards.
 #pragma once
 
+#include <command.h>
 #include <curses.h>
 #include <kinds.h>
 #include <lists.h>
@@ -10,7 +11,6 @@
 #include <options.h>
 #include <pack.h>
 #include <timers.h>
-#include <turns.h>
 
 #include <string>
 

@@ -4,6 +4,7 @@
 // quit question, help pages, the stairs and searching.
 #include <chance.h>
 #include <combat.h>
+#include <command.h>
 #include <commands.h>
 #include <curses.h>
 #include <daemons.h>
@@ -19,7 +20,6 @@
 #include <rooms.h>
 #include <startup.h>
 #include <timers.h>
-#include <turns.h>
 
 #include <algorithm>
 #include <cstring>

@@ -1,13 +1,13 @@
 // Sticks on a small fixed map: bolts that bounce, stop and fly past, and the
 // zap command's charges and empty pack.
 #include <gtest/gtest.h>
+#include <command.h>
 #include <kinds.h>
 #include <lists.h>
 #include <messages.h>
 #include <pack.h>
 #include <sticks.h>
 #include <timers.h>
-#include <turns.h>
 
 #include <climits>
 #include <cstdio>

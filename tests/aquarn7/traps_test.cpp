@@ -2,6 +2,7 @@
 // a monster, setting traps, dipping into pools, and the trading post's prices.
 #include <chance.h>
 #include <combat.h>
+#include <command.h>
 #include <curses.h>
 #include <equipment.h>
 #include <gtest/gtest.h>
@@ -16,7 +17,6 @@
 #include <records.h>
 #include <trading_post.h>
 #include <traps.h>
-#include <turns.h>
 
 #include <cstdio>
 #include <set>

@@ -1,6 +1,6 @@
 // Feeds any text to the aquarn7 option-string parser, as the environment
 // would, and checks the text options stay terminated and printable.
-#include <character.h>
+#include <hero_setup.h>
 #include <options.h>
 #include <startup.h>
 

@@ -1,9 +1,9 @@
 // The class table and the creation of a new hero: the class menu, the
 // ability form, and the hero's starting figures.
 #include <advanced/plain_rows.h>
-#include <character.h>
 #include <curses.h>
 #include <daemons.h>
+#include <hero_setup.h>
 #include <hero_stats.h>
 #include <lists.h>
 #include <options.h>

@@ -1,7 +1,7 @@
 // The class table and the creation of a new hero.
-#include <character.h>
 #include <daemons.h>
 #include <gtest/gtest.h>
+#include <hero_setup.h>
 #include <lists.h>
 #include <options.h>
 #include <startup.h>

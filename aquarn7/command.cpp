@@ -1,12 +1,12 @@
 // The tick-driven turn loop and the command dispatcher.
 #include <combat.h>
+#include <command.h>
 #include <commands.h>
 #include <curses.h>
 #include <death.h>
 #include <dropping.h>
-#include <encumbrance.h>
+#include <eating.h>
 #include <equipment.h>
-#include <levels.h>
 #include <lists.h>
 #include <map_helpers.h>
 #include <messages.h>
@@ -17,17 +17,19 @@
 #include <pack.h>
 #include <potions.h>
 #include <powers.h>
+#include <rooms.h>
 #include <save.h>
 #include <scrolls.h>
 #include <signals.h>
+#include <squares.h>
 #include <startup.h>
+#include <status.h>
 #include <sticks.h>
 #include <surroundings.h>
 #include <throwing.h>
 #include <timers.h>
 #include <trading_post.h>
 #include <traps.h>
-#include <turns.h>
 #include <vers.h>
 
 #include <algorithm>
