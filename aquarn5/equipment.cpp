@@ -10,7 +10,6 @@
 #include <hero_condition.h>
 #include <hero_stats.h>
 #include <game_state.h>
-#include <helpers.h>
 #include <item_creation.h>
 #include <item_names.h>
 #include <messages.h>

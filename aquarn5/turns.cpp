@@ -5,7 +5,6 @@
 #include <endings.h>
 #include <equipment.h>
 #include <game_state.h>
-#include <helpers.h>
 #include <lists.h>
 #include <messages.h>
 #include <misc_magic.h>
