@@ -3,6 +3,7 @@
 #include <advanced/printable.h>
 #include <chance.h>
 #include <character.h>
+#include <command.h>
 #include <curses.h>
 #include <daemons.h>
 #include <endings.h>
@@ -28,7 +29,6 @@
 #include <sys/stat.h>
 #include <timers.h>
 #include <turn_state.h>
-#include <turns.h>
 #include <unistd.h>
 #include <windows.h>
 

@@ -1,4 +1,5 @@
 // The command turn loop and the dispatcher.
+#include <command.h>
 #include <commands.h>
 #include <curses.h>
 #include <dropping.h>
@@ -26,7 +27,6 @@
 #include <trading_post.h>
 #include <traps.h>
 #include <turn_state.h>
-#include <turns.h>
 #include <windows.h>
 
 #include <cctype>
