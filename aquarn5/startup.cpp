@@ -2,7 +2,6 @@
 #include <advanced/exits.h>
 #include <advanced/printable.h>
 #include <chance.h>
-#include <character.h>
 #include <command.h>
 #include <curses.h>
 #include <daemons.h>
@@ -10,6 +9,7 @@
 #include <fcntl.h>
 #include <files.h>
 #include <game_state.h>
+#include <hero_setup.h>
 #include <kinds_setup.h>
 #include <levels.h>
 #include <messages.h>
