@@ -3,6 +3,7 @@
 #include <commands.h>
 #include <curses.h>
 #include <dropping.h>
+#include <eating.h>
 #include <endings.h>
 #include <equipment.h>
 #include <game_state.h>
