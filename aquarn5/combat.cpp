@@ -27,6 +27,7 @@
 #include <rings.h>
 #include <rooms.h>
 #include <saving_throws.h>
+#include <squares.h>
 #include <status.h>
 #include <surroundings.h>
 #include <throwing.h>

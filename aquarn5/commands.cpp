@@ -1,5 +1,5 @@
 // The simple commands: search, help, identify, the stairs, the shell, calling
-// and marking; and the name a creature gets in messages.
+// and marking, the direction prompt; and the name a creature gets in messages.
 #include <advanced/help_rows.h>
 #include <advanced/map_chars.h>
 #include <chance.h>
@@ -7,7 +7,6 @@
 #include <curses.h>
 #include <daemons.h>
 #include <game_state.h>
-#include <helpers.h>
 #include <kinds.h>
 #include <levels.h>
 #include <lists.h>
@@ -23,6 +22,7 @@
 #include <turn_state.h>
 #include <victory_screen.h>
 #include <windows.h>
+#include <squares.h>
 
 #include <cctype>
 #include <cstdio>
@@ -38,6 +38,7 @@ constexpr int kHelpRightColumn = 40;
 constexpr int32_t kPostNoWayDown = 80;
 constexpr int32_t kOutdoorNoWayDown = 90;
 constexpr int kLabelLength = 19;
+constexpr int32_t kDirectionKept = 20;  // a draw below 100 at most this keeps the direction
 constexpr int16_t kCausePetrification = -1;
 
 // Columns: key, text. This game's rows before and after those both
@@ -368,4 +369,36 @@ const char *format_creature_name(const char *name, bool capitalise) {
     snprintf(text, sizeof text, "the %s", name);
   if (capitalise) text[0] = static_cast<char>(toupper(static_cast<unsigned char>(text[0])));
   return text;
+}
+
+bool ask_direction() {
+  static constexpr struct {
+    char key;
+    GridPos step;
+  } kKeys[] = {{'h', {-1, 0}},  {'j', {0, 1}},  {'k', {0, -1}}, {'l', {1, 0}},
+               {'y', {-1, -1}}, {'u', {1, -1}}, {'b', {-1, 1}}, {'n', {1, 1}}};
+  // The random directions of a confused hero, in the order they are drawn.
+  static constexpr GridPos kRandom[9] = {{0, 0},   {0, -1}, {0, 1},  {-1, 0}, {1, 0},
+                                         {-1, -1}, {1, 1},  {1, -1}, {-1, 1}};
+  for (bool chosen = false; !chosen;) {
+    show_message("%s", opt_terse ? "Direction?" : "Which direction? ");
+    int key = read_key_or_quit();
+    if (key == kEscape) return false;
+    key = key > 0 && key < 128 ? tolower(key) : key;
+    for (const auto &k : kKeys) {
+      if (k.key == key) {
+        direction = k.step;
+        chosen = true;
+      }
+    }
+    if (!chosen) msg_col = 0;
+  }
+  if ((has_flag(hero, CF_CONFUSED) || has_flag(hero, CF_DANCING)) &&
+      next_random() % 100 > kDirectionKept) {
+    do {
+      direction = kRandom[next_random() % 9];
+    } while (direction == GridPos{0, 0});
+  }
+  msg_col = 0;
+  return true;
 }

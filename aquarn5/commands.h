@@ -1,6 +1,6 @@
 // The simple commands: search, help, identifying a map character, the
-// stairs, the shell, calling a kind and marking an item; and the name the
-// combat and magic messages give a creature.
+// stairs, the shell, calling a kind and marking an item, the direction
+// prompt; and the name the combat and magic messages give a creature.
 #pragma once
 
 #include <advanced/help_rows.h>
@@ -27,6 +27,9 @@ void ascend_stairs();
 void escape_to_shell();
 // "c" calls a kind, "m" marks one item.
 void name_or_mark_item(bool mark);
+// Asks for a direction into `direction`; false on escape. A confused or
+// dancing hero mostly gets a random one.
+bool ask_direction();
 // "you" for no name, "it" while the hero is blind, else "the " and the name;
 // in a static buffer.
 const char *format_creature_name(const char *name, bool capitalise);

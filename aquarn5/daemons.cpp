@@ -9,18 +9,18 @@
 #include <encumbrance.h>
 #include <files.h>
 #include <game_state.h>
-#include <helpers.h>
 #include <hero_condition.h>
 #include <hero_stats.h>
 #include <lists.h>
 #include <messages.h>
-#include <waking.h>
 #include <movement.h>
 #include <options.h>
 #include <potions.h>
 #include <rings.h>
+#include <squares.h>
 #include <timers.h>
 #include <turn_state.h>
+#include <waking.h>
 
 constexpr int16_t kClassFighter = 0;
 constexpr int16_t kClassMagician = 1;

@@ -8,7 +8,6 @@
 #include <encumbrance.h>
 #include <equipment.h>
 #include <game_state.h>
-#include <helpers.h>
 #include <hero_condition.h>
 #include <item_creation.h>
 #include <item_names.h>

@@ -1,6 +1,6 @@
-// Eating, wielding, wearing and taking off; the worn rings and miscellaneous
-// items looked up (the slot of a worn kind and what taking it off undoes are
-// the advanced games' shared ones).
+// Wielding, wearing and taking off; the worn rings and miscellaneous items
+// looked up (the slot of a worn kind and what taking it off undoes are the
+// advanced games' shared ones).
 #pragma once
 
 #include <advanced/worn_magic.h>
@@ -12,8 +12,6 @@
 bool hero_wears_ring(int32_t kind);
 // Whether the worn miscellaneous slot holds an item of the kind.
 bool hero_wears_misc(int slot, int32_t kind);
-// The "e" command.
-void eat_command();
 // The "w" command: the old weapon is let go, then a new one chosen.
 void wield_command();
 // The "W" command: armour, a ring or worn magic goes on.

@@ -55,6 +55,7 @@ bool count_typed = false;
 bool took_time = false;
 char pickup_char = 0;
 bool in_shell = false;
+bool in_overload_check = false;
 
 char player_name[kNameSize] = "";
 char fruit_name[kNameSize] = "";

@@ -8,7 +8,6 @@
 #include <equipment.h>
 #include <files.h>
 #include <game_state.h>
-#include <helpers.h>
 #include <hero_condition.h>
 #include <hero_stats.h>
 #include <item_creation.h>
@@ -17,6 +16,7 @@
 #include <rings.h>
 #include <status.h>
 #include <timers.h>
+#include <turn_state.h>
 #include <windows.h>
 #include <world_state.h>
 

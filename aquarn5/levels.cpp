@@ -18,6 +18,7 @@
 #include <pack.h>
 #include <passages.h>
 #include <rooms.h>
+#include <squares.h>
 #include <status.h>
 #include <timers.h>
 #include <trading_post.h>
@@ -269,16 +270,6 @@ void free_creature_node(ListNode *node) {
   alloc_count -= 2;
   free(creature);
   free(node);
-}
-
-int map_char(int32_t y, int32_t x) { return static_cast<int>(mvinch(y, x) & A_CHARTEXT); }
-
-int char_at(int32_t y, int32_t x) {
-  if (monster_window != nullptr) {
-    const int monster = static_cast<int>(mvwinch(monster_window, y, x) & A_CHARTEXT);
-    if (monster != ' ') return monster;
-  }
-  return map_char(y, x);
 }
 
 void release_level() {

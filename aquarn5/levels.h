@@ -1,13 +1,13 @@
 // Level building: emptying the old level, the builder of each level type,
 // stairs, the trading-post entrance, followers, traps and the hero; stocking
-// a depth reached for the first time; and the rule by which every module
-// reads a square of the map. Also the contract the shared trap lookup and
-// maze routines read (the trap table, char_at).
+// a depth reached for the first time. Also the contract the shared trap
+// lookup and maze routines read (the trap table, char_at).
 #pragma once
 
 #include <game_state.h>
 #include <records.h>
 #include <rooms.h>
+#include <squares.h>  // char_at, for the shared maze routines
 
 #include <cstdint>
 
@@ -16,14 +16,6 @@
 void build_level(int32_t type);
 // Stocks the level just built with items and, deep down, a treasure room.
 void place_level_items(int32_t type);
-// The character of a square as creatures meet it: a monster letter, else the map.
-int char_at(int32_t y, int32_t x);
-// Whether a character is a monster's letter.
-inline bool is_monster_letter(int ch) {
-  return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z');
-}
-// The map character of a square (the standard screen alone).
-int map_char(int32_t y, int32_t x);
 // Frees the old level: its monsters with their packs, its items, the rooms'
 // exits and light lists.
 void release_level();

@@ -3,8 +3,8 @@
 #pragma once
 
 #include <advanced/map_helpers.h>
-#include <helpers.h>  // can_step_onto
 #include <records.h>
-#include <wizard.h>  // teleport_hero
+#include <squares.h>  // can_step_onto
+#include <wizard.h>   // teleport_hero
 
 #include <cstdint>

@@ -10,12 +10,10 @@
 #include <encumbrance.h>
 #include <equipment.h>
 #include <game_state.h>
-#include <helpers.h>
 #include <hero_condition.h>
 #include <item_creation.h>
 #include <item_names.h>
 #include <kinds.h>
-#include <levels.h>
 #include <lists.h>
 #include <messages.h>
 #include <misc_magic.h>
@@ -29,6 +27,7 @@
 #include <saving_throws.h>
 #include <scrolls.h>
 #include <signals.h>
+#include <squares.h>
 #include <status.h>
 #include <surroundings.h>
 #include <throwing.h>

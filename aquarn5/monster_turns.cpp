@@ -6,7 +6,6 @@
 #include <death.h>
 #include <equipment.h>
 #include <game_state.h>
-#include <helpers.h>
 #include <item_creation.h>
 #include <lists.h>
 #include <map_helpers.h>
@@ -18,6 +17,7 @@
 #include <quartermaster.h>
 #include <rooms.h>
 #include <saving_throws.h>
+#include <squares.h>
 #include <sticks.h>
 #include <surroundings.h>
 #include <throwing.h>

@@ -7,7 +7,6 @@
 #include <game_state.h>
 #include <hero_condition.h>
 #include <item_creation.h>
-#include <levels.h>
 #include <lists.h>
 #include <messages.h>
 #include <monster_kinds.h>
@@ -15,6 +14,7 @@
 #include <movement.h>
 #include <pack.h>
 #include <rooms.h>
+#include <squares.h>
 #include <surroundings.h>
 #include <throwing.h>
 #include <timers.h>
@@ -41,14 +41,6 @@ bool can_see_monster(const CreatureRec &monster) {
     seen = !has_flag(monster, CF_SHADOWY) || next_random() % 100 >= 90;
   if (seen && has_flag(monster, CF_AMBUSHER)) seen = hero_wears_ring(kRingOfAlertness);
   return seen;
-}
-
-ListNode *find_monster_node_at(int32_t y, int32_t x) {
-  for (ListNode *node = monster_list; node != nullptr; node = node->next) {
-    const CreatureRec *monster = static_cast<const CreatureRec *>(node->data);
-    if (monster->pos.y == y && monster->pos.x == x) return node;
-  }
-  return nullptr;
 }
 
 int32_t choose_monster_kind(bool wanderer, bool no_uniques) {

@@ -19,8 +19,6 @@ int32_t monster_depth();
 // roll of 100 comes out 90 or more) unless he sees invisible; an ambusher
 // only with a ring of alertness.
 bool can_see_monster(const CreatureRec &monster);
-// The monster's node on the level at the square, or null.
-ListNode *find_monster_node_at(int32_t y, int32_t x);
 // A row of the monster table for the current depth.
 int32_t choose_monster_kind(bool wanderer, bool no_uniques);
 // Fills the zeroed creature of `node` from the row, links it at the head of

@@ -5,7 +5,6 @@
 #include <curses.h>
 #include <equipment.h>
 #include <game_state.h>
-#include <helpers.h>
 #include <levels.h>
 #include <lists.h>
 #include <map_helpers.h>
@@ -14,6 +13,7 @@
 #include <monsters.h>
 #include <movement.h>
 #include <rooms.h>
+#include <squares.h>
 #include <surroundings.h>
 #include <traps.h>
 #include <turn_state.h>

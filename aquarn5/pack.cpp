@@ -10,11 +10,9 @@
 #include <equipment.h>
 #include <files.h>
 #include <game_state.h>
-#include <helpers.h>
 #include <hero_condition.h>
 #include <item_creation.h>
 #include <item_names.h>
-#include <levels.h>
 #include <lists.h>
 #include <messages.h>
 #include <monsters.h>
@@ -22,6 +20,7 @@
 #include <pack.h>
 #include <rooms.h>
 #include <signals.h>
+#include <squares.h>
 #include <status.h>
 #include <throwing.h>
 #include <turn_state.h>

@@ -8,7 +8,6 @@
 #include <fight_reports.h>
 #include <files.h>
 #include <game_state.h>
-#include <helpers.h>
 #include <hero_condition.h>
 #include <hero_stats.h>
 #include <item_creation.h>
@@ -23,6 +22,7 @@
 #include <powers.h>
 #include <scrolls.h>
 #include <signals.h>
+#include <squares.h>
 #include <sticks.h>
 #include <surroundings.h>
 #include <throwing.h>

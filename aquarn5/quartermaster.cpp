@@ -11,6 +11,7 @@
 #include <monsters.h>
 #include <pack.h>
 #include <quartermaster.h>
+#include <squares.h>
 #include <throwing.h>
 #include <windows.h>
 #include <world_state.h>

@@ -7,7 +7,6 @@
 #include <equipment.h>
 #include <fight_reports.h>
 #include <game_state.h>
-#include <helpers.h>
 #include <item_creation.h>
 #include <item_names.h>
 #include <levels.h>
@@ -22,6 +21,7 @@
 #include <rings.h>
 #include <scrolls.h>
 #include <signals.h>
+#include <squares.h>
 #include <status.h>
 #include <sticks.h>
 #include <surroundings.h>

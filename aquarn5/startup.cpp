@@ -2,13 +2,14 @@
 #include <advanced/exits.h>
 #include <advanced/printable.h>
 #include <chance.h>
-#include <character.h>
+#include <command.h>
 #include <curses.h>
 #include <daemons.h>
 #include <endings.h>
 #include <fcntl.h>
 #include <files.h>
 #include <game_state.h>
+#include <hero_setup.h>
 #include <kinds_setup.h>
 #include <levels.h>
 #include <messages.h>
@@ -28,7 +29,6 @@
 #include <sys/stat.h>
 #include <timers.h>
 #include <turn_state.h>
-#include <turns.h>
 #include <unistd.h>
 #include <windows.h>
 

@@ -8,7 +8,6 @@
 #include <advanced/state_sections.h>
 #include <curses.h>
 #include <daemons.h>
-#include <encumbrance.h>
 #include <files.h>
 #include <game_state.h>
 #include <hero_condition.h>

@@ -2,15 +2,14 @@
 // stick's target, the effects of the 20 kinds and the flight of bolts.
 #include <chance.h>
 #include <combat.h>
+#include <commands.h>
 #include <daemons.h>
 #include <death.h>
 #include <equipment.h>
 #include <fight_reports.h>
 #include <game_state.h>
-#include <helpers.h>
 #include <hero_stats.h>
 #include <item_creation.h>
-#include <levels.h>
 #include <lists.h>
 #include <messages.h>
 #include <monster_kinds.h>
@@ -22,6 +21,7 @@
 #include <rings.h>
 #include <rooms.h>
 #include <saving_throws.h>
+#include <squares.h>
 #include <sticks.h>
 #include <surroundings.h>
 #include <throwing.h>

@@ -3,12 +3,11 @@
 // something shows up.
 #include <curses.h>
 #include <game_state.h>
-#include <helpers.h>
-#include <levels.h>
 #include <map_helpers.h>
 #include <mazes.h>
 #include <movement.h>
 #include <rooms.h>
+#include <squares.h>
 #include <surroundings.h>
 #include <traps.h>
 #include <turn_state.h>
@@ -25,10 +24,6 @@ static bool is_letter(int ch) { return ch > 0 && ch < 128 && isalpha(ch); }
 
 // Rock and walls: what a maze passage is bounded by.
 static bool is_rock_or_wall(int ch) { return ch == ' ' || ch == '-' || ch == '|'; }
-
-static int monster_char(int32_t y, int32_t x) {
-  return static_cast<int>(mvwinch(monster_window, y, x) & A_CHARTEXT);
-}
 
 static bool on_map(int32_t y, int32_t x) { return x >= 0 && x < COLS && y >= 1 && y <= LINES - 3; }
 

@@ -5,13 +5,11 @@
 #include <dropping.h>
 #include <equipment.h>
 #include <game_state.h>
-#include <helpers.h>
 #include <hero_condition.h>
 #include <hero_stats.h>
 #include <item_creation.h>
 #include <item_names.h>
 #include <kinds.h>
-#include <levels.h>
 #include <lists.h>
 #include <mazes.h>
 #include <messages.h>
@@ -19,6 +17,7 @@
 #include <options.h>
 #include <rooms.h>
 #include <signals.h>
+#include <squares.h>
 #include <surroundings.h>
 #include <throwing.h>
 #include <windows.h>

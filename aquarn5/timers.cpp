@@ -1,5 +1,7 @@
-// The timer tables, fuse registration and the daemon pass.
+// The timer tables, fuse registration, the daemon pass and a turn without an
+// action of the hero.
 #include <timers.h>
+#include <turn_state.h>
 
 TimerSlot daemon_table[kDaemonSlots] = {};
 int32_t daemon_count = 0;
@@ -35,4 +37,12 @@ void run_fuses(int32_t phase) {
     if (routine != nullptr) routine(slot.argument);
     fuse_count--;
   }
+}
+
+void pass_idle_turn() {
+  if (in_overload_check) return;
+  run_daemons(kPhaseBefore);
+  run_fuses(kPhaseBefore);
+  run_daemons(kPhaseAfter);
+  run_fuses(kPhaseAfter);
 }

@@ -1,6 +1,6 @@
-// Fuses and daemons: this game's fuse registration and the running of both
-// tables (their layout and the daemon registration are the advanced games'
-// shared ones).
+// Fuses and daemons: this game's fuse registration, the running of both
+// tables and a turn that passes without the hero (the tables' layout and the
+// daemon registration are the advanced games' shared ones).
 #pragma once
 
 #include <advanced/timers.h>
@@ -14,3 +14,5 @@ TimerSlot *register_fuse(TimerRoutine routine, void *argument, int32_t turns, in
 void run_daemons(int32_t phase);
 // Counts the fuses of a phase down and fires those that run out.
 void run_fuses(int32_t phase);
+// One turn passes without an action of the hero.
+void pass_idle_turn();

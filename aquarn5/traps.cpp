@@ -1,5 +1,6 @@
 // Traps and shimmering pools: what a trap does to the hero or a monster that
-// steps on it, dipping items into a pool, and the hero setting traps.
+// steps on it, dipping items into a pool, the hero setting traps, and what
+// finding a trap says.
 #include <chance.h>
 #include <combat.h>
 #include <curses.h>
@@ -17,10 +18,12 @@
 #include <messages.h>
 #include <monsters.h>
 #include <movement.h>
+#include <options.h>
 #include <pack.h>
 #include <rooms.h>
 #include <saving_throws.h>
 #include <signals.h>
+#include <squares.h>
 #include <surroundings.h>
 #include <traps.h>
 #include <turn_state.h>
@@ -559,4 +562,25 @@ void plant_trap(CreatureRec *creature, int32_t y, int32_t x) {
   trap.pos = GridPos{x, y};
   trap.flags = TRAP_PLANTED;
   if (kind == '"' || kind == '^') trap.flags |= TRAP_FOUND;
+}
+
+const char *name_trap_kind(int ch) {
+  struct TrapText {
+    char kind;
+    const char *terse;
+    const char *full;
+  };
+  static constexpr TrapText kTexts[] = {
+      {'"', "A shimmering pool.", "You found a shimmering pool"},
+      {'$', "A sleeping gas trap.", "You found a sleeping gas trap."},
+      {'\'', "A maze entrance.", "You found a maze entrance"},
+      {'>', "A trapdoor.", "You found a trapdoor."},
+      {'`', "A dart trap.", "You found a poison dart trap."},
+      {'{', "An arrow trap.", "You found an arrow trap."},
+      {'}', "A beartrap.", "You found a beartrap."},
+      {'~', "A teleport trap.", "You found a teleport trap."},
+  };
+  for (const TrapText &t : kTexts)
+    if (t.kind == ch) return opt_terse ? t.terse : t.full;
+  return nullptr;
 }

@@ -1,5 +1,5 @@
 // Traps and shimmering pools: springing a trap on the hero or a monster,
-// dipping into a pool and setting traps (which characters are traps, the
+// dipping into a pool, setting traps and the text of a found trap (which characters are traps, the
 // table lookup and the common traps on the hero are the advanced games'
 // shared ones).
 #pragma once
@@ -19,6 +19,8 @@ void dip_item_in_pool(TrapRec *pool, ItemRec *item);
 void dip_in_pool();
 // The "^" command: the hero sets a trap at the square.
 void plant_trap(CreatureRec *creature, int32_t y, int32_t x);
+// What finding the trap says; null for a character that is no trap.
+const char *name_trap_kind(int ch);
 // The creature steps on the trap at the position; the trap's character, or
 // 0 when nothing happened.
 int spring_trap(CreatureRec *creature, GridPos position);

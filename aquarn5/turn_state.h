@@ -15,3 +15,4 @@ extern bool count_typed;
 extern bool took_time;    // the current command used the turn
 extern char pickup_char;  // the item class the last step uncovered
 extern bool in_shell;
+extern bool in_overload_check;  // the overload check makes the hero drop things: no turn passes

@@ -3,10 +3,9 @@
 #include <curses.h>
 #include <daemons.h>
 #include <death.h>
-#include <files.h>
 #include <equipment.h>
+#include <files.h>
 #include <game_state.h>
-#include <helpers.h>
 #include <lists.h>
 #include <messages.h>
 #include <monster_kinds.h>
@@ -15,6 +14,7 @@
 #include <pack.h>
 #include <rooms.h>
 #include <saving_throws.h>
+#include <squares.h>
 #include <surroundings.h>
 #include <throwing.h>
 #include <timers.h>

@@ -1,5 +1,6 @@
 // The simple commands: searching, identifying map characters, the stairs,
-// calling a kind and marking an item, and creature names in messages.
+// calling a kind and marking an item, the direction prompt, and creature
+// names in messages.
 #include <chance.h>
 #include <commands.h>
 #include <gtest/gtest.h>
@@ -259,6 +260,33 @@ TEST_F(Commands, MarkingNeedsOnlyTheItemUnknownAndCallingAKindUnknown) {
   EXPECT_EQ(std::string(last_message), "call what (* for the item)? ");
   EXPECT_EQ(potion_guess[2], nullptr);
   empty_pack();
+}
+
+TEST_F(Commands, ADirectionIsAskedUntilAMoveLetterOrEscape) {
+  screen.keys("xL");
+  EXPECT_TRUE(ask_direction());
+  EXPECT_EQ(direction, (GridPos{1, 0}));
+  EXPECT_EQ(msg_col, 0);
+  screen.keys("b");
+  EXPECT_TRUE(ask_direction());
+  EXPECT_EQ(direction, (GridPos{-1, 1}));
+  screen.keys("\x1b");
+  EXPECT_FALSE(ask_direction());
+}
+
+TEST_F(Commands, AConfusedHeroKeepsHisDirectionAboutOneTimeInFive) {
+  seed_random(9);
+  set_flag(hero, CF_CONFUSED);
+  int kept = 0;
+  for (int i = 0; i < 1000; i++) {
+    screen.keys("k");
+    ASSERT_TRUE(ask_direction());
+    ASSERT_FALSE(direction == (GridPos{0, 0}));
+    kept += direction == GridPos{0, -1};
+  }
+  // 21 in 100 keep it, and one in eight of the others draws it again.
+  EXPECT_GT(kept, 230);
+  EXPECT_LT(kept, 380);
 }
 
 TEST(CreatureNames, YouItOrTheName) {

@@ -3,7 +3,6 @@
 #include <chance.h>
 #include <daemons.h>
 #include <gtest/gtest.h>
-#include <levels.h>
 #include <lists.h>
 #include <monster_kinds.h>
 #include <timers.h>

@@ -1,10 +1,8 @@
-// The hero's condition: experience levels, the load, armour class and the
-// saving throws.
+// The hero's condition: experience levels, the load and armour class.
 #include <armour_class.h>
 #include <gtest/gtest.h>
 #include <hero_condition.h>
 #include <item_creation.h>
-#include <saving_throws.h>
 #include <timers.h>
 #include <world_state.h>
 
@@ -58,27 +56,6 @@ TEST_F(HeroCondition, AFrailMagicianStillGainsAPointAPerLevel) {
   update_experience_level(false);
   EXPECT_EQ(hero.stats.level, 6);
   EXPECT_GE(hero.max_stats.hp, 10);
-}
-
-// The smallest modifier with which the creature always saves: one below the
-// need on d20.
-int32_t sure_modifier(int32_t type, const CreatureRec *creature) {
-  for (int32_t modifier = -40; modifier <= 60; ++modifier) {
-    bool always = true;
-    for (int i = 0; i < 400 && always; ++i) always = roll_saving_throw(type, creature, modifier);
-    if (always) return modifier;
-  }
-  return 1000;
-}
-
-TEST_F(HeroCondition, AThiefOfLevelNineNeedsNineAgainstPoison) {
-  hero.class_index = 3;
-  hero.stats.level = 9;
-  hero.stats.con = 12;
-  EXPECT_EQ(sure_modifier(0, &hero), 9 - 1);
-  hero.stats.con = 19;
-  EXPECT_EQ(sure_modifier(0, &hero), 8 - 1);
-  EXPECT_EQ(sure_modifier(4, &hero), 15 - 4 - 1);  // constitution helps only against poison
 }
 
 TEST_F(HeroCondition, FourFifthsOfTheCapacityNeverWeighsHeavily) {

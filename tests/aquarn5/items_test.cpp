@@ -1,9 +1,8 @@
 // Items of aquarn5: names by class and knowledge, the constructors, the pack's
-// stacking, placement and relic rules, the pile menu, the potion effects and
-// eating, on the small fixed map of the monster tests.
+// stacking, placement and relic rules, the pile menu and the potion effects,
+// on the small fixed map of the monster tests.
 #include <daemons.h>
 #include <encumbrance.h>
-#include <equipment.h>
 #include <files.h>
 #include <gtest/gtest.h>
 #include <item_creation.h>
@@ -16,65 +15,9 @@
 #include <cstring>
 #include <string>
 
-#include "monster_fixture.h"
+#include "items_fixture.h"
 
 namespace {
-
-class Items : public MonsterFixture {
- public:
-  void SetUp() override {
-    MonsterFixture::SetUp();
-    hero.stats.capacity = 100000;
-    pack_count = 0;
-    opt_terse = opt_askme = opt_step = false;
-    wielded_weapon = worn_armour = nullptr;
-    for (int k = 0; k < kPotionKinds; ++k) {
-      potion_colours[k] = "amber";
-      potion_known[k] = false;
-    }
-    for (int k = 0; k < kRingKinds; ++k) {
-      ring_stones[k] = "ruby";
-      ring_known[k] = false;
-    }
-    for (int k = 0; k < kStickKinds; ++k) {
-      stick_materials[k] = "oak";
-      stick_types[k] = "staff";
-      stick_known[k] = false;
-    }
-    snprintf(fruit_name, sizeof fruit_name, "%s", "mango");
-  }
-  void TearDown() override {
-    wielded_weapon = worn_armour = nullptr;
-    for (int k = 0; k < kPotionKinds; ++k) {
-      potion_colours[k] = nullptr;
-      potion_known[k] = false;
-      if (potion_guess[k] != nullptr) {
-        free(potion_guess[k]);
-        alloc_count--;
-        potion_guess[k] = nullptr;
-      }
-    }
-    for (int k = 0; k < kRingKinds; ++k) ring_stones[k] = nullptr;
-    for (int k = 0; k < kStickKinds; ++k) stick_materials[k] = stick_types[k] = nullptr;
-    MonsterFixture::TearDown();
-  }
-
-  static ItemRec *item_of(ListNode *node) { return static_cast<ItemRec *>(node->data); }
-  static ItemRec *pack_entry(int index) {
-    ListNode *node = hero.pack;
-    while (index-- > 0 && node != nullptr) node = node->next;
-    return node != nullptr ? item_of(node) : nullptr;
-  }
-  // Hands a new item to the pack silently; whether it was taken.
-  static bool take(int32_t cls, int32_t kind, int32_t group = 0) {
-    ListNode *node = make_item_of_kind(cls, kind, 0, 0);
-    item_of(node)->group = group;
-    if (add_item_to_pack(node, true, nullptr)) return true;
-    free_item_node(node);
-    return false;
-  }
-  static std::string message() { return GameScreen::line(0, message_window); }
-};
 
 struct NameCase {
   const char *what;
@@ -419,19 +362,8 @@ TEST_F(Items, IdentifyingMakesTheKindKnownAndForgetsTheGuess) {
 }
 
 // Potions drunk by a fixed hero.
-// A fighter's third experience level starts at this many points.
-constexpr uint32_t kThirdLevelFighterExp = 180;
-
-class Potions : public Items {
+class Potions : public FixedHero {
  public:
-  void SetUp() override {
-    Items::SetUp();
-    hero.stats.level = 3;
-    hero.stats.exp = kThirdLevelFighterExp;  // the level is worked out again from these points
-    hero.stats.hp = hero.max_stats.hp = 20;
-    hero.stats.con = hero.max_stats.con = 14;
-    msg_col = 0;
-  }
   static int32_t fuse_turns(TimerRoutine routine) {
     const TimerSlot *slot = locate_fuse_slot(routine);
     return slot != nullptr ? slot->turns : -1;
@@ -536,49 +468,6 @@ TEST_F(Potions, ADrainedLevelNeverHealsAndLevelZeroKills) {
   }
   hero.stats.level = 1;
   EXPECT_EXIT(drain_hero_level(-7), ::testing::ExitedWithCode(0), "");
-}
-
-TEST_F(Potions, ARationTastesAwfulWhenTheRollIsAbove70) {
-  ListNode *rations = make_item_of_kind(':', kRation, 0, 0);
-  item_of(rations)->count = 400;
-  ASSERT_TRUE(add_item_to_pack(rations, true, nullptr));
-  int awful = 0;
-  for (int seed = 0; seed < 300; ++seed) {
-    seed_random(static_cast<uint32_t>(seed));
-    const bool expected = next_random() % 100 > 70;
-    seed_random(static_cast<uint32_t>(seed));
-    hero.stats.exp = 0;  // far below the next level, whose messages would hide the taste
-    const uint32_t exp = hero.stats.exp;
-    food_left = 0;
-    hunger_state = 2;
-    msg_col = 0;
-    flushinp();
-    GameScreen::keys(std::string("a") + std::string(8, ' '));  // spaces for a new level's messages
-    eat_command();
-    const bool yuk = message().find("Yuk, this food tastes awful") != std::string::npos;
-    EXPECT_EQ(yuk, expected) << seed;
-    if (!yuk) {
-      EXPECT_NE(message().find("Yum, that tasted good"), std::string::npos) << seed;
-    }
-    EXPECT_EQ(hero.stats.exp, exp + (yuk ? 1 : 0));
-    EXPECT_GE(food_left, 1100);
-    EXPECT_LT(food_left, 1500);
-    EXPECT_EQ(hunger_state, 0);
-    awful += yuk;
-  }
-  EXPECT_EQ(pack_entry(0)->count, 100);
-  EXPECT_GT(awful, 300 * 20 / 100);
-  EXPECT_LT(awful, 300 * 38 / 100);
-}
-
-TEST_F(Potions, EatingTheFruitNamesItAndTheClockStopsAt2000) {
-  ASSERT_TRUE(take(':', kFruit));
-  food_left = 1500;
-  GameScreen::keys("a");
-  eat_command();
-  EXPECT_NE(message().find("My, that was a yummy mango"), std::string::npos);
-  EXPECT_EQ(food_left, 2000);
-  EXPECT_EQ(hero.pack, nullptr);
 }
 
 }  // namespace

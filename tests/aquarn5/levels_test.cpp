@@ -2,6 +2,7 @@
 // layouts, the hero's steps and runs on a small drawn map, the outdoor border,
 // and the traps and pools on the hero and on monsters.
 #include <chance.h>
+#include <command.h>
 #include <gtest/gtest.h>
 #include <levels.h>
 #include <lists.h>
@@ -10,7 +11,6 @@
 #include <movement.h>
 #include <rooms.h>
 #include <traps.h>
-#include <turns.h>
 
 #include <cstdint>
 #include <cstdlib>

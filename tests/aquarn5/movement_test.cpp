@@ -2,11 +2,11 @@
 // monster in the way, a bear trap, runs that bend, stop at a door and at a
 // junction; and the walk across the border of an outdoor sector.
 #include <chance.h>
+#include <command.h>
 #include <gtest/gtest.h>
 #include <levels.h>
 #include <movement.h>
 #include <traps.h>
-#include <turns.h>
 
 #include <string>
 

@@ -2,6 +2,7 @@
 // random commands through the turn loop on every level type at many depths
 // must neither crash nor hang, and leave the level's lists sound.
 #include <chance.h>
+#include <command.h>
 #include <curses.h>
 #include <daemons.h>
 #include <gtest/gtest.h>
@@ -12,7 +13,6 @@
 #include <rooms.h>
 #include <sys/wait.h>
 #include <timers.h>
-#include <turns.h>
 #include <unistd.h>
 
 #include <cerrno>

@@ -3,10 +3,10 @@
 // begins. "merchant": a fighter with a full purse and a quartermaster at his
 // side. "magic": a magician on a level with a magic item lying on it.
 #include <chance.h>
-#include <character.h>
 #include <curses.h>
 #include <files.h>
 #include <game_state.h>
+#include <hero_setup.h>
 #include <item_creation.h>
 #include <kinds_setup.h>
 #include <levels.h>

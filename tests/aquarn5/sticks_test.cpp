@@ -2,10 +2,10 @@
 // bounce, how far they fly, the amulet's immunity, charging and what
 // cancellation leaves of a monster.
 #include <game_state.h>
-#include <helpers.h>
 #include <item_creation.h>
 #include <kinds.h>
 #include <pack.h>
+#include <squares.h>
 #include <sticks.h>
 
 #include <string>

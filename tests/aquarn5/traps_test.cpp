@@ -1,10 +1,11 @@
 // Each trap on the hero and on a monster, boots and wings, the pool that is
-// harmless until dipped, dipping, and setting traps.
+// harmless until dipped, dipping, setting traps, and the texts of found traps.
 #include <chance.h>
 #include <gtest/gtest.h>
 #include <levels.h>
 #include <lists.h>
 #include <monsters.h>
+#include <options.h>
 #include <traps.h>
 
 #include <cstdio>
@@ -395,6 +396,16 @@ TEST_F(Traps, AThiefSetsTheTrapHeChooses) {
   plant_trap(&hero, 1, 1);  // a wall
   EXPECT_TRUE(said("The trap failed!"));
   EXPECT_EQ(trap_count, 1);
+}
+
+TEST_F(Traps, FoundTrapsAreToldTerselyOrInFull) {
+  EXPECT_EQ(std::string(name_trap_kind('`')), "You found a poison dart trap.");
+  EXPECT_EQ(std::string(name_trap_kind('\'')), "You found a maze entrance");
+  opt_terse = true;
+  EXPECT_EQ(std::string(name_trap_kind('`')), "A dart trap.");
+  EXPECT_EQ(std::string(name_trap_kind('}')), "A beartrap.");
+  opt_terse = false;
+  EXPECT_EQ(name_trap_kind('.'), nullptr);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // Character creation: the rolled abilities, the starting kit by class and the
 // offer to roll again.
 #include <chance.h>
-#include <character.h>
 #include <gtest/gtest.h>
+#include <hero_setup.h>
 #include <kinds.h>
 
 #include <set>

@@ -1,11 +1,12 @@
 // The command turn loop and the dispatcher.
+#include <command.h>
 #include <commands.h>
 #include <curses.h>
 #include <dropping.h>
+#include <eating.h>
 #include <endings.h>
 #include <equipment.h>
 #include <game_state.h>
-#include <helpers.h>
 #include <lists.h>
 #include <messages.h>
 #include <misc_magic.h>
@@ -27,7 +28,6 @@
 #include <trading_post.h>
 #include <traps.h>
 #include <turn_state.h>
-#include <turns.h>
 #include <windows.h>
 
 #include <cctype>

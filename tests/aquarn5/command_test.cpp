@@ -1,8 +1,8 @@
 // The turn loop: counts, the fight prefix, time given back, haste and slow,
 // and the dice.
 #include <chance.h>
+#include <command.h>
 #include <gtest/gtest.h>
-#include <turns.h>
 
 #include <cstdlib>
 #include <iterator>

@@ -2,10 +2,10 @@
 // the offer to roll again.
 #include <advanced/plain_rows.h>
 #include <chance.h>
-#include <character.h>
 #include <equipment.h>
 #include <game_state.h>
 #include <hero_condition.h>
+#include <hero_setup.h>
 #include <item_creation.h>
 #include <item_names.h>
 #include <kinds.h>

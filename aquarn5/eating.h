@@ -1,0 +1,5 @@
+// Eating.
+#pragma once
+
+// The "e" command.
+void eat_command();

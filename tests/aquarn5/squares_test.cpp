@@ -1,0 +1,55 @@
+// What a square lets a creature step onto.
+#include <gtest/gtest.h>
+#include <lists.h>
+#include <squares.h>
+
+#include "game_screen.h"
+
+namespace {
+
+struct Squares : ::testing::Test {
+  GameScreen screen;
+};
+
+TEST_F(Squares, WallsNeedPassingThroughAndLettersBarTheWay) {
+  CreatureRec monster{};
+  monster.class_index = kMonsterClass;
+  mvaddch(5, 5, ' ');
+  mvaddch(5, 6, '&');
+  mvaddch(5, 7, '.');
+  mvwaddch(monster_window, 5, 7, 'K');
+  for (int x : {5, 6}) {
+    EXPECT_FALSE(can_step_onto(5, x, kSeenMode, &hero)) << x;
+    EXPECT_FALSE(can_step_onto(5, x, kSeenMode, nullptr)) << x;
+  }
+  EXPECT_FALSE(can_step_onto(5, 7, kSeenMode, &monster));
+  EXPECT_TRUE(can_step_onto(5, 7, kMapMode, &monster));  // the map shows floor
+  set_flag(hero, CF_PASSES_WALLS);
+  EXPECT_TRUE(can_step_onto(5, 5, kSeenMode, &hero));
+  EXPECT_TRUE(can_step_onto(5, 6, kMapMode, &hero));
+}
+
+TEST_F(Squares, OnlyAWittyMonsterStepsOntoAScrollOfScareMonster) {
+  ListNode *node = new_list_node(sizeof(ItemRec));
+  ItemRec *scroll = static_cast<ItemRec *>(node->data);
+  scroll->class_char = '?';
+  scroll->kind_index = 7;
+  scroll->pos = GridPos{8, 6};
+  link_node_front(level_items, node);
+  mvaddch(6, 8, '?');
+  CreatureRec monster{};
+  monster.class_index = kMonsterClass;
+  monster.stats.intel = 15;
+  EXPECT_FALSE(can_step_onto(6, 8, kSeenMode, &monster));
+  EXPECT_TRUE(can_step_onto(6, 8, kMapMode, &monster));
+  EXPECT_TRUE(can_step_onto(6, 8, kSeenMode, &hero));
+  monster.stats.intel = 16;
+  EXPECT_TRUE(can_step_onto(6, 8, kSeenMode, &monster));
+  scroll->kind_index = 6;
+  monster.stats.intel = 3;
+  EXPECT_TRUE(can_step_onto(6, 8, kSeenMode, &monster));
+  unlink_node(level_items, node);
+  free_item_node(node);
+}
+
+}  // namespace
