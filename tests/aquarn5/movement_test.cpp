@@ -178,14 +178,19 @@ TEST_F(Moves, AWallWalkerBesideADiagonalCrossingStaysBehind) {
   build_first_sector();
   hero.pos = hero.prev_pos = GridPos{10, 2};
   mvaddch(2, 9, ' ');
-  CreatureRec *walker = SmallMap::add_monster(GridPos{9, 2}, 'X', 5);
+  // Known by its hit points: once it is freed, a monster of the new sector
+  // may take its memory.
+  constexpr int32_t kWalkerHp = 4321;
+  CreatureRec *walker = SmallMap::add_monster(GridPos{9, 2}, 'X', kWalkerHp);
   set_flag(*walker, CF_PASSES_WALLS);
   move_hero(-1, -1);
   flushinp();
   EXPECT_EQ(hero.pos, (GridPos{9, screen_lines - 6}));
-  EXPECT_FALSE(SmallMap::listed(monster_list, walker));
-  for (const ListNode *node = monster_list; node != nullptr; node = node->next)
-    EXPECT_FALSE(static_cast<const CreatureRec *>(node->data)->pos == hero.pos);
+  for (const ListNode *node = monster_list; node != nullptr; node = node->next) {
+    const CreatureRec *monster = static_cast<const CreatureRec *>(node->data);
+    EXPECT_NE(monster->stats.hp, kWalkerHp);
+    EXPECT_FALSE(monster->pos == hero.pos);
+  }
 }
 
 int view_at(int y, int x) { return static_cast<int>(mvwinch(view_window, y, x) & A_CHARTEXT); }
