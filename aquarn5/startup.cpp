@@ -1,6 +1,5 @@
 // Program start, the quit prompt and what the game does on a signal.
 #include <advanced/exits.h>
-#include <advanced/printable.h>
 #include <chance.h>
 #include <character.h>
 #include <curses.h>
@@ -17,6 +16,7 @@
 #include <options.h>
 #include <platform/files.h>
 #include <platform/platform.h>
+#include <platform/printable.h>
 #include <quit_prompt.h>
 #include <rooms.h>
 #include <save.h>
