@@ -1,8 +1,8 @@
 // Runs of cells drawn in one call land as cell-by-cell drawing would put
 // them: the same characters and attributes, and the cursor in the same place.
 #include <curses.h>
-#include <platform/cells.h>
 #include <gtest/gtest.h>
+#include <platform/cells.h>
 
 #include <string>
 #include <vector>
