@@ -1,11 +1,11 @@
 // The save frame shared in the same form by the advanced games: "S" with its
 // questions, the save written beside its file and moved into place, and the
 // end of a failed restore.
-#include <advanced/printable.h>
 #include <advanced/save_frame.h>
 #include <advanced/scrambler.h>
 #include <curses.h>
 #include <platform/files.h>
+#include <platform/printable.h>
 #include <unistd.h>
 
 #include <cerrno>

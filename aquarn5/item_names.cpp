@@ -2,7 +2,6 @@
 // player knows of its kind and of the item itself. Every piece is appended
 // with a bound, and texts of the player (guesses, labels, the fruit) are
 // arguments, never formats.
-#include <advanced/printable.h>
 #include <curses.h>
 #include <files.h>
 #include <game_state.h>
@@ -12,6 +11,7 @@
 #include <messages.h>
 #include <misc_magic.h>
 #include <options.h>
+#include <platform/printable.h>
 #include <rings.h>
 #include <throwing.h>
 #include <windows.h>

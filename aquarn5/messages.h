@@ -2,8 +2,8 @@
 // and the small key helpers of the message module.
 #pragma once
 
-#include <advanced/messages.h>
 #include <curses.h>
+#include <platform/message_format.h>
 
 #include <cstdarg>
 #include <cstdint>

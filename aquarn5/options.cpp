@@ -1,12 +1,12 @@
 // The option table of this game, the option string parser, the option
 // screen ("o") and the one-line text editor.
-#include <advanced/printable.h>
 #include <fcntl.h>
 #include <game_state.h>
 #include <kinds_setup.h>
 #include <messages.h>
 #include <options.h>
 #include <platform/files.h>
+#include <platform/printable.h>
 #include <signals.h>
 #include <turn_state.h>
 #include <unistd.h>

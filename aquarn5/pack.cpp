@@ -1,7 +1,6 @@
 // The pack: picking items up with the stacking, placement and relic rules,
 // the inventory listings, the item prompt and its category filter, using up
 // one item, and the treasure of new monsters.
-#include <advanced/printable.h>
 #include <chance.h>
 #include <curses.h>
 #include <death.h>
@@ -18,6 +17,7 @@
 #include <monsters.h>
 #include <options.h>
 #include <pack.h>
+#include <platform/printable.h>
 #include <rooms.h>
 #include <signals.h>
 #include <squares.h>

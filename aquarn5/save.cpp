@@ -1,6 +1,5 @@
 // Saving and restoring: the "S" command, the save after a termination or
 // hang-up, the save file's header, and the restore at start-up.
-#include <advanced/printable.h>
 #include <advanced/save_frame.h>
 #include <advanced/scrambler.h>
 #include <chance.h>
@@ -11,6 +10,7 @@
 #include <options.h>
 #include <platform/files.h>
 #include <platform/platform.h>
+#include <platform/printable.h>
 #include <save.h>
 #include <signals.h>
 #include <startup.h>

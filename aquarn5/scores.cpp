@@ -1,7 +1,6 @@
 // The score list and the log: the list's scrambled file read and written
 // back under its lock, the entry of a finished game, the pack at the end and
 // the log line.
-#include <advanced/printable.h>
 #include <advanced/scrambler.h>
 #include <chance.h>
 #include <curses.h>
@@ -14,6 +13,7 @@
 #include <kinds_setup.h>
 #include <platform/files.h>
 #include <platform/platform.h>
+#include <platform/printable.h>
 #include <scores.h>
 #include <unistd.h>
 #include <windows.h>

@@ -1,6 +1,5 @@
 // Program start, the quit prompt and what the game does on a signal.
 #include <advanced/exits.h>
-#include <advanced/printable.h>
 #include <chance.h>
 #include <command.h>
 #include <curses.h>
@@ -18,6 +17,7 @@
 #include <options.h>
 #include <platform/files.h>
 #include <platform/platform.h>
+#include <platform/printable.h>
 #include <quit_prompt.h>
 #include <rooms.h>
 #include <save.h>

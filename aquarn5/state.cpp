@@ -3,7 +3,6 @@
 // windows, the monster kinds, the chance columns and the timers. A restore
 // reads into a staging copy, checks it as a whole and only then replaces the
 // running game.
-#include <advanced/printable.h>
 #include <advanced/state_fields.h>
 #include <advanced/state_sections.h>
 #include <curses.h>
@@ -19,6 +18,7 @@
 #include <monster_kinds.h>
 #include <monster_turns.h>
 #include <options.h>
+#include <platform/printable.h>
 #include <records.h>
 #include <state.h>
 #include <timers.h>

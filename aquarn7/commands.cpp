@@ -3,7 +3,6 @@
 // purse and stealing.
 #include <advanced/help_rows.h>
 #include <advanced/map_chars.h>
-#include <advanced/printable.h>
 #include <chance.h>
 #include <chase.h>
 #include <combat.h>
@@ -25,6 +24,7 @@
 #include <options.h>
 #include <pack.h>
 #include <platform/platform.h>
+#include <platform/printable.h>
 #include <quit_ending.h>
 #include <rooms.h>
 #include <saving_throws.h>

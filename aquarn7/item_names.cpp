@@ -1,6 +1,5 @@
 // Item names as the player knows them: kind names once identified, the
 // player's guesses, or appearances; the weapon word; identification.
-#include <advanced/printable.h>
 #include <commands.h>
 #include <equipment.h>
 #include <item_creation.h>
@@ -11,6 +10,7 @@
 #include <misc_magic.h>
 #include <options.h>
 #include <pack.h>
+#include <platform/printable.h>
 #include <rings.h>
 #include "files.h"
 #include "windows.h"

@@ -2,8 +2,8 @@
 // overlay window.
 #pragma once
 
-#include <advanced/messages.h>
 #include <curses.h>
+#include <platform/message_format.h>
 
 #include <cstdarg>
 #include <cstdint>

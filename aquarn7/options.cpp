@@ -1,12 +1,12 @@
 // The option table of this game, the option string parser, the option
 // screen ("o") and the one-line text editor.
-#include <advanced/printable.h>
 #include <fcntl.h>
 #include <hero_setup.h>
 #include <kinds.h>
 #include <messages.h>
 #include <options.h>
 #include <platform/files.h>
+#include <platform/printable.h>
 #include <signals.h>
 #include "files.h"
 #include "game_state.h"

@@ -1,7 +1,6 @@
 // The hero's pack: taking items in (gold, stacks, order, the entry limit and
 // what relics do when taken), the inventory, the item chooser and the pile
 // menu.
-#include <advanced/printable.h>
 #include <daemons.h>
 #include <death.h>
 #include <dropping.h>
@@ -17,6 +16,7 @@
 #include <misc_magic.h>
 #include <options.h>
 #include <pack.h>
+#include <platform/printable.h>
 #include <rooms.h>
 #include <signals.h>
 #include "files.h"

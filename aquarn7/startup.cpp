@@ -1,7 +1,6 @@
 // Program start: file names, the command line, the first level and the
 // hand-over to the turn loop.
 #include <advanced/exits.h>
-#include <advanced/printable.h>
 #include <chance.h>
 #include <command.h>
 #include <daemons.h>
@@ -15,6 +14,7 @@
 #include <options.h>
 #include <platform/files.h>
 #include <platform/platform.h>
+#include <platform/printable.h>
 #include <rooms.h>
 #include <save.h>
 #include <scores.h>

@@ -2,7 +2,6 @@
 // knowledge of the kinds, the monster kinds, the timers and every counter
 // the game keeps. A restore reads into a staging copy, checks it as a whole
 // and only then replaces the running state.
-#include <advanced/printable.h>
 #include <advanced/state_fields.h>
 #include <advanced/state_sections.h>
 #include <combat.h>
@@ -20,6 +19,7 @@
 #include <monster_kinds.h>
 #include <options.h>
 #include <pack.h>
+#include <platform/printable.h>
 #include <records.h>
 #include <rooms.h>
 #include <scores.h>

@@ -1,10 +1,9 @@
 // The classic games' key decoder: a small state machine over escape
 // sequences, and the translation of curses codes through the game's tables.
 #include <platform/key_decoder.h>
+#include <platform/key_tables.h>
 
 #include <cctype>
-
-#include "key_tables.h"
 
 namespace platform {
 

@@ -1,6 +1,6 @@
 // Looking keys up by curses code and by capability name.
-#include "key_tables.h"
-
+#include <curses.h>
+#include <platform/key_tables.h>
 #include <term.h>
 
 namespace platform::detail {

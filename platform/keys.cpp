@@ -1,11 +1,9 @@
 // The game-key reader: one key from curses, with cursor, keypad and escape
 // sequence forms turned into the move letters.
-#include <platform/key_decoder.h>
+#include <platform/key_tables.h>
 #include <platform/platform.h>
 
 #include <cctype>
-
-#include "key_tables.h"
 
 namespace platform {
 namespace {

@@ -1,5 +1,5 @@
 // The start of a game's screen: curses on a terminal that can address the
-// cursor, its description trimmed (short_motions.cpp).
+// cursor, its description trimmed (short_motions.cpp); and its end.
 #include <platform/platform.h>
 #include <term.h>
 
@@ -19,6 +19,10 @@ void start_screen(const char *game) {
     exit(1);
   }
   use_short_cursor_motions();
+}
+
+void end_screen() {
+  if (stdscr != nullptr && !isendwin()) endwin();
 }
 
 }  // namespace platform

@@ -1,11 +1,11 @@
 // Putting armour on and taking it off.
 #include <armour.h>
+#include <classic/idle_turn.h>
 #include <items.h>
 #include <messages.h>
 #include <options.h>
 #include <pack.h>
 #include <records.h>
-#include <timers.h>
 #include <turn_state.h>
 #include <weapon_kinds.h>
 #include <weapons.h>

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <curses.h>
+#include <platform/message_format.h>
 
 #include <cstdarg>
 #include <cstdint>
@@ -13,12 +14,6 @@ extern char message_buffer[kMessageBufferSize];  // the message being built
 extern int32_t message_end;                      // where the next piece goes
 extern int32_t message_column;                   // column after the shown message; 0 when free
 extern char last_message[kLastMessageSize];      // shown again by control-R
-
-// Formats into `buffer` (of `capacity` bytes) at `*length` and moves `*length`
-// to the new end; the text is cut where the buffer ends. Returns the number
-// of characters stored.
-int32_t format_message(char *buffer, int32_t capacity, int32_t *length, const char *format,
-                       va_list args);
 
 // Adds formatted text to the pending message and shows it; an empty format
 // clears the message line instead.

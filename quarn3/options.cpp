@@ -6,7 +6,7 @@
 #include <keys.h>
 #include <messages.h>
 #include <options.h>
-#include <printable.h>
+#include <platform/printable.h>
 #include <turn_state.h>
 #include <windows.h>
 

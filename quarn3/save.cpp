@@ -7,7 +7,7 @@
 #include <messages.h>
 #include <options.h>
 #include <platform/files.h>
-#include <printable.h>
+#include <platform/printable.h>
 #include <records.h>
 #include <save.h>
 #include <scrambler.h>

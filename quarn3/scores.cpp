@@ -10,7 +10,7 @@
 #include <pack.h>
 #include <platform/files.h>
 #include <platform/platform.h>
-#include <printable.h>
+#include <platform/printable.h>
 #include <records.h>
 #include <scores.h>
 #include <scrambler.h>

@@ -16,7 +16,7 @@
 #include <options.h>
 #include <pack.h>
 #include <platform/platform.h>
-#include <printable.h>
+#include <platform/printable.h>
 #include <records.h>
 #include <save.h>
 #include <scores.h>

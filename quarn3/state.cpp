@@ -13,7 +13,7 @@
 #include <monsters.h>
 #include <options.h>
 #include <pack.h>
-#include <printable.h>
+#include <platform/printable.h>
 #include <records.h>
 #include <scrambler.h>
 #include <state.h>

@@ -1,7 +1,7 @@
 // Daemons (run every turn of their phase) and fuses (count down and fire
-// once) in one table of slots. <timers.h> is also the contract of the idle
-// turn compiled from the earlier classic game: it declares PHASE_BEFORE,
-// PHASE_AFTER, run_daemons, run_fuses and pass_idle_turn.
+// once) in one table of slots. The classic games' idle turn
+// (classic/idle_turn) relies on this header declaring PHASE_BEFORE,
+// PHASE_AFTER, run_daemons and run_fuses.
 #pragma once
 
 #include <records.h>
@@ -24,5 +24,3 @@ TimerSlot *find_fuse_slot(void (*routine)(int));
 void run_daemons(int phase);
 // Counts down the fuses of a phase; one that runs out is freed, then fired.
 void run_fuses(int phase);
-// A turn without the hero: both phases' daemons and fuses once.
-void pass_idle_turn();

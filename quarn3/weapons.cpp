@@ -1,6 +1,7 @@
 // Weapon stats and names; wielding, dropping and throwing; the flight of
 // thrown objects and where they land.
 #include <chance.h>
+#include <classic/idle_turn.h>
 #include <combat.h>
 #include <curses.h>
 #include <daemons.h>

@@ -1,10 +1,10 @@
 // The armour table, and wearing and taking off armour.
 #include <armour.h>
+#include <classic/idle_turn.h>
 #include <items.h>
 #include <messages.h>
 #include <options.h>
 #include <pack.h>
-#include <timers.h>
 #include <turn_state.h>
 #include <weapons.h>
 #include <world.h>

@@ -2,6 +2,7 @@
 // the shell escape.
 #include <commands.h>
 #include <curses.h>
+#include <endings.h>
 #include <items.h>
 #include <keys.h>
 #include <levels.h>
@@ -11,7 +12,6 @@
 #include <pack.h>
 #include <platform/help_layout.h>
 #include <platform/platform.h>
-#include <scores.h>
 #include <text.h>
 #include <turn_state.h>
 #include <windows.h>

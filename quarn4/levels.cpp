@@ -1,7 +1,6 @@
 // Level building: the old level freed, rooms and passages laid out, then
 // objects, stairs, traps and the hero placed, each search for a square
 // bounded.
-#include <cells.h>
 #include <chance.h>
 #include <curses.h>
 #include <items.h>
@@ -9,6 +8,7 @@
 #include <lists.h>
 #include <monsters.h>
 #include <passages.h>
+#include <platform/cells.h>
 #include <potions.h>
 #include <rooms.h>
 #include <squares.h>
@@ -147,7 +147,7 @@ void build_level() {
   // The first level of a new game is built on a fresh screen, and no monster
   // has been placed on its map yet.
   bool first_level = fresh_screen;
-  clear_screen(fresh_screen);
+  platform::clear_screen(fresh_screen);
   memset(map_chars, ' ', sizeof map_chars);
   memset(map_flags, SQ_REAL, sizeof map_flags);
   if (!first_level) memset(map_monsters, 0, sizeof map_monsters);

@@ -1,9 +1,9 @@
 // The message line: messages are built in a buffer and shown on the top
 // line, a second one in the same turn waiting at "--More--".
-#include <cells.h>
 #include <keys.h>
 #include <look_around.h>
 #include <messages.h>
+#include <platform/cells.h>
 #include <quit_prompt.h>
 #include <text.h>
 #include <windows.h>
@@ -87,14 +87,14 @@ void flush_message() {
     int column = message_position;
     if (column > game_cols - kMoreWidth)
       column = game_cols > kMoreWidth ? game_cols - kMoreWidth : 0;
-    put_text(0, column, kMore, kMoreWidth);
+    platform::put_text(0, column, kMore, kMoreWidth);
     refresh();
     wait_for_space(stdscr);
   }
   unsigned char first = static_cast<unsigned char>(message_buffer[0]);
   if (islower(first) && message_buffer[1] != ')')
     message_buffer[0] = static_cast<char>(toupper(first));
-  put_text(0, 0, message_buffer, game_cols);
+  platform::put_text(0, 0, message_buffer, game_cols);
   clrtoeol();
   message_position = message_length;
   message_length = 0;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <curses.h>
+#include <platform/message_format.h>
 
 #include <cstdarg>
 #include <cstdint>
@@ -14,12 +15,6 @@ extern int32_t message_length;                   // where the next piece goes
 extern int32_t message_position;  // column after the shown message; 0 when the line is free
 extern char last_message[kLastMessageSize];  // shown again by control-R
 extern uint8_t remember_messages;            // while set a shown message is kept for control-R
-
-// Formats into `buffer` (of `capacity` bytes) at `*length` and moves `*length`
-// to the new end; the text is cut where the buffer ends. Returns the number
-// of characters stored.
-int32_t format_message(char *buffer, int32_t capacity, int32_t *length, const char *format,
-                       va_list args);
 
 // Formats onto the pending message and shows it; an empty format clears the
 // top line and frees it, without a refresh.

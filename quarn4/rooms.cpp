@@ -1,11 +1,11 @@
 // Room layout on the 3 by 3 grid, painting, and what the screen shows as the
 // hero enters or leaves a room.
-#include <cells.h>
 #include <chance.h>
 #include <curses.h>
 #include <lists.h>
 #include <messages.h>
 #include <monsters.h>
+#include <platform/cells.h>
 #include <rooms.h>
 #include <squares.h>
 #include <surroundings.h>
@@ -161,7 +161,7 @@ void light_entered_room(const GridPos &pos) {
                                                                      : map_chars[square];
       line[i] = static_cast<chtype>(shown);
     }
-    put_cells(y, left, line, width);
+    platform::put_cells(y, left, line, width);
   }
 }
 

@@ -2,7 +2,6 @@
 // the save file written through a temporary file, and restore.
 #include <curses.h>
 #include <emergency_save.h>
-#include <endings.h>
 #include <files.h>
 #include <keys.h>
 #include <messages.h>
@@ -63,7 +62,7 @@ void printable_path(char *shown, size_t size, const char *path) {
 bool fail_restore(FILE *file, const char *format, ...) __attribute__((format(printf, 2, 3)));
 bool fail_restore(FILE *file, const char *format, ...) {
   if (file != nullptr) fclose(file);
-  end_curses();
+  platform::end_screen();
   va_list args;
   va_start(args, format);
   vprintf(format, args);
@@ -213,7 +212,7 @@ void save_on_fatal_signal(int) {
   int error = 0;
   // Nobody is asked here, so a file at the path is kept.
   if (save_path[0] != '\0') error = store_game_file(save_path, platform::SaveMode::keep_existing);
-  end_curses();
+  platform::end_screen();
   if (error != 0) printf("\nThe game could not be saved: %s\n", strerror(error));
   fflush(stdout);
   _exit(1);

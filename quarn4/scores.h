@@ -1,8 +1,6 @@
-// The score list, the log, the killer's text, and the death and victory
-// screens.
+// The score list, the log and the killer's text.
 #pragma once
 
-#include <death.h>
 #include <platform/files.h>
 
 #include <cstdint>
@@ -46,5 +44,3 @@ void update_top_ten(int32_t amount, int reason, int killer);
 void write_log_line(int reason, int killer);
 // The killer's text, with "a" or "an" before it when `article` is set.
 const char *describe_killer(int killer, bool article);
-// The ending of a won game; never returns.
-[[noreturn]] void show_victory_screen();

@@ -70,7 +70,7 @@ void open_game_files() {
 }
 
 [[noreturn]] void refuse_small_screen(const char *what, int have, int need) {
-  end_curses();
+  platform::end_screen();
   printf("\n\nSorry, but your terminal window has too few %s.\n", what);
   printf("Your terminal has %d %s, needs %d.\n", have, what, need);
   fflush(stdout);
@@ -176,7 +176,7 @@ void start_game(int argc, char **argv) {
     if (!restore_saved_game(save_path)) exit(1);
   } else if (argc == 2) {
     restore_saved_game(strcmp(argv[1], "-r") == 0 ? save_path : argv[1]);
-    end_curses();
+    platform::end_screen();
     exit(1);
   }
   start_new_game();

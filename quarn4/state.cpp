@@ -1,6 +1,5 @@
 // The whole game in the save file's order: writing it, and reading it into
 // fresh state that is checked as a whole before it becomes the current game.
-#include <cells.h>
 #include <curses.h>
 #include <daemons.h>
 #include <files.h>
@@ -11,6 +10,7 @@
 #include <movement.h>
 #include <options.h>
 #include <pack.h>
+#include <platform/cells.h>
 #include <potions.h>
 #include <scrambler.h>
 #include <squares.h>
@@ -363,7 +363,7 @@ void draw_saved_screen(const SavedGame &saved) {
     for (int x = 0; x < last; x += kRun) {
       int n = last - x < kRun ? last - x : kRun;
       for (int i = 0; i < n; i++) cells[i] = static_cast<chtype>(line[x + i]);
-      put_cells(y, x, cells, n);
+      platform::put_cells(y, x, cells, n);
     }
     if (last >= 0) mvaddch(y, last, static_cast<chtype>(line[last]));
   }

@@ -1,7 +1,7 @@
 // The status line: depth, gold, hit points, strength, armour class,
 // experience and hunger, redrawn only when one of them changed.
-#include <cells.h>
 #include <curses.h>
+#include <platform/cells.h>
 #include <status.h>
 #include <windows.h>
 #include <world.h>
@@ -56,7 +56,7 @@ void draw_status_line() {
            now.strength, now.max_strength, now.armour, now.level, now.experience,
            kHungerWords[now.hunger]);
   // The line stays inside the game's width, so it never wraps below.
-  put_text(game_lines - 1, 0, line, game_cols);
+  platform::put_text(game_lines - 1, 0, line, game_cols);
   clrtoeol();
   shown = now;
   shown_valid = true;

@@ -1,8 +1,8 @@
 // The timer table: daemons run every turn of their phase, fuses count their
 // turns down and run once.
 //
-// The shared idle-turn routine relies on this header declaring PHASE_BEFORE,
-// PHASE_AFTER, run_daemons, run_fuses and pass_idle_turn.
+// The classic games' idle turn (classic/idle_turn) relies on this header
+// declaring PHASE_BEFORE, PHASE_AFTER, run_daemons and run_fuses.
 #pragma once
 
 #include <records.h>
@@ -12,8 +12,6 @@ void run_daemons(int phase);
 // Counts the fuses of `phase` down in slot order; a fuse whose turns run out
 // frees its slot and then runs.
 void run_fuses(int phase);
-// A turn without an action of the hero: both phases, daemons before fuses.
-void pass_idle_turn();
 
 // Fills the first free slot; `turns` -1 makes a daemon. False (and nothing
 // registered) when all slots are taken.

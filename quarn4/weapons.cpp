@@ -1,6 +1,7 @@
 // The weapon table, missiles striking, and objects landing near a square.
 #include <chance.h>
 #include <chase.h>
+#include <classic/idle_turn.h>
 #include <combat.h>
 #include <curses.h>
 #include <daemons.h>
@@ -12,11 +13,11 @@
 #include <pack.h>
 #include <potions.h>
 #include <rings.h>
+#include <surroundings.h>
 #include <text.h>
 #include <timers.h>
 #include <turn_state.h>
 #include <weapons.h>
-#include <surroundings.h>
 #include <world.h>
 
 #include <cctype>

@@ -1,10 +1,10 @@
 // Putting armour on and taking it off.
 #include <armour.h>
+#include <classic/idle_turn.h>
 #include <items.h>
 #include <messages.h>
 #include <options.h>
 #include <pack.h>
-#include <timers.h>
 #include <turn_state.h>
 #include <world.h>
 

@@ -1,11 +1,11 @@
 // Level building: rooms, passages, stairs, traps and the monsters and items
 // of a new level.
-#include <cells.h>
 #include <chance.h>
 #include <curses.h>
 #include <daemons.h>
 #include <levels.h>
 #include <passages.h>
+#include <platform/cells.h>
 #include <potions.h>
 #include <rooms.h>
 #include <squares.h>
@@ -92,7 +92,7 @@ void build_level() {
   clear_flag(hero.c.flags, CF_HELD);
   if (depth > max_depth) max_depth = depth;
   clear_level_map();
-  clear_screen(fresh_screen);
+  platform::clear_screen(fresh_screen);
   reset_status_line();
   free_level_records();
 

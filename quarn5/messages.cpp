@@ -1,10 +1,10 @@
 // The message line at the top of the screen, with its --More-- prompt, and
 // full-screen texts.
-#include <cells.h>
 #include <curses.h>
 #include <keys.h>
 #include <look_around.h>
 #include <messages.h>
+#include <platform/cells.h>
 #include <quit_prompt.h>
 #include <windows.h>
 #include <world.h>
@@ -71,7 +71,7 @@ static bool wait_at_more() {
   look_around(0);
   int column = message_pos;
   if (column > COLS - kMoreWidth) column = COLS - kMoreWidth > 0 ? COLS - kMoreWidth : 0;
-  put_text(0, column, kMore, kMoreWidth);
+  platform::put_text(0, column, kMore, kMoreWidth);
   refresh();
   for (;;) {
     int key = read_game_key(stdscr);
@@ -96,7 +96,7 @@ int flush_message() {
   unsigned char first = static_cast<unsigned char>(message_buffer[0]);
   if (islower(first) && !no_capital && message_buffer[1] != ')')
     message_buffer[0] = static_cast<char>(toupper(first));
-  put_text(0, 0, message_buffer, kMessageSize);
+  platform::put_text(0, 0, message_buffer, kMessageSize);
   clrtoeol();
   message_pos = message_length;
   message_length = 0;

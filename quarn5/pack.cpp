@@ -1,5 +1,6 @@
 // The hero's pack: picking up, choosing, listing and dropping items, gold,
 // and the inventory window.
+#include <classic/idle_turn.h>
 #include <curses.h>
 #include <daemons.h>
 #include <item_kinds.h>

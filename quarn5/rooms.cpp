@@ -1,12 +1,12 @@
 // The rooms of a level: layout, mazes, gold, objects and treasure rooms, free
 // squares, and showing a room as the hero enters and leaves it.
-#include <cells.h>
 #include <chance.h>
 #include <curses.h>
 #include <items.h>
 #include <lists.h>
 #include <monsters.h>
 #include <passages.h>
+#include <platform/cells.h>
 #include <rooms.h>
 #include <squares.h>
 #include <surroundings.h>
@@ -321,7 +321,7 @@ void light_entered_room(GridPos pos) {
       else
         line[i] = static_cast<chtype>(cell.glyph);
     }
-    put_cells(y, left, line, width);
+    platform::put_cells(y, left, line, width);
   }
   // The cursor rests where drawing square by square would have left it.
   if (last_kept) move(room->pos.y + room->size.y - 1, left + width - 1);

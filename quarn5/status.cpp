@@ -1,8 +1,8 @@
 // The status line at the bottom of the screen: level, gold, hit points,
 // strength, armour, experience and hunger, redrawn when one of them changed.
-#include <cells.h>
 #include <curses.h>
 #include <messages.h>
+#include <platform/cells.h>
 #include <status.h>
 #include <turn_state.h>
 #include <world.h>
@@ -52,7 +52,7 @@ void draw_status_line() {
     move(0, 0);
     show_message("%s", line);
   } else {
-    put_text(kStatusRow, 0, line, static_cast<int>(strlen(line)));
+    platform::put_text(kStatusRow, 0, line, static_cast<int>(strlen(line)));
   }
   clrtoeol();
   move(old_y, old_x);

@@ -1,8 +1,8 @@
 // The timer table of daemons (run every turn of their phase) and fuses
 // (count turns down and run once); the timed routines are in daemons.h.
 //
-// The shared idle-turn routine relies on this header declaring PHASE_BEFORE,
-// PHASE_AFTER, run_daemons, run_fuses and pass_idle_turn.
+// The classic games' idle turn (classic/idle_turn) relies on this header
+// declaring PHASE_BEFORE, PHASE_AFTER, run_daemons and run_fuses.
 #pragma once
 
 #include <records.h>
@@ -14,10 +14,6 @@ void run_daemons(int phase);
 // Counts every fuse of `phase` down by one, in slot order; a fuse that
 // reaches 0 frees its slot and then runs.
 void run_fuses(int phase);
-
-// A turn that passes without an action of the hero: both phases, daemons
-// before fuses.
-void pass_idle_turn();
 
 // Takes the first free slot for a daemon (argument 0); false when the table is full.
 bool register_daemon(TimedRoutine routine, int unused, int phase);

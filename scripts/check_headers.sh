@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Compiles every header of platform/, of each game folder and of advanced/ on
-# its own, so each header includes what it needs. Exits non-zero when one does
-# not compile.
+# Compiles every header of platform/, of each game folder, of advanced/ and of
+# classic/ on its own, so each header includes what it needs. Exits non-zero
+# when one does not compile.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 cxx="${CXX:-c++}"
@@ -39,6 +39,11 @@ fi
 for game in aquarn7 aquarn5; do
   [ -d "$game" ] && check_headers "-Iplatform/include -Iadvanced/include -I$game" \
     advanced/include/advanced/*.h
+done
+# The classic games' shared headers, likewise against every classic game.
+for game in quarn5 quarn4 quarn3; do
+  [ -d "$game" ] && check_headers "-Iplatform/include -Iclassic/include -I$game" \
+    classic/include/classic/*.h
 done
 [ $status -eq 0 ] && echo "every header compiles on its own"
 exit $status

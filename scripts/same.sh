@@ -14,8 +14,8 @@
 # `--jobs` sets the build's and the players' parallelism (default: every core).
 #
 # `--before-last-change` takes as BASE the code before the last change to the
-# games: game code is the five game folders, advanced/, platform/ and the
-# top CMakeLists.txt. When the work tree changes game code, BASE is HEAD;
+# games: game code is the five game folders, advanced/, classic/, platform/
+# and the top CMakeLists.txt. When the work tree changes game code, BASE is HEAD;
 # otherwise it is the first parent of the last commit on HEAD's first-parent
 # line that changed game code (on a branch the commit before its last change,
 # after a merge the main line before the merge). ./check runs
@@ -44,7 +44,7 @@ usage() {
   exit 2
 }
 
-game_code=(advanced aquarn7 aquarn5 quarn5 quarn4 quarn3 platform CMakeLists.txt)
+game_code=(advanced classic aquarn7 aquarn5 quarn5 quarn4 quarn3 platform CMakeLists.txt)
 
 # The revision before the last change to game code (see above).
 before_last_change() {

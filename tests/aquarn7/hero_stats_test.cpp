@@ -1,6 +1,5 @@
-// The hero's attributes: experience levels, armour class, strength, confusion
-// and printable copies of text.
-#include <advanced/printable.h>
+// The hero's attributes: experience levels, armour class, strength and
+// confusion.
 #include <daemons.h>
 #include <gtest/gtest.h>
 #include <hero_setup.h>
@@ -255,41 +254,6 @@ TEST_F(HeroStats, TitlesFollowTheLevel) {
     hero.stats.level = c.level;
     EXPECT_STREQ(hero_title(), c.title);
   }
-}
-
-struct PrintableCase {
-  const char *what;
-  std::string source;
-  size_t size;
-  std::string expected;
-};
-
-TEST(CopyPrintableTextSized, CutsOnlyAtAWholePrintableForm) {
-  const PrintableCase cases[] = {
-      {"room for the control character",
-       "abc\x01"
-       "d",
-       6, "abc^A"},
-      {"no room for its second half",
-       "abc\x01"
-       "d",
-       5, "abc"},
-      {"a control character last", "ab\x1b", 5, "ab^["},
-      {"plain text cut", "abcdef", 4, "abc"},
-      {"only the terminator fits", "\x01", 1, ""},
-      {"everything fits", "a\x7f", 10, "a^?"},
-  };
-  for (const PrintableCase &c : cases) {
-    SCOPED_TRACE(c.what);
-    char out[16];
-    memset(out, 'X', sizeof out);
-    copy_printable_text(out, c.size, c.source.data(), c.source.size());
-    EXPECT_EQ(std::string(out), c.expected);
-    EXPECT_EQ(out[c.size], 'X');  // nothing written past the destination
-  }
-  char untouched[2] = {'X', 'X'};
-  copy_printable_text(untouched, 0, "abc", 3);
-  EXPECT_EQ(untouched[0], 'X');
 }
 
 }  // namespace

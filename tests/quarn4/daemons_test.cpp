@@ -1,3 +1,4 @@
+#include <classic/idle_turn.h>
 #include <daemons.h>
 #include <gtest/gtest.h>
 #include <timers.h>

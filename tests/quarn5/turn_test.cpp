@@ -180,18 +180,6 @@ TEST_F(Turn, TimersRunAroundTheAction) {
   EXPECT_EQ(order, expected);
 }
 
-TEST_F(Turn, IdleTurnRunsBothPhasesInOrder) {
-  order.clear();
-  register_fuse(after_fuse, 0, 2, PHASE_AFTER);
-  register_daemon(after_daemon, 0, PHASE_AFTER);
-  register_fuse(before_fuse, 0, 1, PHASE_BEFORE);
-  register_daemon(before_daemon, 0, PHASE_BEFORE);
-  pass_idle_turn();
-  std::vector<std::string> expected = {"before daemon", "before fuse", "after daemon"};
-  EXPECT_EQ(order, expected);
-  EXPECT_EQ(timer_table[1].turns, 1);  // the AFTER fuse counted down
-}
-
 // A fuse that registers itself again finds its own slot already free.
 void rearming_fuse(int) { register_fuse(rearming_fuse, 0, 3, PHASE_AFTER); }
 

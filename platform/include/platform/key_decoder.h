@@ -5,23 +5,11 @@
 #pragma once
 
 #include <curses.h>
+#include <platform/key_tables.h>
 
 #include <span>
 
 namespace platform {
-
-// A curses code or a character, and the game key it gives.
-struct KeyCode {
-  int code;
-  int key;
-};
-
-// A key ncurses knows only by the terminal's extended capability name, and
-// the game key it gives.
-struct NamedKeyCode {
-  const char *capability;
-  int key;
-};
 
 // How a game writes the run key of a letter: its control form (for a
 // remembered letter the same as its upper case's), or its upper case, which

@@ -1,7 +1,7 @@
 // Machine-dependent services every game links: the user's name, the home
-// folder, the shell escape, the start of the screen, the advanced games' key
-// reader and the classic games' last prompt. The classic games read keys
-// through the decoder of <platform/key_decoder.h> with their own bindings.
+// folder, the shell escape, the start and end of the screen, the advanced
+// games' key reader and the classic games' last prompt. The classic games read
+// keys through the decoder of <platform/key_decoder.h> with their own bindings.
 #pragma once
 
 #include <curses.h>
@@ -29,6 +29,10 @@ void spawn_shell();
 // back, "GAME: this terminal cannot move the cursor (no cursor addressing)"
 // goes to the standard error and the program ends with status 1.
 void start_screen(const char *game);
+
+// Ends curses when it has started and is still on, before the game writes to
+// the terminal itself.
+void end_screen();
 
 // Drops from the running terminal's description the cursor motions, line
 // clearing and repeats that only make curses' choice of output dearer; call it right

@@ -1,8 +1,8 @@
 // Runs of cells drawn in one call land as cell-by-cell drawing would put
 // them: the same characters and attributes, and the cursor in the same place.
-#include <cells.h>
 #include <curses.h>
 #include <gtest/gtest.h>
+#include <platform/cells.h>
 
 #include <string>
 #include <vector>
@@ -48,7 +48,7 @@ TEST(Cells, ARunLandsAsCellByCellDrawing) {
   for (const RunCase &c : cases) {
     attrset(c.window_attrs);
     erase();
-    put_cells(c.y, c.x, c.cells.data(), static_cast<int>(c.cells.size()));
+    platform::put_cells(c.y, c.x, c.cells.data(), static_cast<int>(c.cells.size()));
     attrset(A_NORMAL);
     Drawn one_call = what_is_drawn(c.y);
     attrset(c.window_attrs);
@@ -78,7 +78,7 @@ TEST(Cells, TextLandsAsMvaddnstrPutsIt) {
   for (const TextCase &c : cases) {
     erase();
     move(0, 0);
-    put_text(c.y, c.x, c.text.c_str(), c.count);
+    platform::put_text(c.y, c.x, c.text.c_str(), c.count);
     Drawn one_call = what_is_drawn(c.y < LINES - 1 ? c.y : c.y - 1);
     erase();
     move(0, 0);

@@ -1,6 +1,8 @@
 // Printable copies of text, shared by every game that shows names it did not
 // make itself.
-#include <advanced/printable.h>
+#include <platform/printable.h>
+
+namespace platform {
 
 void copy_printable_text(char *destination, size_t size, const char *source, size_t length) {
   if (size == 0) return;
@@ -26,3 +28,5 @@ void copy_printable_text(char *destination, size_t size, const char *source, siz
   }
   destination[out] = '\0';
 }
+
+}  // namespace platform

@@ -1,13 +1,15 @@
-// Runs of plain cells drawn on the standard screen in one curses call. This
-// file is compiled into every classic game against that game's own headers:
-// <cells.h> must declare put_cells, put_text and clear_screen.
-#include <cells.h>
+// Runs of plain cells drawn on the standard screen in one curses call, and
+// the clear of a screen nothing has been drawn on yet.
+#include <platform/cells.h>
+
+namespace platform {
+namespace {
 
 // Cells go in one call only when each would land exactly as mvaddch puts it:
 // a printable character, a window drawing without attributes of its own over
 // a blank background, and the run ending before the last column (where
 // mvaddch would wrap the cursor).
-static bool draws_plainly(int x, const chtype *cells, int count) {
+bool draws_plainly(int x, const chtype *cells, int count) {
   if (getattrs(stdscr) != A_NORMAL || getbkgd(stdscr) != ' ') return false;
   if (x < 0 || x + count >= getmaxx(stdscr)) return false;
   for (int i = 0; i < count; i++) {
@@ -16,6 +18,8 @@ static bool draws_plainly(int x, const chtype *cells, int count) {
   }
   return true;
 }
+
+}  // namespace
 
 void put_cells(int y, int x, const chtype *cells, int count) {
   if (count <= 0) return;
@@ -55,3 +59,5 @@ void clear_screen(bool &fresh) {
   }
   fresh = false;
 }
+
+}  // namespace platform

@@ -1,9 +1,9 @@
 // Drawing a run of plain cells on the standard screen in one curses call.
-// The shared drawing routines rely on this header declaring put_cells,
-// put_text and clear_screen.
 #pragma once
 
 #include <curses.h>
+
+namespace platform {
 
 // Draws `count` cells from (y, x) on the standard screen and leaves the
 // cursor after the last, as that many mvaddch calls would.
@@ -17,3 +17,5 @@ void put_text(int y, int x, const char *text, int count);
 // on it since curses started) is blank already: it is only cleared on the
 // terminal at the next refresh. The screen is no longer fresh afterwards.
 void clear_screen(bool &fresh);
+
+}  // namespace platform

@@ -1,6 +1,6 @@
 // Message text built in a buffer of the caller's.
-#include <advanced/messages.h>
 #include <gtest/gtest.h>
+#include <platform/message_format.h>
 
 #include <cstdarg>
 

@@ -1,8 +1,10 @@
 // Message formatting into a buffer of the caller's, for the games that build
 // their messages that way.
-#include <advanced/messages.h>
+#include <platform/message_format.h>
 
 #include <cstdio>
+
+namespace platform {
 
 int32_t format_message(char *buffer, int32_t capacity, int32_t *length, const char *format,
                        va_list args) {
@@ -19,3 +21,5 @@ int32_t format_message(char *buffer, int32_t capacity, int32_t *length, const ch
   *length += stored;
   return stored;
 }
+
+}  // namespace platform
