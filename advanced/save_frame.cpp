@@ -21,7 +21,7 @@ constexpr mode_t kCommandSaveMode = 0666;  // less the umask
 // through the printable rule. A control character takes two places.
 struct ShownPath {
   char text[2 * sizeof save_path];
-  ShownPath() { copy_printable_text(text, sizeof text, save_path, strnlen(save_path, sizeof save_path)); }
+  ShownPath() { platform::copy_printable_text(text, sizeof text, save_path, strnlen(save_path, sizeof save_path)); }
 };
 
 // The answer to "Save file (%s)? ": 'y', 'n', or escape.

@@ -258,7 +258,7 @@ const char *describe_item(const ItemRec *item, bool lower) {
       if (wizard) show_message("Picked up something funny");
       const char ch = static_cast<char>(item->class_char);
       char shown[4];
-      copy_printable_text(shown, sizeof shown, &ch, 1);
+      platform::copy_printable_text(shown, sizeof shown, &ch, 1);
       add("Something bizarre %s", shown);
       break;
     }

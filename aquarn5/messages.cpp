@@ -9,7 +9,7 @@
 
 void format_message(const char *format, va_list args) {
   // One character of the buffer stays free: the text is cut at 510.
-  format_message(msg_buffer, kMessageSize - 1, &msg_len, format, args);
+  platform::format_message(msg_buffer, kMessageSize - 1, &msg_len, format, args);
 }
 
 void append_message(const char *format, ...) {

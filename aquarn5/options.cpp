@@ -118,7 +118,7 @@ void parse_option_string(const char *text) {
         memcpy(raw + rlen, start, vlen);
         rlen += vlen;
         char value[kWorkSize];
-        copy_printable_text(value, sizeof value, raw, rlen);
+        platform::copy_printable_text(value, sizeof value, raw, rlen);
         apply_text_option(row, value);
         break;
       }
@@ -165,7 +165,7 @@ struct WorkLine {
   // Appends the printable form of `c`; false when it would not fit whole.
   bool add(char c) {
     char form[3];
-    copy_printable_text(form, sizeof form, &c, 1);
+    platform::copy_printable_text(form, sizeof form, &c, 1);
     size_t n = strlen(form);
     if (len + n > kWorkSize - 1) return false;
     memcpy(text + len, form, n + 1);

@@ -549,7 +549,7 @@ void show_one_pack_item() {
   if (!opt_terse) {
     const char ch = static_cast<char>(key);
     char shown[4];
-    copy_printable_text(shown, sizeof shown, &ch, 1);
+    platform::copy_printable_text(shown, sizeof shown, &ch, 1);
     show_message("'%s' not in pack.", shown);
   }
   show_message("Range is 'a' to '%c'", letter_at(entries - 1));

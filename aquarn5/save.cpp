@@ -52,7 +52,7 @@ bool delete_save_file(int fd, const char *path) {
 // Shows the file's name and when it was written while the state is read.
 void show_file_line(const char *path, time_t written) {
   char shown[kSavePathSize];
-  copy_printable_text(shown, sizeof shown, path, strlen(path));
+  platform::copy_printable_text(shown, sizeof shown, path, strlen(path));
   char when[64] = "";
   struct tm parts {};
   if (localtime_r(&written, &parts) != nullptr) strftime(when, sizeof when, "%c\n", &parts);

@@ -72,7 +72,7 @@ void set_host_name() {
   if (host == nullptr) host = getenv("HOSTNAME");
   if (host == nullptr) host = "localhost";
   memset(host_name, 0, sizeof host_name);
-  copy_printable_text(host_name, sizeof host_name, host, strlen(host));
+  platform::copy_printable_text(host_name, sizeof host_name, host, strlen(host));
 }
 
 bool pack_holds_quest_relic() {
@@ -152,7 +152,7 @@ bool write_score_file(int fd, const ScoreEntry *table) {
 
 void print_score_text(const char *text, size_t limit) {
   char clean[2 * kScoreNameSize + 1];
-  copy_printable_text(clean, sizeof clean, text, strnlen(text, limit));
+  platform::copy_printable_text(clean, sizeof clean, text, strnlen(text, limit));
   fputs(clean, stdout);
 }
 
@@ -179,7 +179,7 @@ bool format_log_line(char *line, size_t size, int32_t now, uint32_t score, int32
       return false;
   }
   char name[kScoreNameSize];
-  copy_printable_text(name, sizeof name, player_name, strnlen(player_name, sizeof player_name));
+  platform::copy_printable_text(name, sizeof name, player_name, strnlen(player_name, sizeof player_name));
   snprintf(line, size, "%d %d %s %d %s %d %d %d %c %s\n", now, static_cast<int>(score), name,
            hero.stats.level, class_word(kLogClassWords, hero.class_index, "Unknown"), depth,
            max_depth, quest_relic, pack_holds_quest_relic() ? '1' : '0', ending);
@@ -238,10 +238,10 @@ void update_top_ten(uint32_t score, int32_t reason, int32_t cause) {
   bool entered = false;
   if (!no_record && rewriting) {
     char name[kScoreNameSize];
-    copy_printable_text(name, sizeof name, player_name, strnlen(player_name, sizeof player_name));
+    platform::copy_printable_text(name, sizeof name, player_name, strnlen(player_name, sizeof player_name));
     const char *login = platform::lookup_user_name();
     char user[kScoreUserSize + 1];
-    copy_printable_text(user, sizeof user, login, strlen(login));
+    platform::copy_printable_text(user, sizeof user, login, strlen(login));
     const int16_t level = static_cast<int16_t>(reason == kReasonWon ? max_depth : depth);
     entered = insert_score_entry(score_table, kScoreEntries, name, score,
                                  static_cast<int16_t>(quest_relic), static_cast<int16_t>(reason),

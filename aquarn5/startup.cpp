@@ -87,7 +87,7 @@ const char *random_fruit_name() { return kFruits[next_random() % kFruitCount]; }
 void choose_save_path(int argc, char **argv) {
   named_game = false;
   if (argc > 2 && strcmp(argv[1], "-n") == 0) {
-    copy_printable_text(player_name, sizeof player_name, argv[2], strlen(argv[2]));
+    platform::copy_printable_text(player_name, sizeof player_name, argv[2], strlen(argv[2]));
     // The name becomes part of a file name only with separators and control
     // characters replaced, and whole: a name that does not fit plays an
     // ordinary game.
@@ -116,7 +116,7 @@ static void ask_player_name() {
   // The class menu that follows draws on a screen that holds nothing.
   erase();
   wnoutrefresh(stdscr);
-  copy_printable_text(player_name, sizeof player_name, typed, strlen(typed));
+  platform::copy_printable_text(player_name, sizeof player_name, typed, strlen(typed));
   if (player_name[0] == '\0') snprintf(player_name, sizeof player_name, "%s", "Brusko");
 }
 
@@ -152,7 +152,7 @@ void game_main(int argc, char **argv) {
   if (options != nullptr) parse_option_string(options);
   if (!named_game && player_name[0] == '\0') {
     const char *user = platform::lookup_user_name();
-    copy_printable_text(player_name, sizeof player_name, user, strlen(user));
+    platform::copy_printable_text(player_name, sizeof player_name, user, strlen(user));
   }
   if (options == nullptr || fruit_name[0] == '\0') {
     seed_random(static_cast<uint32_t>(time(nullptr) + getpid()));

@@ -692,7 +692,7 @@ ItemRec *record_of(const ListNode *node) {
 // A fixed text block of the file, made printable.
 template <size_t N>
 void take_text(char (&to)[N], const char (&from)[N]) {
-  copy_printable_text(to, N, from, strnlen(from, N));
+  platform::copy_printable_text(to, N, from, strnlen(from, N));
 }
 
 // Replaces the running game by the staging copy, which is left empty.

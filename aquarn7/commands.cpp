@@ -98,7 +98,7 @@ bool is_letter(int ch) { return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 
 const char *printable_key(int key) {
   static char text[8];
   const char c = static_cast<char>(key);
-  copy_printable_text(text, sizeof text, &c, 1);
+  platform::copy_printable_text(text, sizeof text, &c, 1);
   return text;
 }
 

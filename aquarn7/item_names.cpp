@@ -245,7 +245,7 @@ void name_unknown_class(NameText &n, const ItemRec *item) {
   if (wizard) show_message("Picked up something funny");
   char shown[8];
   const char ch = static_cast<char>(item->class_char);
-  copy_printable_text(shown, sizeof shown, &ch, 1);
+  platform::copy_printable_text(shown, sizeof shown, &ch, 1);
   n.add("Something bizarre %s", shown);
 }
 

@@ -13,7 +13,7 @@ int32_t msg_col = 0;
 char last_message[256];
 
 static void format_pending(const char *format, va_list args) {
-  format_message(msg_buffer, kMessageBufferSize, &msg_len, format, args);
+  platform::format_message(msg_buffer, kMessageBufferSize, &msg_len, format, args);
 }
 
 void append_message(const char *format, ...) {

@@ -113,7 +113,7 @@ void parse_option_string(const char *text) {
         rlen += vlen;
         raw[rlen] = '\0';
         char value[kOptionTextSize];
-        copy_printable_text(value, kOptionTextSize, raw, rlen);
+        platform::copy_printable_text(value, kOptionTextSize, raw, rlen);
         apply_text_option(row, value);
         break;
       }
@@ -179,7 +179,7 @@ int edit_text_line(char *buffer, WINDOW *win) {
     redraw_work_text(win, oy, ox, work, len);
     if (len >= work_size) break;
   }
-  if (len > 0) copy_printable_text(buffer, kOptionTextSize, work, static_cast<size_t>(len));
+  if (len > 0) platform::copy_printable_text(buffer, kOptionTextSize, work, static_cast<size_t>(len));
   wmove(win, oy, ox);
   waddstr(win, buffer);
   waddch(win, '\n');

@@ -574,7 +574,7 @@ void show_one_pack_item() {
   if (!opt_terse) {
     char shown[8];
     const char ch = static_cast<char>(key);
-    copy_printable_text(shown, sizeof shown, &ch, 1);
+    platform::copy_printable_text(shown, sizeof shown, &ch, 1);
     show_message("'%s' not in pack.", shown);
   }
   show_message("Range is 'a' to '%c'", letter_at(list_length(hero.pack) - 1));

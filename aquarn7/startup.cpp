@@ -60,7 +60,7 @@ static void copy_text(char *destination, size_t size, const char *source) {
 
 // The player's name from a text that may hold control characters.
 static void set_player_name(const char *text) {
-  copy_printable_text(player_name, sizeof player_name, text, strnlen(text, kNameLimit));
+  platform::copy_printable_text(player_name, sizeof player_name, text, strnlen(text, kNameLimit));
 }
 
 void set_named_game(const char *name) {

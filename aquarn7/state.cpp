@@ -781,7 +781,7 @@ void commit_staged(StagedState &s) {
   take_kind_knowledge(&s.knowledge);
   take_array(misc_known, s.misc_known);
   take_array(misc_guess, s.misc_guess);
-  copy_printable_text(player_name, sizeof player_name, s.player_name, strlen(s.player_name));
+  platform::copy_printable_text(player_name, sizeof player_name, s.player_name, strlen(s.player_name));
   memcpy(last_message, s.last_message, sizeof last_message);
   for (int i = 0; i < kSavedWindows; i++) {
     if (s.windows[i] != nullptr) overwrite(s.windows[i], *kSavedWindowSlots[i]);

@@ -15,7 +15,7 @@ constexpr const char kMoreText[] = "--More--";
 constexpr int kMoreWidth = sizeof kMoreText - 1;
 
 static void add_to_message(const char *format, va_list args) {
-  format_message(message_buffer, kMessageBufferSize, &message_end, format, args);
+  platform::format_message(message_buffer, kMessageBufferSize, &message_end, format, args);
 }
 
 void append_message(const char *format, ...) {

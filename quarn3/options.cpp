@@ -67,7 +67,7 @@ const char *store_value(const OptionRow &row, const char *s) {
     s++;
   }
   value[length] = '\0';
-  copy_printable_text(row.text, row.size, value, length);
+  platform::copy_printable_text(row.text, row.size, value, length);
   return s;
 }
 
@@ -214,7 +214,7 @@ int edit_text_line(char *buffer, size_t size, WINDOW *win) {
     wclrtoeol(win);
     wrefresh(win);
   }
-  if (length > 0) copy_printable_text(buffer, size, typed, length);
+  if (length > 0) platform::copy_printable_text(buffer, size, typed, length);
   wmove(win, y, x);
   waddstr(win, buffer);
   waddch(win, '\n');

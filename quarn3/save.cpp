@@ -125,7 +125,7 @@ bool save_command() {
   bool ask_name = save_path[0] == '\0';
   // The path may come from outside (the home folder, an option): shown printable.
   char shown[kPathSize];
-  copy_printable_text(shown, sizeof shown, save_path, strlen(save_path));
+  platform::copy_printable_text(shown, sizeof shown, save_path, strlen(save_path));
   if (!ask_name) {
     if (named_game)
       show_message("Save game? ");
@@ -261,7 +261,7 @@ int restore_saved_game(const char *path) {
   nonl();
   message_column = 0;
   char shown[kPathSize];
-  copy_printable_text(shown, sizeof shown, used_path, strlen(used_path));
+  platform::copy_printable_text(shown, sizeof shown, used_path, strlen(used_path));
   mvwaddstr(hero_view, 0, 0, shown);
 
   if (load_game_state(file) != 0) return fail_restore(file, "Cannot restore file\n");

@@ -171,12 +171,12 @@ platform::ScoreRead read_score_table(FILE *file, ScoreEntry table[kScoreEntries]
       continue;
     }
     if (entry.ending < kEndDeath || entry.ending > kEndWin) continue;
-    copy_printable_text(entry.name, sizeof entry.name, name, strlen(name));
+    platform::copy_printable_text(entry.name, sizeof entry.name, name, strlen(name));
     // The login is shown only in its printable form too.
     char raw_login[kScoreLoginSize + 1] = {};
     memcpy(raw_login, login, sizeof login);
     char clean[kScoreLoginSize + 1];
-    copy_printable_text(clean, sizeof clean, raw_login, strlen(raw_login));
+    platform::copy_printable_text(clean, sizeof clean, raw_login, strlen(raw_login));
     copy_login(entry.login, clean);
     table[kept++] = entry;
   }

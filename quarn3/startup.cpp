@@ -208,7 +208,7 @@ void start_game(int argc, char **argv) {
   if (argc >= 3 && strcmp(argv[1], "-n") == 0) {
     char name[kNameSize];
     copy_bounded(name, argv[2], sizeof name);
-    copy_printable_text(player_name, sizeof player_name, name, strlen(name));
+    platform::copy_printable_text(player_name, sizeof player_name, name, strlen(name));
     named_game = make_named_save_path(name, save_path, sizeof save_path);
   }
   if (!named_game) {
@@ -224,7 +224,7 @@ void start_game(int argc, char **argv) {
   if (const char *options = getenv("QUARNOPTS")) parse_option_string(options);
   if (!named_game && player_name[0] == '\0') {
     const char *user = platform::lookup_user_name();
-    copy_printable_text(player_name, sizeof player_name, user, strlen(user));
+    platform::copy_printable_text(player_name, sizeof player_name, user, strlen(user));
   }
   if (fruit_name[0] == '\0') copy_bounded(fruit_name, "slime-mold", sizeof fruit_name);
   int restored = 1;

@@ -239,7 +239,7 @@ void put_window(WINDOW *win, const SavedWindow &cells) {
 char *printable_copy(char *text) {
   if (text == nullptr) return nullptr;
   char clean[kMaxSavedText];
-  copy_printable_text(clean, sizeof clean, text, strlen(text));
+  platform::copy_printable_text(clean, sizeof clean, text, strlen(text));
   free(text);
   char *copy = strdup(clean);
   if (copy == nullptr) exit_out_of_memory();
@@ -328,8 +328,8 @@ void commit_saved_game(SavedGame *saved) {
   run_char = saved->run_char;
 
   commit_kinds(&saved->kinds);
-  copy_printable_text(player_name, sizeof player_name, saved->player_name, strlen(saved->player_name));
-  copy_printable_text(fruit_name, sizeof fruit_name, saved->fruit_name, strlen(saved->fruit_name));
+  platform::copy_printable_text(player_name, sizeof player_name, saved->player_name, strlen(saved->player_name));
+  platform::copy_printable_text(fruit_name, sizeof fruit_name, saved->fruit_name, strlen(saved->fruit_name));
 
   put_window(hero_view, saved->view);
   put_window(stdscr, saved->level);

@@ -48,7 +48,7 @@ struct Description {
   void add(const char *format, ...) __attribute__((format(printf, 2, 3))) {
     va_list args;
     va_start(args, format);
-    format_message(text, kDescriptionSize, &length, format, args);
+    platform::format_message(text, kDescriptionSize, &length, format, args);
     va_end(args);
   }
 };

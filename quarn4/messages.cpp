@@ -38,7 +38,7 @@ void add_to_message(const char *format, va_list args) {
     text = format;
   }
   if (text == nullptr) {
-    format_message(message_buffer, kMessageBufferSize, &message_length, format, args);
+    platform::format_message(message_buffer, kMessageBufferSize, &message_length, format, args);
     return;
   }
   if (message_length < 0) message_length = 0;

@@ -316,7 +316,7 @@ void add_list_line(const char *format, ...) {
   line[0] = '\0';
   va_list args;
   va_start(args, format);
-  format_message(line, kListLineSize, &length, format, args);
+  platform::format_message(line, kListLineSize, &length, format, args);
   va_end(args);
   if (list_lines == 0 && !list_paged) {
     werase(help_window);

@@ -9,7 +9,7 @@ namespace {
 int32_t format_into(char *buffer, int32_t capacity, int32_t *length, const char *format, ...) {
   va_list args;
   va_start(args, format);
-  int32_t n = format_message(buffer, capacity, length, format, args);
+  int32_t n = platform::format_message(buffer, capacity, length, format, args);
   va_end(args);
   return n;
 }

@@ -24,7 +24,7 @@ TEST(CopyPrintableText, ControlCharactersBecomeTwoCharacters) {
   for (const PrintableCase &c : cases) {
     char out[64];
     memset(out, 'X', sizeof out);
-    copy_printable_text(out, sizeof out, c.source.data(), c.source.size());
+    platform::copy_printable_text(out, sizeof out, c.source.data(), c.source.size());
     EXPECT_EQ(std::string(out), c.expected);
   }
 }
@@ -55,12 +55,12 @@ TEST(CopyPrintableTextSized, CutsOnlyAtAWholePrintableForm) {
     SCOPED_TRACE(c.what);
     char out[16];
     memset(out, 'X', sizeof out);
-    copy_printable_text(out, c.size, c.source.data(), c.source.size());
+    platform::copy_printable_text(out, c.size, c.source.data(), c.source.size());
     EXPECT_EQ(std::string(out), c.expected);
     EXPECT_EQ(out[c.size], 'X');  // nothing written past the destination
   }
   char untouched[2] = {'X', 'X'};
-  copy_printable_text(untouched, 0, "abc", 3);
+  platform::copy_printable_text(untouched, 0, "abc", 3);
   EXPECT_EQ(untouched[0], 'X');
 }
 

@@ -63,7 +63,7 @@ std::string formatted_after(int start, const char *format, ...) {
   int32_t length = start;
   va_list args;
   va_start(args, format);
-  format_message(buffer, kMessageBufferSize, &length, format, args);
+  platform::format_message(buffer, kMessageBufferSize, &length, format, args);
   va_end(args);
   return std::string(buffer) + "|" + std::to_string(length);
 }

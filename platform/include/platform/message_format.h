@@ -13,6 +13,3 @@ int32_t format_message(char *buffer, int32_t capacity, int32_t *length, const ch
                        va_list args);
 
 }  // namespace platform
-
-// The games call it by its plain name, beside their own message routines.
-using platform::format_message;

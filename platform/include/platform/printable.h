@@ -13,6 +13,3 @@ namespace platform {
 void copy_printable_text(char *destination, size_t size, const char *source, size_t length);
 
 }  // namespace platform
-
-// The games call it by its plain name, beside their own text routines.
-using platform::copy_printable_text;
