@@ -5,6 +5,7 @@
 #include <advanced/scrambler.h>
 #include <curses.h>
 #include <platform/files.h>
+#include <platform/platform.h>
 #include <platform/printable.h>
 #include <unistd.h>
 
@@ -58,13 +59,9 @@ int write_save_file(const char *path, platform::SaveMode mode, mode_t file_mode)
   return kSaveNotWritten;
 }
 
-void end_curses() {
-  if (stdscr != nullptr && !isendwin()) endwin();
-}
-
 bool fail_restore(int fd, const char *text) {
   if (fd >= 0) close(fd);
-  end_curses();
+  platform::end_screen();
   fputs(text, stdout);
   fflush(stdout);
   return false;

@@ -89,7 +89,7 @@ void save_on_fatal_signal(int) {
   // Nobody is asked here, so a file already at the path is kept.
   if (game_under_way && save_path[0] != '\0' && hero.stats.hp > 0)
     write_save_file(save_path, platform::SaveMode::keep_existing, kPrivateMode);
-  end_curses();
+  platform::end_screen();
   exit(1);
 }
 

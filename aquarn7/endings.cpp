@@ -4,6 +4,7 @@
 #include <endings.h>
 #include <messages.h>
 #include <monster_kinds.h>
+#include <platform/platform.h>
 #include <quit_ending.h>
 #include <records.h>
 #include <scores.h>
@@ -65,7 +66,7 @@ void begin_ending() { ending_begun = true; }
 
 void end_if_terminated() {
   if (pending_signal != SIGTERM && pending_signal != SIGHUP) return;
-  if (stdscr != nullptr && !isendwin()) endwin();
+  platform::end_screen();
   exit(1);
 }
 

@@ -64,7 +64,7 @@ void save_on_fatal_signal(int) {
   // Nobody is asked here, so a file already at the path is kept.
   if (!ending_begun && game_under_way && save_path[0] != '\0' && hero.stats.hp > 0)
     write_save_file(save_path, platform::SaveMode::keep_existing, kSignalSaveMode);
-  end_curses();
+  platform::end_screen();
   exit(1);
 }
 

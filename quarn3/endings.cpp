@@ -81,7 +81,7 @@ int32_t kind_worth(const ItemKind *table, int rows, int kind) {
 }  // namespace
 
 void press_return_to_exit() {
-  if (stdscr != nullptr && !isendwin()) endwin();
+  platform::end_screen();
   platform::press_return_to_exit(platform::signal_recorded);
 }
 

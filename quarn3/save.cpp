@@ -7,6 +7,7 @@
 #include <messages.h>
 #include <options.h>
 #include <platform/files.h>
+#include <platform/platform.h>
 #include <platform/printable.h>
 #include <records.h>
 #include <save.h>
@@ -38,15 +39,11 @@ constexpr mode_t kOwnerWritable = 0600;
 bool is_yes(int key) { return key == 'y' || key == 'Y'; }
 bool is_no(int key) { return key == 'n' || key == 'N'; }
 
-void leave_curses() {
-  if (stdscr != nullptr && !isendwin()) endwin();
-}
-
 // Ends a failed restore: the file closed, the terminal back, one message on
 // standard output.
 int fail_restore(FILE *file, const char *text) {
   if (file != nullptr) fclose(file);
-  leave_curses();
+  platform::end_screen();
   fputs(text, stdout);
   fflush(stdout);
   return 0;
@@ -175,7 +172,7 @@ void save_on_fatal_signal(int) {
   // Nobody is asked here, so a file already at the path is kept.
   bool saved = save_path[0] != '\0' &&
                save_game_to(save_path, platform::SaveMode::keep_existing, &error) == SaveOutcome::saved;
-  leave_curses();
+  platform::end_screen();
   if (save_path[0] != '\0' && !saved) printf("The game could not be saved: %s\n", strerror(error));
   fflush(stdout);
   exit(1);

@@ -16,6 +16,7 @@
 #include <option_screen.h>
 #include <options.h>
 #include <pack.h>
+#include <platform/platform.h>
 #include <potions.h>
 #include <quit_prompt.h>
 #include <rings.h>
@@ -383,7 +384,7 @@ static void dispatch(int key) {
 
 // The hero's state may only hold flags that mean something for him.
 [[noreturn]] static void end_tampered_game() {
-  end_curses();
+  platform::end_screen();
   exit(1);
 }
 

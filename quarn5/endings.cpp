@@ -135,7 +135,7 @@ void list_item_worth(const EntityRec *item, int worth) {
 }  // namespace
 
 void press_return_to_exit() {
-  end_curses();
+  platform::end_screen();
   platform::press_return_to_exit(platform::signal_recorded);
 }
 

@@ -6,6 +6,7 @@
 #include <items.h>
 #include <monsters.h>
 #include <platform/files.h>
+#include <platform/platform.h>
 #include <scores.h>
 #include <scrambler.h>
 #include <startup.h>
@@ -250,7 +251,7 @@ void update_top_ten(int gold, int end_type, int cause) {
       refresh();
       wait_for_return();
     }
-    end_curses();
+    platform::end_screen();
     putchar('\n');
     if (help_window != nullptr) {
       delwin(help_window);

@@ -49,10 +49,6 @@ static void copy_bounded(char *destination, const char *source, size_t size) {
   snprintf(destination, size, "%s", source);
 }
 
-void end_curses() {
-  if (stdscr != nullptr && !isendwin()) endwin();
-}
-
 bool make_named_save_path(const char *name, char *path, size_t size) {
   // One character more than a file name may have: a longer name is refused.
   char raw[NAME_MAX + 2];
@@ -143,7 +139,7 @@ void install_signal_handlers() {
   install_signal_handlers();
   if (LINES < kMinLines || COLS < kMinCols) {
     // Curses ends first so the text stays on the player's screen.
-    end_curses();
+    platform::end_screen();
     printf("\nSorry, the screen must be at least %dx%d\n", kMinLines, kMinCols);
     fflush(stdout);
     exit(1);

@@ -33,5 +33,3 @@ void choose_home_folder(const char *home);
 // clamped to the range of a 32-bit integer.
 int32_t read_seed_text(const char *text);
 
-// Ends curses when it is active.
-void end_curses();

@@ -28,8 +28,6 @@ bool ask_save_file_name();
 // Returns 0, kSaveNotWritten, or the errno of a file that could not be made
 // (EEXIST when `mode` keeps a file that is there).
 int write_save_file(const char *path, platform::SaveMode mode, mode_t file_mode);
-// Ends curses when it is running.
-void end_curses();
 // Ends a failed restore: closes `fd` (when it is 0 or more), gives the
 // terminal back and prints `text`; false.
 bool fail_restore(int fd, const char *text);
