@@ -17,6 +17,7 @@
 #include <pack.h>
 #include <potions.h>
 #include <rings.h>
+#include <squares.h>
 #include <surroundings.h>
 #include <throwing.h>
 #include <timers.h>
@@ -130,7 +131,7 @@ bool release_item_check(ItemRec *item) {
 
 bool drop_command(ListNode *node) {
   const bool as_command = node == nullptr;
-  const int under = static_cast<int>(mvinch(hero.pos.y, hero.pos.x) & A_CHARTEXT);
+  const int under = map_char(hero.pos.y, hero.pos.x);
   if (as_command) {
     if (!can_drop_on(under)) {
       show_message("Can't leave it here");

@@ -14,6 +14,7 @@
 #include <messages.h>
 #include <powers.h>
 #include <rings.h>
+#include <squares.h>
 #include <status.h>
 #include <timers.h>
 #include <turn_state.h>
@@ -53,7 +54,7 @@ constexpr int32_t kHitPointDie[kHeroClasses] = {10, 4, 8, 6};
 constexpr int32_t kLevelsBelowCap = 15;
 
 bool stands_on_floor() {
-  const int ch = mvinch(hero.pos.y, hero.pos.x) & A_CHARTEXT;
+  const int ch = map_char(hero.pos.y, hero.pos.x);
   return ch == '.' || ch == '#';
 }
 
