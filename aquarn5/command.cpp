@@ -2,15 +2,14 @@
 #include <command.h>
 #include <commands.h>
 #include <curses.h>
+#include <death.h>
 #include <dropping.h>
 #include <eating.h>
-#include <endings.h>
 #include <equipment.h>
 #include <game_state.h>
 #include <lists.h>
 #include <messages.h>
 #include <misc_magic.h>
-#include <monster_turns.h>
 #include <movement.h>
 #include <options.h>
 #include <pack.h>

@@ -5,7 +5,6 @@
 #include <daemons.h>
 #include <death.h>
 #include <dropping.h>
-#include <encumbrance.h>
 #include <equipment.h>
 #include <game_state.h>
 #include <hero_condition.h>
@@ -15,7 +14,6 @@
 #include <messages.h>
 #include <options.h>
 #include <pack.h>
-#include <potions.h>
 #include <rings.h>
 #include <squares.h>
 #include <surroundings.h>

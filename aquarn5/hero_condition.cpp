@@ -5,12 +5,9 @@
 #include <death.h>
 #include <dropping.h>
 #include <encumbrance.h>
-#include <equipment.h>
-#include <files.h>
 #include <game_state.h>
 #include <hero_condition.h>
 #include <hero_stats.h>
-#include <item_creation.h>
 #include <messages.h>
 #include <powers.h>
 #include <rings.h>

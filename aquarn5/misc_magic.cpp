@@ -7,12 +7,9 @@
 #include <curses.h>
 #include <daemons.h>
 #include <death.h>
-#include <encumbrance.h>
-#include <equipment.h>
 #include <game_state.h>
 #include <hero_condition.h>
 #include <item_creation.h>
-#include <item_names.h>
 #include <kinds.h>
 #include <lists.h>
 #include <messages.h>

@@ -6,11 +6,9 @@
 #include <equipment.h>
 #include <game_state.h>
 #include <levels.h>
-#include <lists.h>
 #include <map_helpers.h>
 #include <mazes.h>
 #include <messages.h>
-#include <monsters.h>
 #include <movement.h>
 #include <rooms.h>
 #include <squares.h>

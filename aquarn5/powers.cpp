@@ -1,7 +1,6 @@
 // Class powers: the spell and prayer tables and their commands, turning the
 // undead, the thief's gold sense and stealing, and the constitution bonus.
 #include <chance.h>
-#include <combat.h>
 #include <curses.h>
 #include <daemons.h>
 #include <equipment.h>

@@ -1,12 +1,11 @@
 // Reading scrolls: the read command and the effects of the 17 scroll kinds.
 #include <chance.h>
-#include <combat.h>
 #include <daemons.h>
 #include <death.h>
-#include <encumbrance.h>
 #include <equipment.h>
 #include <fight_reports.h>
 #include <game_state.h>
+#include <hero_condition.h>
 #include <item_creation.h>
 #include <item_names.h>
 #include <levels.h>
@@ -20,7 +19,6 @@
 #include <pack.h>
 #include <rings.h>
 #include <scrolls.h>
-#include <signals.h>
 #include <squares.h>
 #include <status.h>
 #include <sticks.h>

@@ -3,7 +3,6 @@
 #include <combat.h>
 #include <curses.h>
 #include <dropping.h>
-#include <equipment.h>
 #include <game_state.h>
 #include <hero_condition.h>
 #include <hero_stats.h>

@@ -5,7 +5,6 @@
 #include <daemons.h>
 #include <game_state.h>
 #include <item_creation.h>
-#include <item_names.h>
 #include <kinds.h>
 #include <lists.h>
 #include <map_helpers.h>
