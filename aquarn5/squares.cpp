@@ -1,5 +1,5 @@
-// What a square holds and shows, the monster standing on it, and whether a
-// creature may step onto it.
+// Whether a square lies on the map, what it holds and shows, the monster
+// standing on it, and whether a creature may step onto it.
 #include <curses.h>
 #include <lists.h>
 #include <records.h>
