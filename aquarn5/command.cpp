@@ -2,15 +2,14 @@
 #include <command.h>
 #include <commands.h>
 #include <curses.h>
+#include <death.h>
 #include <dropping.h>
 #include <eating.h>
-#include <endings.h>
 #include <equipment.h>
 #include <game_state.h>
 #include <lists.h>
 #include <messages.h>
 #include <misc_magic.h>
-#include <monster_turns.h>
 #include <movement.h>
 #include <options.h>
 #include <pack.h>
@@ -20,6 +19,7 @@
 #include <save.h>
 #include <scrolls.h>
 #include <signals.h>
+#include <squares.h>
 #include <status.h>
 #include <sticks.h>
 #include <surroundings.h>
@@ -67,13 +67,6 @@ static void step_of(int letter, int32_t &dy, int32_t &dx) {
 // A key read for a command: control-C and 0 ask to quit and give escape.
 static int read_turn_key() { return read_command_key(view_window); }
 
-// The character at the hero's square: a monster's letter, else the map's.
-static int char_under_hero() {
-  int c = static_cast<int>(mvwinch(monster_window, hero.pos.y, hero.pos.x) & A_CHARTEXT);
-  if (c == ' ') c = static_cast<int>(mvinch(hero.pos.y, hero.pos.x) & A_CHARTEXT);
-  return c;
-}
-
 static void run_before_phase() {
   for (TimerSlot &slot : daemon_table) {
     if (slot.phase == kPhaseBefore && slot.turns == -1 && slot.routine != nullptr)
@@ -89,7 +82,7 @@ static int next_command_key() {
     return 0;
   }
   if (running) {
-    if (char_under_hero() != '#' || level_type == kLevelMaze) return run_dir;
+    if (char_at(hero.pos.y, hero.pos.x) != '#' || level_type == kLevelMaze) return run_dir;
     if (!has_flag(hero, CF_BLIND) && !has_flag(hero, CF_CONFUSED)) {
       for (int row = 0; row < 3; row++) {
         const char *at = strchr(kRunDirections[row], run_dir);

@@ -81,7 +81,7 @@ void search_surroundings(bool forced, bool doors_only) {
       if (GridPos{x, y} == hero.pos) continue;
       const int seen = char_at(y, x);
       const int map = map_char(y, x);
-      int view = static_cast<int>(mvwinch(view_window, y, x) & A_CHARTEXT);
+      int view = view_char(y, x);
       // A monster standing there, when the view shows it.
       CreatureRec *monster = seen != map ? find_monster_at(y, x) : nullptr;
       if (monster != nullptr && view != seen) monster = nullptr;

@@ -6,7 +6,6 @@
 #include <daemons.h>
 #include <death.h>
 #include <dropping.h>
-#include <encumbrance.h>
 #include <files.h>
 #include <game_state.h>
 #include <hero_condition.h>

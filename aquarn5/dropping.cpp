@@ -5,7 +5,6 @@
 #include <daemons.h>
 #include <death.h>
 #include <dropping.h>
-#include <encumbrance.h>
 #include <equipment.h>
 #include <game_state.h>
 #include <hero_condition.h>
@@ -15,8 +14,8 @@
 #include <messages.h>
 #include <options.h>
 #include <pack.h>
-#include <potions.h>
 #include <rings.h>
+#include <squares.h>
 #include <surroundings.h>
 #include <throwing.h>
 #include <timers.h>
@@ -130,7 +129,7 @@ bool release_item_check(ItemRec *item) {
 
 bool drop_command(ListNode *node) {
   const bool as_command = node == nullptr;
-  const int under = static_cast<int>(mvinch(hero.pos.y, hero.pos.x) & A_CHARTEXT);
+  const int under = map_char(hero.pos.y, hero.pos.x);
   if (as_command) {
     if (!can_drop_on(under)) {
       show_message("Can't leave it here");

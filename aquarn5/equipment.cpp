@@ -1,13 +1,10 @@
 // Wielding, wearing and taking off, and the worn rings and miscellaneous
 // items looked up.
-#include <armour_class.h>
 #include <daemons.h>
 #include <dropping.h>
-#include <encumbrance.h>
 #include <equipment.h>
-#include <hero_condition.h>
-#include <hero_stats.h>
 #include <game_state.h>
+#include <hero_condition.h>
 #include <item_creation.h>
 #include <item_names.h>
 #include <messages.h>

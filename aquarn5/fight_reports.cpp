@@ -14,11 +14,11 @@
 #include <monsters.h>
 #include <options.h>
 #include <saving_throws.h>
+#include <squares.h>
 #include <surroundings.h>
 #include <throwing.h>
 #include <windows.h>
 
-#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 
@@ -255,9 +255,9 @@ void explode_creature(CreatureRec *monster) {
     next = node->next;
     CreatureRec *other = static_cast<CreatureRec *>(node->data);
     const GridPos at = other->pos;
-    if (other == monster || at.x < 0 || at.x >= COLS || at.y < 1 || at.y > screen_lines - 3 ||
+    if (other == monster || !is_on_map_in_cols(at.y, at.x) ||
         abs(at.x - monster->pos.x) > kBlastRadius || abs(at.y - monster->pos.y) > kBlastRadius ||
-        !isalpha(static_cast<int>(mvwinch(monster_window, at.y, at.x) & A_CHARTEXT)))
+        !is_monster_letter(monster_char(at.y, at.x)))
       continue;
     int32_t damage = roll_dice(kBlastDice, kBlastDice);
     if (roll_saving_throw(kBlastSave, other, 0)) damage /= 2;

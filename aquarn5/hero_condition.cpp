@@ -5,15 +5,13 @@
 #include <death.h>
 #include <dropping.h>
 #include <encumbrance.h>
-#include <equipment.h>
-#include <files.h>
 #include <game_state.h>
 #include <hero_condition.h>
 #include <hero_stats.h>
-#include <item_creation.h>
 #include <messages.h>
 #include <powers.h>
 #include <rings.h>
+#include <squares.h>
 #include <status.h>
 #include <timers.h>
 #include <turn_state.h>
@@ -53,7 +51,7 @@ constexpr int32_t kHitPointDie[kHeroClasses] = {10, 4, 8, 6};
 constexpr int32_t kLevelsBelowCap = 15;
 
 bool stands_on_floor() {
-  const int ch = mvinch(hero.pos.y, hero.pos.x) & A_CHARTEXT;
+  const int ch = map_char(hero.pos.y, hero.pos.x);
   return ch == '.' || ch == '#';
 }
 

@@ -47,14 +47,6 @@ constexpr int32_t kRingAggravateMonster = 6;
 constexpr int kNeckSlot = 4;
 constexpr int32_t kJewelOfAttacks = 14;
 
-bool is_blank(WINDOW *win, int32_t y, int32_t x) {
-  return (mvwinch(win, y, x) & A_CHARTEXT) == ' ';
-}
-
-char view_char(int32_t y, int32_t x) {
-  return static_cast<char>(mvwinch(view_window, y, x) & A_CHARTEXT);
-}
-
 int32_t squared_distance(const GridPos &a, const GridPos &b) {
   const int32_t dx = a.x - b.x;
   const int32_t dy = a.y - b.y;
@@ -90,7 +82,7 @@ void bring_in_monster(ListNode *node, RoomRec *room) {
   CreatureRec *monster = static_cast<CreatureRec *>(node->data);
   forget_old_level(monster);
   mvwaddch(monster_window, monster->pos.y, monster->pos.x, static_cast<chtype>(monster->letter));
-  monster->under_char = view_char(monster->pos.y, monster->pos.x);
+  monster->under_char = static_cast<char>(view_char(monster->pos.y, monster->pos.x));
   if (has_flag(*monster, CF_SHINES) && room != nullptr) add_room_light(room, monster);
   link_node_front(monster_list, node);
 }
@@ -123,7 +115,7 @@ void stock_treasure_room(RoomRec *room) {
   for (int32_t dy = 1; dy <= room->height - 2; ++dy) {
     for (int32_t dx = 1; dx <= room->width - 2; ++dx) {
       const GridPos square{room->x + dx, room->y + dy};
-      if (next_random() % 100 < f && is_blank(monster_window, square.y, square.x)) {
+      if (next_random() % 100 < f && monster_char(square.y, square.x) == ' ') {
         ListNode *node = new_list_node(sizeof(CreatureRec));
         fill_monster_record(node, choose_monster_kind(false, unique_here), square, true);
         CreatureRec *monster = static_cast<CreatureRec *>(node->data);

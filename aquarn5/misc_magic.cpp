@@ -7,12 +7,9 @@
 #include <curses.h>
 #include <daemons.h>
 #include <death.h>
-#include <encumbrance.h>
-#include <equipment.h>
 #include <game_state.h>
 #include <hero_condition.h>
 #include <item_creation.h>
-#include <item_names.h>
 #include <kinds.h>
 #include <lists.h>
 #include <messages.h>
@@ -422,8 +419,7 @@ void use_magic_cloak() {
 void scare_nearby_monsters() {
   for (int32_t x = hero.pos.x - kScareReach; x <= hero.pos.x + kScareReach; ++x) {
     for (int32_t y = hero.pos.y - kScareReach; y <= hero.pos.y + kScareReach; ++y) {
-      if (y < 1 || y > screen_lines - 3 || x < 0 || x > screen_cols - 1) continue;
-      if (!isalpha(static_cast<int>(mvwinch(monster_window, y, x) & A_CHARTEXT))) continue;
+      if (!is_on_map(y, x) || !is_monster_letter(monster_char(y, x))) continue;
       ListNode *node = find_monster_node_at(y, x);
       if (node == nullptr) continue;
       CreatureRec *monster = static_cast<CreatureRec *>(node->data);

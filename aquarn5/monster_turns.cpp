@@ -46,14 +46,6 @@ static int32_t squared_distance(GridPos a, GridPos b) {
   return dx * dx + dy * dy;
 }
 
-static bool is_letter(int ch) { return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z'); }
-
-static int map_char(GridPos square) {
-  return static_cast<int>(mvinch(square.y, square.x) & A_CHARTEXT);
-}
-static int view_char(GridPos square) {
-  return static_cast<int>(mvwinch(view_window, square.y, square.x) & A_CHARTEXT);
-}
 static bool is_doorway(int ch) { return ch == '#' || ch == '+'; }
 
 // The missiles that fly for monsters: the spell-caster's, the staff's and the
@@ -127,7 +119,8 @@ void run_monster_turns(void *) {
 // the target and mode change when an exit was chosen.
 static void route_through_exit(CreatureRec *monster, RoomRec *room, GridPos goal, GridPos &target,
                                bool &flee) {
-  if (monster->exit_target != nullptr && is_doorway(map_char(*monster->exit_target)) &&
+  if (monster->exit_target != nullptr &&
+      is_doorway(map_char(monster->exit_target->y, monster->exit_target->x)) &&
       !(flee && *monster->exit_target == hero.pos)) {
     target = *monster->exit_target;
     flee = false;
@@ -138,7 +131,7 @@ static void route_through_exit(CreatureRec *monster, RoomRec *room, GridPos goal
   int32_t best = 0;
   for (ListNode *node = room->exits; node != nullptr; node = node->next) {
     GridPos *exit = static_cast<GridPos *>(node->data);
-    if (!is_doorway(map_char(*exit)) || (flee && *exit == hero.pos)) continue;
+    if (!is_doorway(map_char(exit->y, exit->x)) || (flee && *exit == hero.pos)) continue;
     if (*exit == monster->prev_pos) {
       remembered = exit;
       continue;
@@ -197,7 +190,7 @@ static void eat_items_at(CreatureRec *monster, GridPos square, const RoomRec *ro
 
 // Digs rock into passage and walls into doorways; the new character.
 static int tunnel_into(GridPos square, int shown, RoomRec *room) {
-  const int ch = map_char(square);
+  const int ch = map_char(square.y, square.x);
   int dug = ch;
   if (ch == ' ')
     dug = '#';
@@ -241,7 +234,8 @@ void plan_monster_move(CreatureRec *monster, bool flee) {
     return;
   }
   const GridPos goal = monster->destination != nullptr ? *monster->destination : hero.pos;
-  RoomRec *own_room = is_doorway(map_char(monster->pos)) ? nullptr : find_room_at(&monster->pos);
+  RoomRec *own_room =
+      is_doorway(map_char(monster->pos.y, monster->pos.x)) ? nullptr : find_room_at(&monster->pos);
   const RoomRec *goal_room = find_room_at(&goal);
   GridPos target = goal;
   const bool must_leave = flee ? goal_room == own_room : goal_room != own_room;
@@ -267,9 +261,9 @@ void plan_monster_move(CreatureRec *monster, bool flee) {
   if (has_flag(*monster, CF_EATS_ITEMS)) eat_items_at(monster, square, room);
   mvwaddch(view_window, old_square.y, old_square.x,
            static_cast<chtype>(static_cast<unsigned char>(monster->under_char)));
-  int shown = view_char(square);
+  int shown = view_char(square.y, square.x);
   if (has_flag(*monster, CF_TUNNELS)) shown = tunnel_into(square, shown, room);
-  const int ground = map_char(square);
+  const int ground = map_char(square.y, square.x);
   if (ground == ' ' || ground == '-' || ground == '|')
     set_flag(*monster, CF_INSIDE_ROCK);
   else
@@ -288,7 +282,7 @@ void plan_monster_move(CreatureRec *monster, bool flee) {
   mvwaddch(monster_window, square.y, square.x, static_cast<chtype>(monster->letter));
   if (!(square == old_square)) monster->prev_pos = old_square;
   monster->pos = square;
-  const int trap = map_char(square);
+  const int trap = map_char(square.y, square.x);
   if (is_trap_char(trap)) {
     if (visible) monster->under_char = static_cast<char>(trap);
     spring_trap(monster, square);
@@ -415,16 +409,16 @@ bool choose_chase_step(CreatureRec *monster, GridPos target, bool flee, bool *st
   const bool shares_room = own_room != nullptr && own_room == find_room_at(&target);
   for (int32_t y = monster->pos.y - 1; y <= monster->pos.y + 1; ++y) {
     for (int32_t x = monster->pos.x - 1; x <= monster->pos.x + 1; ++x) {
-      if (x < 0 || x >= COLS || y <= 0 || y >= screen_lines - 2) continue;
+      if (!is_on_map_in_cols(y, x)) continue;
       const GridPos square{x, y};
       const bool hero_square = square == hero.pos;
       if (hero_square && !(at_hero && !flee)) {
         beside_hero = true;
         continue;
       }
-      const int seen = view_char(square);
+      const int seen = view_char(square.y, square.x);
       if (!(square == monster->pos) && !(square == monster->prev_pos) &&
-          is_letter(static_cast<int>(mvwinch(monster_window, y, x) & A_CHARTEXT))) {
+          is_monster_letter(monster_char(y, x))) {
         // The diagonal rule reads the map, so the other monster's letter
         // does not stand in the way of the test.
         const int32_t s = squared_distance(square, target);
@@ -481,9 +475,7 @@ bool trace_straight_line(int32_t y1, int32_t x1, int32_t y2, int32_t x2, GridPos
       if (direction != nullptr) *direction = step;
       return true;
     }
-    const int monster_ch =
-        static_cast<int>(mvwinch(monster_window, square.y, square.x) & A_CHARTEXT);
-    const int ch = monster_ch != ' ' ? monster_ch : map_char(square);
+    const int ch = char_at(square.y, square.x);
     switch (ch) {
       case ' ':
       case '&':
@@ -493,7 +485,7 @@ bool trace_straight_line(int32_t y1, int32_t x1, int32_t y2, int32_t x2, GridPos
       case '|':
         return false;
       default:
-        if (direction != nullptr && is_letter(ch)) return false;
+        if (direction != nullptr && is_monster_letter(ch)) return false;
     }
   }
 }
@@ -612,7 +604,7 @@ bool blink_next_to_hero(CreatureRec *monster) {
     if (k == 4 || square.x < 0 || square.x >= COLS ||
         !can_step_onto(square.y, square.x, 2, monster))
       continue;
-    if (is_trap_char(view_char(square)) &&
+    if (is_trap_char(view_char(square.y, square.x)) &&
         !(next_random() % 10 >= monster->stats.intel || has_flag(*monster, CF_FLYING)))
       continue;
     if (!check_diagonal_step(square, hero.pos, monster)) continue;
@@ -626,14 +618,14 @@ bool blink_next_to_hero(CreatureRec *monster) {
   const GridPos square{hero.pos.x + k % 3 - 1, hero.pos.y + k / 3 - 1};
   mvwaddch(view_window, old_square.y, old_square.x,
            static_cast<chtype>(static_cast<unsigned char>(monster->under_char)));
-  monster->under_char = static_cast<char>(view_char(square));
+  monster->under_char = static_cast<char>(view_char(square.y, square.x));
   const bool visible = is_spot_visible(square.y, square.x);
   if (visible && !has_flag(*monster, CF_INSIDE_ROCK) && can_see_monster(*monster))
     mvwaddch(view_window, square.y, square.x, static_cast<chtype>(monster->letter));
   mvwaddch(monster_window, old_square.y, old_square.x, ' ');
   mvwaddch(monster_window, square.y, square.x, static_cast<chtype>(monster->letter));
   monster->pos = square;
-  const int trap = map_char(square);
+  const int trap = map_char(square.y, square.x);
   if (is_trap_char(trap)) {
     if (visible) monster->under_char = static_cast<char>(trap);
     spring_trap(monster, square);

@@ -155,8 +155,7 @@ void fill_monster_record(ListNode *node, int32_t kind, GridPos position, bool ma
   monster->exit_target = nullptr;
   monster->pos = position;
   monster->prev_pos = position;
-  monster->under_char =
-      static_cast<char>(mvwinch(view_window, position.y, position.x) & A_CHARTEXT);
+  monster->under_char = static_cast<char>(view_char(position.y, position.x));
   mvwaddch(monster_window, position.y, position.x, static_cast<chtype>(row.glyph));
 
   int32_t dice = 0;

@@ -6,11 +6,9 @@
 #include <equipment.h>
 #include <game_state.h>
 #include <levels.h>
-#include <lists.h>
 #include <map_helpers.h>
 #include <mazes.h>
 #include <messages.h>
-#include <monsters.h>
 #include <movement.h>
 #include <rooms.h>
 #include <squares.h>
@@ -44,14 +42,6 @@ constexpr int kCharacterCodes = 256;
 // The square a step aims at.
 GridPos step_target;
 
-bool on_map(GridPos p) {
-  return p.x >= 0 && p.x < screen_cols && p.y >= 1 && p.y < screen_lines - 2;
-}
-
-int view_char(int32_t y, int32_t x) {
-  return static_cast<int>(mvwinch(view_window, y, x) & A_CHARTEXT);
-}
-
 // Rock and walls: what a run or a side glance cannot pass.
 bool is_rock_or_wall(int ch) { return ch == ' ' || ch == '-' || ch == '|'; }
 
@@ -72,7 +62,7 @@ bool random_step_now() {
 // A side opening beside the square left, across the direction of travel.
 bool maze_side_opening(GridPos old) {
   auto opening = [](int32_t y, int32_t x) {
-    return on_map(GridPos{x, y}) && !is_rock_or_wall(char_at(y, x));
+    return is_on_map(y, x) && !is_rock_or_wall(char_at(y, x));
   };
   switch (run_dir) {
     case 'h':
@@ -147,7 +137,8 @@ void move_hero(int32_t dy, int32_t dx) {
     step_target = *pick_random_step(&hero);
   else
     step_target = GridPos{hero.pos.x + dx, hero.pos.y + dy};
-  if (!on_map(step_target) || !check_diagonal_step(hero.pos, step_target, &hero)) {
+  if (!is_on_map(step_target.y, step_target.x) ||
+      !check_diagonal_step(hero.pos, step_target, &hero)) {
     took_time = false;
     end_run();
     return;
@@ -217,7 +208,8 @@ void move_hero(int32_t dy, int32_t dx) {
 
 void follow_corridor_turn(int32_t dy, int32_t dx) {
   step_target = GridPos{hero.pos.x + dx, hero.pos.y + dy};
-  if (on_map(step_target) && !is_rock_or_wall(char_at(step_target.y, step_target.x)) &&
+  if (is_on_map(step_target.y, step_target.x) &&
+      !is_rock_or_wall(char_at(step_target.y, step_target.x)) &&
       check_diagonal_step(hero.pos, step_target, &hero))
     return;
   const GridPos behind{hero.pos.x - dx, hero.pos.y - dy};
@@ -226,7 +218,7 @@ void follow_corridor_turn(int32_t dy, int32_t dx) {
   for (int32_t y = hero.pos.y - 1; y <= hero.pos.y + 1; ++y) {
     for (int32_t x = hero.pos.x - 1; x <= hero.pos.x + 1; ++x) {
       const GridPos square{x, y};
-      if (!on_map(square) || square == behind || square == step_target || square == hero.pos)
+      if (!is_on_map(y, x) || square == behind || square == step_target || square == hero.pos)
         continue;
       if (is_rock_or_wall(char_at(y, x)) || !check_diagonal_step(hero.pos, square, &hero)) continue;
       ++found;
@@ -245,7 +237,7 @@ const GridPos *pick_random_step(const CreatureRec *creature) {
   for (int32_t y = creature->pos.y - 1; y <= creature->pos.y + 1; ++y) {
     for (int32_t x = creature->pos.x - 1; x <= creature->pos.x + 1; ++x) {
       const GridPos square{x, y};
-      if (!on_map(square) || !can_step_onto(y, x, 2, creature) ||
+      if (!is_on_map(y, x) || !can_step_onto(y, x, 2, creature) ||
           !check_diagonal_step(creature->pos, square, creature))
         continue;
       ++candidates;

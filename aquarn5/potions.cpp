@@ -2,12 +2,9 @@
 // name an unknown kind, the ability steps, haste and slowness, the loss of a
 // level and the recovery of dexterity.
 #include <chance.h>
-#include <combat.h>
 #include <curses.h>
 #include <daemons.h>
 #include <death.h>
-#include <encumbrance.h>
-#include <equipment.h>
 #include <fight_reports.h>
 #include <game_state.h>
 #include <hero_condition.h>

@@ -1,7 +1,6 @@
 // Class powers: the spell and prayer tables and their commands, turning the
 // undead, the thief's gold sense and stealing, and the constitution bonus.
 #include <chance.h>
-#include <combat.h>
 #include <curses.h>
 #include <daemons.h>
 #include <equipment.h>
@@ -32,7 +31,6 @@
 #include <world_state.h>
 
 #include <algorithm>
-#include <cctype>
 #include <climits>
 #include <cstdio>
 
@@ -249,8 +247,7 @@ ListNode *aimed_monster(GridPos square, const char *nothing, const char *wizard_
     show_message("%s", nothing);
     return nullptr;
   }
-  const int letter = static_cast<int>(mvwinch(monster_window, square.y, square.x) & A_CHARTEXT);
-  if (!isalpha(letter)) {
+  if (!is_monster_letter(monster_char(square.y, square.x))) {
     show_message("%s", nothing);
     return nullptr;
   }

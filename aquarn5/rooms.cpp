@@ -9,6 +9,7 @@
 #include <pack.h>
 #include <records.h>
 #include <rooms.h>
+#include <squares.h>
 #include <windows.h>
 
 #include <algorithm>
@@ -20,7 +21,7 @@ constexpr int kMonsterSquarePicks = 5000;
 // Picks of an absent room's junction; the first always lands on the map.
 constexpr int kJunctionPicks = 1000;
 
-bool is_map_floor(GridPos p) { return (mvinch(p.y, p.x) & A_CHARTEXT) == '.'; }
+bool is_map_floor(GridPos p) { return map_char(p.y, p.x) == '.'; }
 
 // A floor square inside the room: random picks, then the first one a scan
 // finds; false when the room has no floor left.

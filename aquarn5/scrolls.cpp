@@ -1,12 +1,11 @@
 // Reading scrolls: the read command and the effects of the 17 scroll kinds.
 #include <chance.h>
-#include <combat.h>
 #include <daemons.h>
 #include <death.h>
-#include <encumbrance.h>
 #include <equipment.h>
 #include <fight_reports.h>
 #include <game_state.h>
+#include <hero_condition.h>
 #include <item_creation.h>
 #include <item_names.h>
 #include <levels.h>
@@ -20,7 +19,6 @@
 #include <pack.h>
 #include <rings.h>
 #include <scrolls.h>
-#include <signals.h>
 #include <squares.h>
 #include <status.h>
 #include <sticks.h>
@@ -120,7 +118,7 @@ void map_level(bool announce) {
   werase(overlay_window);
   for (int32_t y = 1; y <= last_map_line(); y++) {
     for (int32_t x = 0; x < screen_cols; x++) {
-      int ch = static_cast<int>(mvinch(y, x) & A_CHARTEXT);
+      int ch = map_char(y, x);
       if (ch == '&') ch = choose_wall_char(y, x);
       if (!kept_by_map(ch)) ch = ' ';
       mvwaddch(overlay_window, y, x, static_cast<chtype>(ch));
@@ -359,7 +357,7 @@ void remove_trap_at_hero() {
 }
 
 void petrify_around_hero() {
-  const int under = static_cast<int>(mvinch(hero.pos.y, hero.pos.x) & A_CHARTEXT);
+  const int under = map_char(hero.pos.y, hero.pos.x);
   const bool trap = under != 0 && strchr("$>`{}~", under) != nullptr;
   if (trap) remove_trap_at_hero();
   if (!trap && (under == 0 || strchr(".#+&", under) == nullptr)) {

@@ -1,22 +1,30 @@
-// What a square holds and shows, the monster standing on it, and whether a
-// creature may step onto it.
+// Whether a square lies on the map, what it holds and shows, the monster
+// standing on it, and whether a creature may step onto it.
 #include <curses.h>
 #include <lists.h>
 #include <records.h>
 #include <squares.h>
 #include <windows.h>
 
-#include <cctype>
-
 constexpr int32_t kScareMonsterScroll = 7;
 constexpr int16_t kIntelligenceToPassScare = 16;
 
-static bool is_letter(int ch) { return ch > 0 && ch < 128 && isalpha(ch); }
+bool is_on_map(int32_t y, int32_t x) {
+  return y >= 1 && y <= screen_lines - 3 && x >= 0 && x < screen_cols;
+}
+
+bool is_on_map_in_cols(int32_t y, int32_t x) {
+  return y >= 1 && y <= screen_lines - 3 && x >= 0 && x < COLS;
+}
 
 int map_char(int32_t y, int32_t x) { return static_cast<int>(mvinch(y, x) & A_CHARTEXT); }
 
 int monster_char(int32_t y, int32_t x) {
   return static_cast<int>(mvwinch(monster_window, y, x) & A_CHARTEXT);
+}
+
+int view_char(int32_t y, int32_t x) {
+  return static_cast<int>(mvwinch(view_window, y, x) & A_CHARTEXT);
 }
 
 int char_at(int32_t y, int32_t x) {
@@ -61,5 +69,5 @@ bool can_step_onto(int32_t y, int32_t x, int32_t mode, const CreatureRec *creatu
     return scroll == nullptr || scroll->kind_index != kScareMonsterScroll ||
            creature->stats.intel >= kIntelligenceToPassScare;
   }
-  return !is_letter(ch);
+  return !is_monster_letter(ch);
 }

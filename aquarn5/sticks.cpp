@@ -30,7 +30,6 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -83,16 +82,10 @@ constexpr int kChargeCategory = '/';
 ItemRec *record(ListNode *node) { return static_cast<ItemRec *>(node->data); }
 CreatureRec *creature(ListNode *node) { return static_cast<CreatureRec *>(node->data); }
 
-bool on_map(int32_t y, int32_t x) {
-  return y >= 1 && y <= screen_lines - 3 && x >= 0 && x < screen_cols;
-}
-
 // What stands at the square; a square off the map reads as rock.
-int char_or_rock(int32_t y, int32_t x) { return on_map(y, x) ? char_at(y, x) : ' '; }
+int char_or_rock(int32_t y, int32_t x) { return is_on_map(y, x) ? char_at(y, x) : ' '; }
 
 bool is_wall(int ch) { return ch == ' ' || ch == '&' || ch == '-' || ch == '|'; }
-
-bool is_letter(int ch) { return ch >= 0 && ch < 128 && isalpha(ch) != 0; }
 
 bool saves(int32_t type, const CreatureRec &who, int32_t modifier = 0) {
   return roll_saving_throw(type, &who, modifier);
@@ -138,7 +131,7 @@ ListNode *find_beam_target(bool missile) {
     at.x += direction.x;
     at.y += direction.y;
     const int ch = char_or_rock(at.y, at.x);
-    if (is_letter(ch)) return find_monster_node_at(at.y, at.x);
+    if (is_monster_letter(ch)) return find_monster_node_at(at.y, at.x);
     if (missile ? !lets_missile_pass(ch) : (is_wall(ch) || ch == '\\')) return nullptr;
   }
 }
@@ -185,7 +178,7 @@ void polymorph(ListNode *node) {
   }
   monster->pack = pack;
   monster->under_char = under;
-  if (is_letter(show(at.y, at.x)))
+  if (is_monster_letter(show(at.y, at.x)))
     mvwaddch(view_window, at.y, at.x, static_cast<chtype>(monster->letter));
   join_room_lights(*monster);
   show_message(opt_terse ? "A new %s!" : "You have created a new %s!", kind_name(*monster));
@@ -207,13 +200,13 @@ void teleport_monster(ListNode *node, bool cursed, bool blessed) {
   } else {
     for (int32_t tries = 0; tries < kTeleportTries; tries++) {
       pick_room_square(&rooms[pick_random_room()], &to);
-      if ((mvinch(to.y, to.x) & A_CHARTEXT) == '.') break;
+      if (map_char(to.y, to.x) == '.') break;
     }
   }
   mvwaddch(monster_window, monster.pos.y, monster.pos.x, ' ');
   mvwaddch(view_window, monster.pos.y, monster.pos.x, static_cast<chtype>(monster.under_char));
   monster.pos = to;
-  monster.under_char = static_cast<char>(mvwinch(view_window, to.y, to.x) & A_CHARTEXT);
+  monster.under_char = static_cast<char>(view_char(to.y, to.x));
   mvwaddch(monster_window, to.y, to.x, static_cast<chtype>(monster.letter));
   if (is_spot_visible(to.y, to.x))
     mvwaddch(view_window, to.y, to.x, static_cast<chtype>(monster.letter));
@@ -329,7 +322,8 @@ void confuse_target(bool cursed) {
 void copy_around(const CreatureRec &monster) {
   for (int32_t y = monster.pos.y - 1; y <= monster.pos.y + 1; y++) {
     for (int32_t x = monster.pos.x - 1; x <= monster.pos.x + 1; x++) {
-      if (!on_map(y, x) || GridPos{x, y} == hero.pos || !lets_missile_pass(char_at(y, x))) continue;
+      if (!is_on_map(y, x) || GridPos{x, y} == hero.pos || !lets_missile_pass(char_at(y, x)))
+        continue;
       ListNode *node = new_list_node(sizeof(CreatureRec));
       fill_monster_record(node, monster.kind_index, GridPos{x, y}, false);
       CreatureRec &copy = *creature(node);
@@ -392,8 +386,8 @@ void petrify_ahead() {
   } while (ch == '#' || ch == '.');
   for (int32_t y = at.y - 1; y <= at.y + 1; y++) {
     for (int32_t x = at.x - 1; x <= at.x + 1; x++) {
-      if (!on_map(y, x) || GridPos{x, y} == hero.pos) continue;
-      if ((mvinch(y, x) & A_CHARTEXT) == ' ') continue;
+      if (!is_on_map(y, x) || GridPos{x, y} == hero.pos) continue;
+      if (map_char(y, x) == ' ') continue;
       for (ListNode *node = level_items; node != nullptr; node = node->next) {
         if (record(node)->pos != GridPos{x, y}) continue;
         unlink_node(level_items, node);
@@ -501,7 +495,7 @@ void frighten_target() {
 
 void strike(const ItemRec *stick) {
   const GridPos at{hero.pos.x + direction.x, hero.pos.y + direction.y};
-  if (stick == nullptr || !on_map(at.y, at.x) || find_monster_at(at.y, at.x) == nullptr) return;
+  if (stick == nullptr || !is_on_map(at.y, at.x) || find_monster_at(at.y, at.x) == nullptr) return;
   ItemRec weapon = *stick;
   weapon.hit_bonus = 6;
   snprintf(weapon.hit_dice, sizeof weapon.hit_dice, "%s", is_staff_kind(kStriking) ? "3d8" : "2d8");
@@ -662,7 +656,7 @@ BoltHit bolt_meets_monster(CreatureRec *shooter, GridPos at, bool credit, const 
   const int32_t modifier = -(shooter->stats.level / 10);
   const bool seen = is_spot_visible(at.y, at.x);
   if (saves(3, monster, modifier)) {
-    if (is_letter(show(at.y, at.x)) && seen) {
+    if (is_monster_letter(show(at.y, at.x)) && seen) {
       if (opt_terse)
         show_message("%s misses", name);
       else
@@ -832,7 +826,7 @@ void zap_drain_life(int32_t top, int32_t bottom, int32_t left, int32_t right) {
   int32_t count = 0;
   for (int32_t y = top; y <= bottom; y++)
     for (int32_t x = left; x <= right; x++)
-      if (on_map(y, x) && find_monster_at(y, x) != nullptr) count++;
+      if (is_on_map(y, x) && find_monster_at(y, x) != nullptr) count++;
   if (count == 0) {
     show_message("You have a tingling feeling");
     return;
@@ -841,7 +835,7 @@ void zap_drain_life(int32_t top, int32_t bottom, int32_t left, int32_t right) {
   hero.stats.hp /= 2;
   for (int32_t y = top; y <= bottom; y++) {
     for (int32_t x = left; x <= right; x++) {
-      if (!on_map(y, x)) continue;
+      if (!is_on_map(y, x)) continue;
       ListNode *node = find_monster_node_at(y, x);
       if (node == nullptr) continue;
       CreatureRec &monster = *creature(node);
@@ -878,7 +872,7 @@ bool launch_bolt(CreatureRec *shooter, GridPos start, GridPos direction_step, bo
   bool stopped = false;
   while (squares < kBoltReach && !stopped && visited_count < kMostVisited) {
     const int ch = char_or_rock(at.y, at.x);
-    if (on_map(at.y, at.x)) visited[visited_count++] = {at, mvwinch(view_window, at.y, at.x)};
+    if (is_on_map(at.y, at.x)) visited[visited_count++] = {at, mvwinch(view_window, at.y, at.x)};
     if (at == hero.pos) {
       stopped = bolt_meets_hero(shooter, name, cause, damage);
     } else if (is_wall(ch)) {
@@ -888,7 +882,7 @@ bool launch_bolt(CreatureRec *shooter, GridPos start, GridPos direction_step, bo
       at.x += step.x;
       at.y += step.y;
       continue;
-    } else if (is_letter(ch)) {
+    } else if (is_monster_letter(ch)) {
       const BoltHit hit = bolt_meets_monster(shooter, at, credit, name, damage);
       stopped = hit.stopped;
       if (hit.killed) {
@@ -896,7 +890,7 @@ bool launch_bolt(CreatureRec *shooter, GridPos start, GridPos direction_step, bo
         visited[visited_count - 1].seen = static_cast<chtype>(show(at.y, at.x));
       }
     }
-    if (on_map(at.y, at.x)) {
+    if (is_on_map(at.y, at.x)) {
       mvwaddch(view_window, at.y, at.x, static_cast<chtype>(symbol));
       wrefresh(view_window);
     }

@@ -14,18 +14,19 @@
 #include <waking.h>
 #include <windows.h>
 
-#include <cctype>
 #include <cstring>
 
 constexpr int32_t kOutdoorDayReach = 6;
 constexpr int32_t kOutdoorLitReach = 3;
 
-static bool is_letter(int ch) { return ch > 0 && ch < 128 && isalpha(ch); }
-
 // Rock and walls: what a maze passage is bounded by.
 static bool is_rock_or_wall(int ch) { return ch == ' ' || ch == '-' || ch == '|'; }
 
-static bool on_map(int32_t y, int32_t x) { return x >= 0 && x < COLS && y >= 1 && y <= LINES - 3; }
+// The map as far as the terminal reaches now (LINES and COLS, which a resize
+// changes while the screen's size stays).
+static bool on_terminal_map(int32_t y, int32_t x) {
+  return x >= 0 && x < COLS && y >= 1 && y <= LINES - 3;
+}
 
 namespace {
 
@@ -93,12 +94,12 @@ void look_around(bool wake_monsters, bool forced) {
   if (forget || maze_step) {
     for (int32_t x = old.x - reach; x <= old.x + reach; x++) {
       for (int32_t y = old.y - reach; y <= old.y + reach; y++) {
-        if (!on_map(y, x)) continue;
+        if (!on_terminal_map(y, x)) continue;
         const int c = remembered_char(y, x);
         if (forget && !(GridPos{x, y} == now)) {
           if (!is_remembered(c))
             mvwaddch(view_window, y, x, ' ');
-          else if (is_letter(static_cast<int>(mvwinch(view_window, y, x) & A_CHARTEXT)))
+          else if (is_monster_letter(view_char(y, x)))
             mvwaddch(view_window, y, x, static_cast<chtype>(c));
         }
         if (maze_step && !is_rock_or_wall(c) && across_travel(old, y, x)) light = true;
@@ -117,9 +118,9 @@ void look_around(bool wake_monsters, bool forced) {
   RunLook look;
   for (int32_t x = now.x - reach; x <= now.x + reach; x++) {
     for (int32_t y = now.y - reach; y <= now.y + reach; y++) {
-      if (!on_map(y, x)) continue;
+      if (!on_terminal_map(y, x)) continue;
       const bool own = GridPos{x, y} == now;
-      if (is_letter(monster_char(y, x))) {
+      if (is_monster_letter(monster_char(y, x))) {
         CreatureRec *monster = nullptr;
         if (wake_monsters) {
           ListNode *node = wake(y, x);

@@ -3,7 +3,6 @@
 #include <combat.h>
 #include <curses.h>
 #include <dropping.h>
-#include <equipment.h>
 #include <game_state.h>
 #include <hero_condition.h>
 #include <hero_stats.h>
@@ -36,14 +35,10 @@ constexpr int32_t kBunchSpread = 8;
 // The relics counted as in use while their mark is set.
 constexpr int32_t kUsedRelics[] = {0, 1, 2, 6, 9, 10};
 
-bool on_map(int32_t y, int32_t x) { return x >= 0 && x < COLS && y >= 1 && y <= screen_lines - 3; }
-
 // What stands at a square for a flight; squares off the map read as rock.
-int flight_char(int32_t y, int32_t x) { return on_map(y, x) ? char_at(y, x) : ' '; }
+int flight_char(int32_t y, int32_t x) { return is_on_map_in_cols(y, x) ? char_at(y, x) : ' '; }
 
-bool view_blank(int32_t y, int32_t x) {
-  return (mvwinch(view_window, y, x) & A_CHARTEXT) == static_cast<chtype>(' ');
-}
+bool view_blank(int32_t y, int32_t x) { return view_char(y, x) == ' '; }
 
 void copy_dice(char *to, const char *from) {
   strncpy(to, from, sizeof(ItemRec::hit_dice) - 1);
@@ -85,7 +80,7 @@ const GridPos *find_free_spot(const GridPos *position, int32_t reach) {
     tried[k] = true;
     for (int32_t i = 1; i <= reach; ++i) {
       spot = GridPos{position->x + i * kLandingSteps[k].x, position->y + i * kLandingSteps[k].y};
-      if (spot == hero.pos || !on_map(spot.y, spot.x)) continue;
+      if (spot == hero.pos || !is_on_map_in_cols(spot.y, spot.x)) continue;
       const int ch = char_at(spot.y, spot.x);
       const bool item_there = ch != 0 && strchr("!)*/:;=?]", ch) != nullptr;
       if (ch == '.' || ch == '#' || (item_there && level_type != kLevelTradingPost)) return &spot;
@@ -98,7 +93,7 @@ void fly_thrown_object(ItemRec *item, int32_t dy, int32_t dx, CreatureRec *throw
   item->pos = thrower->pos;
   for (;;) {
     const GridPos at = item->pos;
-    if (!(at == thrower->pos) && on_map(at.y, at.x) && is_spot_visible(at.y, at.x) &&
+    if (!(at == thrower->pos) && is_on_map_in_cols(at.y, at.x) && is_spot_visible(at.y, at.x) &&
         !view_blank(at.y, at.x))
       mvwaddch(view_window, at.y, at.x, static_cast<chtype>(char_at(at.y, at.x)));
     item->pos = GridPos{at.x + dx, at.y + dy};
@@ -113,9 +108,8 @@ void fly_thrown_object(ItemRec *item, int32_t dy, int32_t dx, CreatureRec *throw
 
 bool strike_with_missile(int32_t y, int32_t x, ItemRec *item, CreatureRec *thrower) {
   if (thrower == &hero) {
-    const int ch = on_map(y, x) ? static_cast<int>(mvwinch(monster_window, y, x) & A_CHARTEXT) : ' ';
-    if ((ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z'))
-      return attack_monster_at(GridPos{x, y}, item, true);
+    const int ch = is_on_map_in_cols(y, x) ? monster_char(y, x) : ' ';
+    if (is_monster_letter(ch)) return attack_monster_at(GridPos{x, y}, item, true);
     return false;
   }
   if (hero.pos == GridPos{x, y}) return attack_hero(thrower, item, true);

@@ -13,6 +13,7 @@
 #include <pack.h>
 #include <rooms.h>
 #include <signals.h>
+#include <squares.h>
 #include <trading_post.h>
 #include <windows.h>
 #include <world_state.h>
@@ -84,14 +85,14 @@ bool free_post_square(const RoomRec &room, GridPos *out) {
   for (int32_t i = 0; i < kPlacementTries; ++i) {
     const int32_t x = room.x + 1 + random_below(room.width - 2);
     const int32_t y = room.y + 1 + random_below(room.height - 2);
-    if ((mvinch(y, x) & A_CHARTEXT) == '.') {
+    if (map_char(y, x) == '.') {
       *out = GridPos{x, y};
       return true;
     }
   }
   for (int32_t y = room.y + 1; y < room.y + room.height - 1; ++y)
     for (int32_t x = room.x + 1; x < room.x + room.width - 1; ++x)
-      if ((mvinch(y, x) & A_CHARTEXT) == '.') {
+      if (map_char(y, x) == '.') {
         *out = GridPos{x, y};
         return true;
       }

@@ -67,7 +67,7 @@ bool hero_sees_monster(const CreatureRec *monster) {
 // Takes a monster's letter off the view and the monster window.
 void lift_monster_letter(const CreatureRec *monster) {
   const GridPos p = monster->pos;
-  if (is_monster_letter(static_cast<int>(mvwinch(view_window, p.y, p.x) & A_CHARTEXT)))
+  if (is_monster_letter(view_char(p.y, p.x)))
     mvwaddch(view_window, p.y, p.x, static_cast<chtype>(monster->under_char));
   mvwaddch(monster_window, p.y, p.x, ' ');
 }
@@ -118,7 +118,7 @@ void teleport_monster(CreatureRec *monster, bool seen) {
   if (shines) remove_room_light(find_room_at(&monster->pos), monster, seen);
   monster->pos = spot;
   mvwaddch(monster_window, spot.y, spot.x, static_cast<chtype>(monster->letter));
-  monster->under_char = static_cast<char>(mvwinch(view_window, spot.y, spot.x) & A_CHARTEXT);
+  monster->under_char = static_cast<char>(view_char(spot.y, spot.x));
   if (shines) {
     RoomRec *room = find_room_at(&spot);
     if (room != nullptr) {

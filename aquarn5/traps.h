@@ -9,8 +9,8 @@
 
 #include <cstdint>
 
-// What the trap at the position does to the creature; its kind, or 0 when
-// nothing happened.
+// The creature steps on the trap at the position and meets what it does; the
+// trap's kind (its character), or 0 when nothing happened.
 int spring_trap(CreatureRec *creature, GridPos position);
 // Dips the item into the pool: the pool is used up and the item changes by
 // its class.
@@ -21,6 +21,3 @@ void dip_in_pool();
 void plant_trap(CreatureRec *creature, int32_t y, int32_t x);
 // What finding the trap says; null for a character that is no trap.
 const char *name_trap_kind(int ch);
-// The creature steps on the trap at the position; the trap's character, or
-// 0 when nothing happened.
-int spring_trap(CreatureRec *creature, GridPos position);

@@ -5,7 +5,6 @@
 #include <daemons.h>
 #include <game_state.h>
 #include <item_creation.h>
-#include <item_names.h>
 #include <kinds.h>
 #include <lists.h>
 #include <map_helpers.h>
@@ -18,6 +17,7 @@
 #include <records.h>
 #include <rooms.h>
 #include <signals.h>
+#include <squares.h>
 #include <sticks.h>
 #include <throwing.h>
 #include <timers.h>
@@ -189,12 +189,6 @@ int32_t typed_number(const char *text) {
   return static_cast<int32_t>(number);
 }
 
-// The character seen at a square: the monster window's letter, else the map.
-int seen_char(int32_t y, int32_t x) {
-  const int letter = static_cast<int>(mvwinch(monster_window, y, x) & A_CHARTEXT);
-  return letter != ' ' ? letter : static_cast<int>(mvinch(y, x) & A_CHARTEXT);
-}
-
 // A floor square for the hero: a bounded number of random rooms and squares,
 // then the first floor square a scan finds, else where he stands. The
 // room's index.
@@ -202,14 +196,14 @@ int32_t pick_landing(GridPos *square) {
   for (int32_t pick = 0; pick < kTeleportPicks; ++pick) {
     const int32_t room = pick_random_room();
     pick_room_square(&rooms[room], square);
-    if (seen_char(square->y, square->x) == '.') return room;
+    if (char_at(square->y, square->x) == '.') return room;
   }
   for (int32_t room = 0; room < kRoomCount; ++room) {
     const RoomRec &r = rooms[room];
     if (room_is_absent(r)) continue;
     for (int32_t y = r.y + 1; y < r.y + r.height - 1; ++y)
       for (int32_t x = r.x + 1; x < r.x + r.width - 1; ++x)
-        if (seen_char(y, x) == '.') {
+        if (char_at(y, x) == '.') {
           *square = GridPos{x, y};
           return room;
         }
@@ -321,7 +315,7 @@ int32_t ask_monster_kind(bool create) {
 int32_t teleport_hero() {
   const GridPos old = hero.pos;
   RoomRec *old_room = find_room_at(&old);
-  mvwaddch(view_window, old.y, old.x, mvinch(old.y, old.x) & A_CHARTEXT);
+  mvwaddch(view_window, old.y, old.x, static_cast<chtype>(map_char(old.y, old.x)));
 
   GridPos square{};
   const int32_t room_index = pick_landing(&square);

@@ -2,8 +2,6 @@
 // stacking, placement and relic rules, the pile menu and the potion effects,
 // on the small fixed map of the monster tests.
 #include <daemons.h>
-#include <encumbrance.h>
-#include <files.h>
 #include <gtest/gtest.h>
 #include <item_creation.h>
 #include <item_names.h>

@@ -1,4 +1,4 @@
-// What a square lets a creature step onto.
+// Which squares lie on the map, and what a square lets a creature step onto.
 #include <gtest/gtest.h>
 #include <lists.h>
 #include <squares.h>
@@ -10,6 +10,24 @@ namespace {
 struct Squares : ::testing::Test {
   GameScreen screen;
 };
+
+// The map's lines are 1 to screen_lines - 3; its columns are the screen's
+// width, or the terminal's as it is now (here grown past the screen's).
+TEST_F(Squares, TheMapEndsAtTheStatusLinesAndAtTheScreensOrTheTerminalsWidth) {
+  screen_cols = 60;
+  struct Case {
+    int32_t y, x;
+    bool on_map, in_cols;
+  };
+  const Case cases[] = {
+      {0, 10, false, false}, {1, 0, true, true},   {21, 59, true, true}, {22, 10, false, false},
+      {5, -1, false, false}, {5, 60, false, true}, {5, 79, false, true}, {5, 80, false, false},
+  };
+  for (const Case &c : cases) {
+    EXPECT_EQ(is_on_map(c.y, c.x), c.on_map) << c.y << "," << c.x;
+    EXPECT_EQ(is_on_map_in_cols(c.y, c.x), c.in_cols) << c.y << "," << c.x;
+  }
+}
 
 TEST_F(Squares, WallsNeedPassingThroughAndLettersBarTheWay) {
   CreatureRec monster{};
