@@ -177,7 +177,7 @@ void perform_monster_action(CreatureRec *monster) {
                             : nullptr;
       if (target == hero.pos)
         attack_hero(monster, weapon, false);
-      else if ((mvwinch(monster_window, target.y, target.x) & A_CHARTEXT) != ' ' &&
+      else if (has_monster_char(target.y, target.x) &&
                can_step_onto(target.y, target.x, 3, monster))
         attack_other_monster(monster, target, weapon, false);
       break;
