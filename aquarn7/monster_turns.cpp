@@ -4,7 +4,6 @@
 #include <chance.h>
 #include <chase.h>
 #include <combat.h>
-#include <curses.h>
 #include <daemons.h>
 #include <encumbrance.h>
 #include <hero_stats.h>
@@ -24,7 +23,6 @@
 #include <rooms.h>
 #include <squares.h>
 #include <surroundings.h>
-#include "windows.h"
 #include <sticks.h>
 #include <throwing.h>
 #include <timers.h>

@@ -218,7 +218,7 @@ void copy_monster_around(const CreatureRec &m) {
   for (int32_t y = centre.y - 1; y <= centre.y + 1; y++) {
     for (int32_t x = centre.x - 1; x <= centre.x + 1; x++) {
       if ((y == centre.y && x == centre.x) || (y == hero.pos.y && x == hero.pos.x)) continue;
-      if (y < 1 || x < 0 || y > screen_lines - 3 || x >= screen_cols) continue;
+      if (!on_map(y, x)) continue;
       if (!lets_missile_pass(char_at(y, x))) continue;
       ListNode *node = new_list_node(sizeof(CreatureRec));
       fill_monster_record(node, kind, GridPos{x, y}, false);
