@@ -35,15 +35,6 @@ constexpr int32_t kScareMonsterKind = 7;
 constexpr int32_t kDaggerKind = 4;
 constexpr int kClose = 2;  // a step farther than this lets a held hero go
 
-int map_at(int32_t y, int32_t x) { return static_cast<int>(mvinch(y, x) & A_CHARTEXT); }
-int view_at(int32_t y, int32_t x) {
-  return static_cast<int>(mvwinch(view_window, y, x) & A_CHARTEXT);
-}
-int layer_at(int32_t y, int32_t x) {
-  return static_cast<int>(mvwinch(monster_window, y, x) & A_CHARTEXT);
-}
-bool shows_creature(int32_t y, int32_t x) { return layer_at(y, x) != ' '; }
-
 bool is_exit_char(int ch) { return ch == '#' || ch == '+'; }
 
 // The room holding the position, or null.
@@ -162,7 +153,7 @@ void pick_up_items(CreatureRec *monster, char floor) {
   if (!any) return;
   if (is_spot_visible(monster->pos.y, monster->pos.x))
     mvwaddch(view_window, monster->pos.y, monster->pos.x,
-             static_cast<chtype>(map_at(monster->pos.y, monster->pos.x)));
+             static_cast<chtype>(map_char(monster->pos.y, monster->pos.x)));
   update_encumbrance(false, monster);
 }
 
@@ -240,7 +231,7 @@ void plan_monster_move(CreatureRec *monster, bool flee) {
     monster->delay = static_cast<int16_t>(movement(monster));
     return;
   }
-  const int under = map_at(monster->pos.y, monster->pos.x);
+  const int under = map_char(monster->pos.y, monster->pos.x);
   if (under == '#' || under == '+' || under == '&') own_room = nullptr;
 
   const GridPos goal = *monster->destination;
@@ -252,7 +243,7 @@ void plan_monster_move(CreatureRec *monster, bool flee) {
   if (!use_exits) {
     monster->exit_target = nullptr;
   } else if (monster->exit_target != nullptr &&
-             is_exit_char(map_at(monster->exit_target->y, monster->exit_target->x)) &&
+             is_exit_char(map_char(monster->exit_target->y, monster->exit_target->x)) &&
              !(flee && *monster->exit_target == goal)) {
     const GridPos *inner = find_door_inner_square(own_room, monster->exit_target);
     if (flee && inner != nullptr && *inner == goal) {
@@ -267,7 +258,7 @@ void plan_monster_move(CreatureRec *monster, bool flee) {
     int32_t best = 0;
     for (ListNode *node = own_room->exits; node != nullptr; node = node->next) {
       GridPos *exit = static_cast<GridPos *>(node->data);
-      if (!is_exit_char(map_at(exit->y, exit->x))) continue;
+      if (!is_exit_char(map_char(exit->y, exit->x))) continue;
       if (flee) {
         const GridPos *inner = find_door_inner_square(own_room, exit);
         if (*exit == goal || (inner != nullptr && *inner == goal)) continue;
@@ -334,14 +325,14 @@ void choose_chase_step(CreatureRec *monster, GridPos destination, const RoomRec 
           hero_adjacent = true;
           continue;
         }
-        if (square != monster->prev_pos && shows_creature(y, x)) {
+        if (square != monster->prev_pos && has_monster_char(y, x)) {
           const int32_t d = squared_distance_between(square, destination);
           if (d <= 25 && d < blocker && check_diagonal_step(monster->pos, square, monster))
             blocker = d;
         }
         if (!check_diagonal_step(monster->pos, square, monster) || !can_step_onto(y, x, 3, monster))
           continue;
-        const int seen = view_at(y, x);
+        const int seen = view_char(y, x);
         if (flee && seen == hero_glyph) continue;
         if (is_trap_char(seen) && !has_flag(*monster, CF_FLYING) && square != hero.pos &&
             next_random() % 10 < monster->stats.intel)
@@ -384,7 +375,7 @@ void choose_chase_step(CreatureRec *monster, GridPos destination, const RoomRec 
         for (int32_t x = hero.pos.x - 1; x <= hero.pos.x + 1; ++x) {
           for (int32_t y = hero.pos.y - 1; y <= hero.pos.y + 1; ++y) {
             const GridPos square{x, y};
-            if (!on_map(y, x) || square == hero.pos || !shows_creature(y, x) ||
+            if (!on_map(y, x) || square == hero.pos || !has_monster_char(y, x) ||
                 !can_step_onto(y, x, 3, monster))
               continue;
             const int32_t d = squared_distance_between(square, monster->pos);
@@ -407,7 +398,7 @@ void choose_chase_step(CreatureRec *monster, GridPos destination, const RoomRec 
       }
     }
 
-    if (chosen != monster->pos && shows_creature(chosen.y, chosen.x)) {
+    if (chosen != monster->pos && has_monster_char(chosen.y, chosen.x)) {
       if (wizard) show_message("Attack monster");
       monster->next_step = chosen;
       monster->action = kActionMove;
@@ -453,7 +444,7 @@ void execute_monster_move(CreatureRec *monster) {
     aim_at_hero(monster);
     return;
   }
-  if (shows_creature(target.y, target.x)) {
+  if (has_monster_char(target.y, target.x)) {
     aim_attack(monster);
     return;
   }
@@ -469,14 +460,14 @@ void execute_monster_move(CreatureRec *monster) {
 
   pick_up_items(monster, floor);
 
-  const int old_map = map_at(old_pos.y, old_pos.x);
+  const int old_map = map_char(old_pos.y, old_pos.x);
   int old_view = static_cast<unsigned char>(monster->under_char);
   if (old_view == floor && old_map != old_view && !is_trap_char(old_map)) old_view = old_map;
   mvwaddch(view_window, old_pos.y, old_pos.x, static_cast<chtype>(old_view));
 
   int replacement = 0;
   if (has_flag(*monster, CF_TUNNELS)) {
-    const int here = map_at(target.y, target.x);
+    const int here = map_char(target.y, target.x);
     if (here == ' ' || here == '|' || here == '-' || here == '&') {
       replacement = here == ' ' ? '#' : level_type == LEVEL_MAZE ? '.' : '+';
       mvaddch(target.y, target.x, static_cast<chtype>(replacement));
@@ -487,7 +478,7 @@ void execute_monster_move(CreatureRec *monster) {
       }
     }
   }
-  const int now = map_at(target.y, target.x);
+  const int now = map_char(target.y, target.x);
   if (now == ' ' || now == '-' || now == '|' || now == '&')
     set_flag(*monster, CF_IN_WALL);
   else
@@ -504,12 +495,12 @@ void execute_monster_move(CreatureRec *monster) {
   if (replacement != 0 && visible)
     monster->under_char = static_cast<char>(replacement);
   else
-    monster->under_char = static_cast<char>(view_at(target.y, target.x));
+    monster->under_char = static_cast<char>(view_char(target.y, target.x));
   if (hero_sees_monster(*monster)) mvwaddch(view_window, target.y, target.x, display_of(monster));
   if (!(old_pos == target)) monster->prev_pos = old_pos;
 
-  if (is_trap_char(map_at(target.y, target.x))) {
-    if (visible) monster->under_char = static_cast<char>(map_at(target.y, target.x));
+  if (is_trap_char(map_char(target.y, target.x))) {
+    if (visible) monster->under_char = static_cast<char>(map_char(target.y, target.x));
     spring_trap(monster, target);
   }
 }
@@ -525,7 +516,7 @@ bool blink_next_to_hero(CreatureRec *monster) {
     const GridPos square{hero.pos.x + cell % 3 - 1, hero.pos.y + cell / 3 - 1};
     if (square == hero.pos || square.x < 0 || square.x >= screen_cols) continue;
     if (!can_step_onto(square.y, square.x, 2, monster)) continue;
-    if (is_trap_char(view_at(square.y, square.x)) &&
+    if (is_trap_char(view_char(square.y, square.x)) &&
         !(next_random() % 10 >= monster->stats.intel) && !has_flag(*monster, CF_FLYING))
       continue;
     if (!check_diagonal_step(square, hero.pos, monster)) continue;
@@ -539,14 +530,14 @@ bool blink_next_to_hero(CreatureRec *monster) {
   mvwaddch(view_window, monster->pos.y, monster->pos.x,
            static_cast<chtype>(static_cast<unsigned char>(monster->under_char)));
   mvwaddch(monster_window, monster->pos.y, monster->pos.x, ' ');
-  monster->under_char = static_cast<char>(view_at(square.y, square.x));
+  monster->under_char = static_cast<char>(view_char(square.y, square.x));
   monster->pos = square;
   mvwaddch(monster_window, square.y, square.x,
            static_cast<chtype>(static_cast<unsigned char>(monster->letter)));
   if (hero_sees_monster(*monster)) mvwaddch(view_window, square.y, square.x, display_of(monster));
-  if (is_trap_char(map_at(square.y, square.x))) {
+  if (is_trap_char(map_char(square.y, square.x))) {
     if (is_spot_visible(square.y, square.x))
-      monster->under_char = static_cast<char>(map_at(square.y, square.x));
+      monster->under_char = static_cast<char>(map_char(square.y, square.x));
     spring_trap(monster, square);
   }
   return true;
@@ -570,11 +561,9 @@ bool trace_straight_line(int32_t y1, int32_t x1, int32_t y2, int32_t x2, GridPos
   int32_t y = y1 + step.y;
   int32_t x = x1 + step.x;
   while (!(y == y2 && x == x2)) {
-    int ch = layer_at(y, x);
-    if (ch == ' ') ch = map_at(y, x);
+    const int ch = char_at(y, x);
     if (ch == 0 || strchr(" &+-|\\", ch) != nullptr) return false;
-    if (direction != nullptr && ((ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z')))
-      return false;
+    if (direction != nullptr && is_monster_letter(ch)) return false;
     y += step.y;
     x += step.x;
   }

@@ -873,7 +873,7 @@ void explode_creature(const CreatureRec *creature) {
   const int32_t bottom = screen_lines - 3;
   for (int32_t y = std::max(at.y - 5, 1); y <= std::min(at.y + 5, bottom); ++y) {
     for (int32_t x = std::max(at.x - 5, 0); x <= std::min(at.x + 5, screen_cols - 1); ++x) {
-      if ((mvwinch(monster_window, y, x) & A_CHARTEXT) == ' ') continue;
+      if (!has_monster_char(y, x)) continue;
       CreatureRec *monster = find_monster_at(y, x);
       if (monster == nullptr || monster == creature || has_flag(*monster, CF_IN_WALL)) continue;
       int32_t damage = roll_dice(6, 6);

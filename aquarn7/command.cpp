@@ -320,7 +320,7 @@ static void throw_phase() {
 static void pick_up_phase() {
   hero.action = kActionNone;
   if (!add_item_to_pack(nullptr, false, nullptr)) return;
-  int under = static_cast<int>(mvinch(hero.pos.y, hero.pos.x) & A_CHARTEXT);
+  int under = map_char(hero.pos.y, hero.pos.x);
   if (under != '.' && under != '#') {
     hero.action = kActionPickUp;
     hero.delay = static_cast<int16_t>(hero.delay + 2 * movement(&hero));
@@ -550,10 +550,9 @@ void dispatch_command(int c) {
       took_time = false;
       break;
     case kActionAttack: {
-      int target = char_at(hero.next_step.y, hero.next_step.x);
+      const int target = char_at(hero.next_step.y, hero.next_step.x);
       hero.action = kActionNone;
-      if ((target >= 'a' && target <= 'z') || (target >= 'A' && target <= 'Z'))
-        attack_monster_at(hero.next_step, wielded_weapon, false);
+      if (is_monster_letter(target)) attack_monster_at(hero.next_step, wielded_weapon, false);
       break;
     }
     case kActionPickUp:

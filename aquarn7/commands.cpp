@@ -92,8 +92,6 @@ constexpr int kGoldPerCountingPeriod = 300;
 constexpr int32_t kAboutGoldThreshold = 100;
 constexpr size_t kLabelLength = sizeof(ItemRec::label) - 1;
 
-bool is_letter(int ch) { return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z'); }
-
 // The printable form of one key, in a static buffer.
 const char *printable_key(int key) {
   static char text[8];
@@ -103,7 +101,7 @@ const char *printable_key(int key) {
 }
 
 const char *map_char_name(int ch) {
-  if (is_letter(ch)) {
+  if (is_monster_letter(ch)) {
     const char *name = monster_kind_name(find_monster_by_char(ch));
     return name != nullptr ? name : "unknown character";
   }
@@ -137,16 +135,15 @@ void flush_typeahead_if_asked() {
 CreatureRec *shown_monster_at(int32_t y, int32_t x) {
   CreatureRec *monster = find_monster_at(y, x);
   if (monster == nullptr) return nullptr;
-  const int view = static_cast<int>(mvwinch(view_window, y, x) & A_CHARTEXT);
+  const int view = view_char(y, x);
   return view == monster->letter ? monster : nullptr;
 }
 
 void search_square(bool thorough, int32_t mode, int32_t y, int32_t x) {
-  const int map = static_cast<int>(mvinch(y, x) & A_CHARTEXT);
+  const int map = map_char(y, x);
   if (mode == 0 && is_trap_char(map)) {
     CreatureRec *monster = shown_monster_at(y, x);
-    const int view = monster != nullptr ? monster->under_char
-                                        : static_cast<int>(mvwinch(view_window, y, x) & A_CHARTEXT);
+    const int view = monster != nullptr ? monster->under_char : view_char(y, x);
     if (is_trap_char(view)) return;
     TrapRec *trap = find_trap_at(y, x);
     if (trap == nullptr) return;  // a trap character without a record: nothing to find
@@ -375,8 +372,8 @@ void show_what_is_there() {
     show_message("You can't see what is there.");
     return;
   }
-  const int view = static_cast<int>(mvwinch(view_window, spot.y, spot.x) & A_CHARTEXT);
-  if (is_letter(view)) {
+  const int view = view_char(spot.y, spot.x);
+  if (is_monster_letter(view)) {
     if (const CreatureRec *monster = find_monster_at(spot.y, spot.x); monster != nullptr) {
       show_message("%s", describe_monster_state(monster));
       return;
@@ -521,8 +518,7 @@ void assign_monster_name() {
     return;
   }
   CreatureRec *monster = nullptr;
-  if (is_letter(static_cast<int>(mvwinch(view_window, spot.y, spot.x) & A_CHARTEXT)))
-    monster = find_monster_at(spot.y, spot.x);
+  if (is_monster_letter(view_char(spot.y, spot.x))) monster = find_monster_at(spot.y, spot.x);
   if (monster == nullptr) {
     show_message("There is no monster there to name.");
     return;
@@ -560,7 +556,7 @@ void steal_command() {
   }
   const GridPos square{hero.pos.x + hero.next_step.x, hero.pos.y + hero.next_step.y};
   if (square.y < 0 || square.y > screen_lines - 3 || square.x < 0 || square.x >= screen_cols ||
-      (mvwinch(monster_window, square.y, square.x) & A_CHARTEXT) == ' ') {
+      !has_monster_char(square.y, square.x)) {
     show_message("Nothing to steal from.");
     return;
   }

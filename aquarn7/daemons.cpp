@@ -283,7 +283,7 @@ void loosen_weapon_grip(void *) {
   ListNode *node = hero.pack;
   while (node != nullptr && node->data != weapon) node = node->next;
   if (node == nullptr) return;
-  const int under = static_cast<int>(mvinch(hero.pos.y, hero.pos.x) & A_CHARTEXT);
+  const int under = map_char(hero.pos.y, hero.pos.x);
   if (under == 0 || strchr("!\"#)*,./:;=?]", under) == nullptr) return;
   drop_command(node);
   running = false;

@@ -15,6 +15,7 @@
 #include <options.h>
 #include <pack.h>
 #include <rooms.h>
+#include <squares.h>
 #include <throwing.h>
 #include <timers.h>
 #include "turn_state.h"
@@ -171,7 +172,7 @@ int32_t drop_command(ListNode *node) {
     chosen_here = true;
   }
   ItemRec *item = record(node);
-  const char under = static_cast<char>(mvinch(hero.pos.y, hero.pos.x) & A_CHARTEXT);
+  const char under = static_cast<char>(map_char(hero.pos.y, hero.pos.x));
   if (under == '\0' || strchr(kDroppable, under) == nullptr) {
     show_message("Can't leave it here");
     return 0;

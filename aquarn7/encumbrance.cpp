@@ -1,7 +1,6 @@
 // Encumbrance: pack weights, carrying capacity, the load level and the
 // overload check.
 #include <chance.h>
-#include <curses.h>
 #include <daemons.h>
 #include <dropping.h>
 #include <encumbrance.h>
@@ -10,6 +9,7 @@
 #include <lists.h>
 #include <messages.h>
 #include <records.h>
+#include <squares.h>
 #include <timers.h>
 
 #include <algorithm>
@@ -97,7 +97,7 @@ void check_overload(void *) {
     idle_turn_lock = false;
     return;
   }
-  const chtype under = mvinch(hero.pos.y, hero.pos.x) & A_CHARTEXT;
+  const int under = map_char(hero.pos.y, hero.pos.x);
   // Off floor and passage nothing can be dropped, and when nothing may go the
   // prompt could never be left: try again next turn.
   if ((under != '.' && under != '#') || !some_entry_may_leave()) {

@@ -23,5 +23,3 @@ void update_encumbrance(bool recompute_capacity, CreatureRec *creature);
 // Makes an overloaded hero drop something; on a square where nothing can be
 // dropped it tries again next turn. Also a fuse.
 void check_overload(void *);
-// When the load passes the capacity, makes the hero drop something.
-void check_overload(void *);

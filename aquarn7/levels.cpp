@@ -60,10 +60,6 @@ constexpr int32_t kSurfaceDepth = 0;
 constexpr int32_t kRingAggravateMonster = 6;
 constexpr int32_t kJewelOfAttacks = 14;
 
-bool is_blank(WINDOW *win, int32_t y, int32_t x) {
-  return (mvwinch(win, y, x) & A_CHARTEXT) == ' ';
-}
-
 int32_t squared_distance(const GridPos &a, const GridPos &b) {
   const int32_t dx = a.x - b.x;
   const int32_t dy = a.y - b.y;
@@ -177,8 +173,7 @@ void place_followers() {
     RoomRec *room = nullptr;
     if (!pick_level_floor(false, true, &monster->pos, &room)) room = find_room_at(&monster->pos);
     mvwaddch(monster_window, monster->pos.y, monster->pos.x, monster->letter);
-    monster->under_char =
-        static_cast<char>(mvwinch(view_window, monster->pos.y, monster->pos.x) & A_CHARTEXT);
+    monster->under_char = static_cast<char>(view_char(monster->pos.y, monster->pos.x));
     if (has_flag(*monster, CF_SHINES) && room != nullptr) add_room_light(room, monster);
     clear_flag(*monster, CF_LEFT_LEVEL);
     unlink_node(followers, node);
@@ -266,7 +261,7 @@ void stock_treasure_room(RoomRec *room) {
   for (int32_t dy = 1; dy <= room->height - 2; ++dy) {
     for (int32_t dx = 1; dx <= room->width - 2; ++dx) {
       const GridPos square{room->x + dx, room->y + dy};
-      if (next_random() % 100 < f && is_blank(monster_window, square.y, square.x)) {
+      if (next_random() % 100 < f && !has_monster_char(square.y, square.x)) {
         // A ranger or paladin meets only mean guardians; the others are sent
         // away at once. The bound keeps a table without mean kinds from looping.
         for (int tries = 0; tries < 100; ++tries) {
@@ -458,8 +453,7 @@ void build_level(int32_t type) {
     move_kept_nodes(change.kept_monsters, monster_list, [](ListNode *node) {
       CreatureRec *monster = static_cast<CreatureRec *>(node->data);
       mvwaddch(monster_window, monster->pos.y, monster->pos.x, monster->letter);
-      monster->under_char =
-          static_cast<char>(mvwinch(view_window, monster->pos.y, monster->pos.x) & A_CHARTEXT);
+      monster->under_char = static_cast<char>(view_char(monster->pos.y, monster->pos.x));
       if (has_flag(*monster, CF_SHINES)) add_room_light(&rooms[0], monster);
     });
     move_kept_nodes(change.kept_items, level_items, [](ListNode *node) {

@@ -26,8 +26,6 @@
 // Random picks of a teleport square before the fallback scan.
 constexpr int kTeleportPicks = 5000;
 
-static bool is_letter(int ch) { return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z'); }
-
 static bool is_wall_like(int ch) { return ch == ' ' || ch == '&' || ch == '-' || ch == '|'; }
 
 // Turns a monster toward the hero and wakes it.
@@ -155,7 +153,7 @@ bool ask_direction(GridPos *direction) {
       if (!on_map(square.y, square.x)) break;
       const int ch = char_at(square.y, square.x);
       if (is_wall_like(ch) || ch == '\\') break;
-      if (is_letter(ch)) {
+      if (is_monster_letter(ch)) {
         if (square == *hero.destination) {
           msg_col = 0;
           show_message("You are too frightened to!");

@@ -145,8 +145,6 @@ const char *monster_name(const CreatureRec *monster, bool capitalise) {
   return format_creature_name(describe_monster_state(monster), capitalise);
 }
 
-bool is_monster_letter(int ch) { return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z'); }
-
 int32_t squared_distance(GridPos a, GridPos b) {
   const int32_t dx = a.x - b.x;
   const int32_t dy = a.y - b.y;
@@ -225,7 +223,7 @@ void ring_chime_of_opening() {
   }
   for (ListNode *exit = room->exits; exit != nullptr; exit = exit->next) {
     const GridPos *door = static_cast<const GridPos *>(exit->data);
-    if ((mvinch(door->y, door->x) & A_CHARTEXT) != '&') continue;
+    if (map_char(door->y, door->x) != '&') continue;
     mvaddch(door->y, door->x, '+');
     if (is_spot_visible(door->y, door->x)) mvwaddch(view_window, door->y, door->x, '+');
   }
@@ -546,8 +544,7 @@ void scare_nearby_monsters(int32_t kind) {
   const int32_t bottom = std::min(hero.pos.y + kScareReach, screen_lines - 3);
   for (int32_t y = top; y <= bottom; y++) {
     for (int32_t x = left; x <= right; x++) {
-      if (!is_monster_letter(static_cast<int>(mvwinch(monster_window, y, x) & A_CHARTEXT)))
-        continue;
+      if (!is_monster_letter(monster_char(y, x))) continue;
       CreatureRec *m = find_monster_at(y, x);
       if (m == nullptr) continue;
       if (kind != 0 && m->kind_index != kind) continue;

@@ -4,7 +4,6 @@
 #include <chance.h>
 #include <chase.h>
 #include <combat.h>
-#include <curses.h>
 #include <daemons.h>
 #include <encumbrance.h>
 #include <hero_stats.h>
@@ -24,7 +23,6 @@
 #include <rooms.h>
 #include <squares.h>
 #include <surroundings.h>
-#include "windows.h"
 #include <sticks.h>
 #include <throwing.h>
 #include <timers.h>
@@ -177,7 +175,7 @@ void perform_monster_action(CreatureRec *monster) {
                             : nullptr;
       if (target == hero.pos)
         attack_hero(monster, weapon, false);
-      else if ((mvwinch(monster_window, target.y, target.x) & A_CHARTEXT) != ' ' &&
+      else if (has_monster_char(target.y, target.x) &&
                can_step_onto(target.y, target.x, 3, monster))
         attack_other_monster(monster, target, weapon, false);
       break;

@@ -72,17 +72,14 @@ struct Stock {
   int32_t category;
   uint32_t flag;
 };
-constexpr Stock kStock[9] = {{kArmourCategory, CF_CARRIES_ARMOUR},
-                             {kArmourCategory, CF_CARRIES_ARMOUR},
-                             {kWeaponCategory, CF_CARRIES_WEAPONS},
-                             {kWeaponCategory, CF_CARRIES_WEAPONS},
-                             {kStickCategory, CF_CARRIES_STICKS},
-                             {kRingCategory, CF_CARRIES_RINGS},
-                             {kScrollCategory, CF_CARRIES_SCROLLS},
-                             {kPotionCategory, CF_CARRIES_POTIONS},
-                             {kMiscMagicCategory, CF_CARRIES_MAGIC}};
+constexpr Stock kStock[9] = {
+    {kArmourCategory, CF_CARRIES_ARMOUR},  {kArmourCategory, CF_CARRIES_ARMOUR},
+    {kWeaponCategory, CF_CARRIES_WEAPONS}, {kWeaponCategory, CF_CARRIES_WEAPONS},
+    {kStickCategory, CF_CARRIES_STICKS},   {kRingCategory, CF_CARRIES_RINGS},
+    {kScrollCategory, CF_CARRIES_SCROLLS}, {kPotionCategory, CF_CARRIES_POTIONS},
+    {kMiscMagicCategory, CF_CARRIES_MAGIC}};
 
-int map_char_at(GridPos p) { return static_cast<int>(mvinch(p.y, p.x) & A_CHARTEXT); }
+int map_char_at(GridPos p) { return map_char(p.y, p.x); }
 
 const MonsterKind &row_of(int32_t kind) {
   return monster_kind_table[kind >= 0 && kind < kMonsterKinds ? kind : 0];

@@ -31,12 +31,6 @@ namespace {
 // The square a step aims at, shared by the step and the corner rule.
 GridPos step_target;
 
-bool is_letter(int ch) { return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z'); }
-
-int view_char(int32_t y, int32_t x) {
-  return static_cast<int>(mvwinch(view_window, y, x) & A_CHARTEXT);
-}
-
 bool is_wall_like(int ch) { return ch == ' ' || ch == '&' || ch == '-' || ch == '|'; }
 
 // Whether a run may go on through a square (the corner rule).
@@ -187,7 +181,7 @@ void move_hero(int32_t dy, int32_t dx) {
   }
 
   CreatureRec *monster = nullptr;
-  if (is_letter(ch)) {
+  if (is_monster_letter(ch)) {
     monster = find_monster_at(step_target.y, step_target.x);
     if (monster == nullptr) {
       if (wizard) show_message("Cannot find monster in move.");
@@ -243,7 +237,7 @@ void move_hero(int32_t dy, int32_t dx) {
     }
   }
 
-  if (!is_letter(ch)) clear_flag(hero, CF_IN_WALL);
+  if (!is_monster_letter(ch)) clear_flag(hero, CF_IN_WALL);
 
   const bool outdoor = level_type == LEVEL_OUTDOOR;
   switch (ch) {
@@ -307,7 +301,7 @@ void move_hero(int32_t dy, int32_t dx) {
       break;
   }
 
-  if (is_letter(ch)) {
+  if (is_monster_letter(ch)) {
     if (running && !was_run_mode && find_room_at(&hero.pos) == nullptr && hero_notices(*monster)) {
       running = false;
       took_time = false;
@@ -470,7 +464,7 @@ int shown_trap_char(int32_t y, int32_t x, int ch) {
 int show(int32_t y, int32_t x) {
   const int ch = char_at(y, x);
   if (is_trap_char(ch)) return shown_trap_char(y, x, ch);
-  if (!is_letter(ch)) return ch;
+  if (!is_monster_letter(ch)) return ch;
   const CreatureRec *monster = find_monster_at(y, x);
   if (monster == nullptr) {
     show_message("Show:  Can't find monster in show (%d, %d)", y, x);
@@ -531,7 +525,7 @@ void reveal_room_at(GridPos position) {
       }
       int lit_char = show(y, x);
       if (lit_char == '&') lit_char = (y == room->y || y == bottom) ? '-' : '|';
-      if (is_letter(char_at(y, x))) {
+      if (is_monster_letter(char_at(y, x))) {
         ListNode *node = wake(y, x);
         if (node != nullptr) {
           CreatureRec *monster = static_cast<CreatureRec *>(node->data);
@@ -553,7 +547,7 @@ void reveal_room_at(GridPos position) {
           drawn = seen_before;
         else if (!is_remembered_feature(under))
           drawn = ' ';
-        else if (is_letter(seen_before))
+        else if (is_monster_letter(seen_before))
           drawn = under;
         else if (seen_before == '.')
           drawn = ' ';

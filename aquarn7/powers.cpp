@@ -20,6 +20,7 @@
 #include <records.h>
 #include <scrolls.h>
 #include <signals.h>
+#include <squares.h>
 #include "files.h"
 #include <surroundings.h>
 #include "windows.h"
@@ -441,7 +442,7 @@ void repel_undead() {
   const GridPos square{hero.pos.x + hero.next_step.x, hero.pos.y + hero.next_step.y};
   const bool seen = is_spot_visible(square.y, square.x);
   if (square.y < 0 || square.y > screen_lines - 3 || square.x < 0 || square.x >= screen_cols ||
-      (mvwinch(monster_window, square.y, square.x) & A_CHARTEXT) == ' ') {
+      !has_monster_char(square.y, square.x)) {
     show_message("Nothing to affect.");
     return;
   }

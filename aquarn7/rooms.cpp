@@ -41,11 +41,11 @@ GridPos *find_door_inner_square(const RoomRec *room, const GridPos *pos) {
 bool pick_room_floor(const RoomRec *room, GridPos *out) {
   for (int tries = 0; tries < 5000; ++tries) {
     pick_room_square(room, out);
-    if ((mvinch(out->y, out->x) & A_CHARTEXT) == '.') return true;
+    if (map_char(out->y, out->x) == '.') return true;
   }
   for (int32_t y = room->y + 1; y <= room->y + room->height - 2; ++y)
     for (int32_t x = room->x + 1; x <= room->x + room->width - 2; ++x)
-      if ((mvinch(y, x) & A_CHARTEXT) == '.') {
+      if (map_char(y, x) == '.') {
         *out = GridPos{x, y};
         return true;
       }
@@ -60,7 +60,7 @@ static void place_room_monsters(RoomRec *room) {
   const int32_t band = monster_kind_has_flag(kind, CF_BAND) ? roll_dice(3, 3) : 1;
   for (int32_t member = 0; member < band; ++member) {
     const GridPos *spot = find_free_spot(&square, 2);
-    if (spot == nullptr || (mvinch(spot->y, spot->x) & A_CHARTEXT) != '.') continue;
+    if (spot == nullptr || map_char(spot->y, spot->x) != '.') continue;
     ListNode *node = new_list_node(sizeof(CreatureRec));
     fill_monster_record(node, kind, *spot, false);
     CreatureRec *monster = static_cast<CreatureRec *>(node->data);

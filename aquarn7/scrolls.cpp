@@ -98,8 +98,8 @@ void magic_mapping(int32_t identify) {
     for (int32_t x = 0; x < screen_cols; ++x) {
       const int ch = static_cast<int>(mvwinch(overlay_window, y, x) & A_CHARTEXT);
       if (ch == ' ' || ch == '#' || ch == '%' || ch == '+' || ch == '-' || ch == '|') {
-        const int shown = static_cast<int>(mvwinch(monster_window, y, x) & A_CHARTEXT);
-        if (isalpha(shown)) {
+        const int shown = monster_char(y, x);
+        if (is_monster_letter(shown)) {
           CreatureRec *monster = find_monster_at(y, x);
           if (monster != nullptr && monster->under_char == ' ')
             monster->under_char = static_cast<char>(ch);
@@ -337,7 +337,7 @@ void remove_curse(bool cursed, bool blessed, int32_t identify) {
 }
 
 void petrification() {
-  const int ch = static_cast<int>(mvinch(hero.pos.y, hero.pos.x) & A_CHARTEXT);
+  const int ch = map_char(hero.pos.y, hero.pos.x);
   if (strchr("$>{}~`", ch) != nullptr && ch != '\0') {
     int32_t found = -1;
     for (int32_t i = 0; i < trap_count && i < kMaxTraps; ++i)
@@ -493,8 +493,8 @@ void charm_monster(bool blessed) {
     left[pick] = left[--remaining];
     const int32_t x = hero.pos.x + d % 3 - 1;
     const int32_t y = hero.pos.y + d / 3 - 1;
-    if (x < 0 || x >= screen_cols || y < 1 || y > map_bottom()) continue;
-    if (!isalpha(static_cast<int>(mvwinch(monster_window, y, x) & A_CHARTEXT))) continue;
+    if (!on_map(y, x)) continue;
+    if (!is_monster_letter(monster_char(y, x))) continue;
     CreatureRec *monster = find_monster_at(y, x);
     if (monster == nullptr || has_flag(*monster, CF_CHARMED) || has_flag(*monster, CF_UNIQUE) ||
         has_flag(*monster, CF_UNDEAD))

@@ -1,5 +1,5 @@
-// What a square holds, read from the map window and the monster window, the
-// monsters' and items' lists, and whether a creature may step onto it.
+// What a square holds, read from the map window, the monster window and the
+// view, the monsters' and items' lists, and whether a creature may step onto it.
 #include <chance.h>
 #include <curses.h>
 #include <lists.h>
@@ -15,7 +15,7 @@ const GridPos step_offsets[9] = {{0, 0},   {0, -1}, {0, 1},  {-1, 0}, {1, 0},
 // A scroll of scare monster keeps the duller monsters off its square.
 constexpr int32_t kScareMonsterScroll = 7;
 
-static bool is_letter(int ch) { return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z'); }
+bool is_monster_letter(int ch) { return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z'); }
 
 bool on_map(int32_t y, int32_t x) {
   return x >= 0 && x < screen_cols && y >= 1 && y <= screen_lines - 3;
@@ -23,10 +23,20 @@ bool on_map(int32_t y, int32_t x) {
 
 int map_char(int32_t y, int32_t x) { return static_cast<int>(mvinch(y, x) & A_CHARTEXT); }
 
+int monster_char(int32_t y, int32_t x) {
+  return static_cast<int>(mvwinch(monster_window, y, x) & A_CHARTEXT);
+}
+
+bool has_monster_char(int32_t y, int32_t x) { return monster_char(y, x) != ' '; }
+
+int view_char(int32_t y, int32_t x) {
+  return static_cast<int>(mvwinch(view_window, y, x) & A_CHARTEXT);
+}
+
 int char_at(int32_t y, int32_t x) {
   if (monster_window != nullptr) {
-    const chtype monster = mvwinch(monster_window, y, x) & A_CHARTEXT;
-    if (monster != ' ') return static_cast<int>(monster);
+    const int monster = monster_char(y, x);
+    if (monster != ' ') return monster;
   }
   return map_char(y, x);
 }
@@ -84,7 +94,7 @@ const GridPos *find_free_spot(const GridPos *pos, int32_t count) {
 
 bool can_step_onto(int32_t y, int32_t x, int32_t mode, const CreatureRec *creature) {
   const int ch = mode == 1 ? map_char(y, x) : char_at(y, x);
-  if (mode == 3 && is_letter(ch)) {
+  if (mode == 3 && is_monster_letter(ch)) {
     // A monster there is in the way unless it is the creature's own target,
     // or the creature is charmed and it is neither charmed nor of its kind;
     // a letter without a monster is in the way too.
@@ -114,6 +124,6 @@ bool can_step_onto(int32_t y, int32_t x, int32_t mode, const CreatureRec *creatu
       }
       return true;
     default:
-      return !is_letter(ch);
+      return !is_monster_letter(ch);
   }
 }

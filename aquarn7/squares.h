@@ -1,6 +1,7 @@
 // What a square holds and whether a creature may step onto it: the map
-// character, the monster letter over it, the monster and the item lying there,
-// whether it lies on the map, and a free square near another.
+// character, the monster letter over it, what the hero's view shows there,
+// the monster and the item lying there, whether it lies on the map, and a
+// free square near another.
 #pragma once
 
 #include <records.h>
@@ -13,8 +14,16 @@ extern const GridPos step_offsets[9];
 
 // Whether the square lies on the level map (not the message or status lines).
 bool on_map(int32_t y, int32_t x);
+// Whether a character is a monster's letter (a letter of either case).
+bool is_monster_letter(int ch);
 // The map character of a square, monsters left out.
 int map_char(int32_t y, int32_t x);
+// The letter of the monster window on a square, blank where none stands.
+int monster_char(int32_t y, int32_t x);
+// Whether the monster window holds anything but a blank on a square.
+bool has_monster_char(int32_t y, int32_t x);
+// The character the hero's view shows on a square.
+int view_char(int32_t y, int32_t x);
 // The character of a square as creatures meet it: a monster letter, else the map.
 int char_at(int32_t y, int32_t x);
 // The monster standing on a square, or null.

@@ -105,8 +105,6 @@ int bolt_char_at(int32_t y, int32_t x) {
 
 bool is_bolt_wall(int ch) { return ch == ' ' || ch == '&' || ch == '-' || ch == '|'; }
 
-bool is_monster_letter(int ch) { return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z'); }
-
 const char *monster_name(const CreatureRec *monster, bool capitalise) {
   return format_creature_name(describe_monster_state(monster), capitalise);
 }
@@ -172,8 +170,7 @@ void free_item_list(ListNode *&list) {
 void strike_beside_hero(const ItemRec *item, GridPos direction) {
   const GridPos at{hero.pos.x + direction.x, hero.pos.y + direction.y};
   if (at.y < 0 || at.x < 0 || at.y >= screen_lines || at.x >= screen_cols) return;
-  if (!is_monster_letter(static_cast<int>(mvwinch(monster_window, at.y, at.x) & A_CHARTEXT)))
-    return;
+  if (!is_monster_letter(monster_char(at.y, at.x))) return;
   ItemRec copy{};
   if (item != nullptr) copy = *item;
   copy.class_char = STICK;
@@ -202,7 +199,7 @@ void polymorph_monster(CreatureRec &m) {
   fill_monster_record(node, next_random() % kPolymorphKinds + 1, at, false);
   free_item_list(m.pack);
   m.pack = pack;
-  if (is_monster_letter(static_cast<int>(mvwinch(view_window, at.y, at.x) & A_CHARTEXT)))
+  if (is_monster_letter(view_char(at.y, at.x)))
     mvwaddch(view_window, at.y, at.x, static_cast<chtype>(static_cast<unsigned char>(m.letter)));
   m.under_char = under;
   join_room_lights(m);
@@ -221,7 +218,7 @@ void copy_monster_around(const CreatureRec &m) {
   for (int32_t y = centre.y - 1; y <= centre.y + 1; y++) {
     for (int32_t x = centre.x - 1; x <= centre.x + 1; x++) {
       if ((y == centre.y && x == centre.x) || (y == hero.pos.y && x == hero.pos.x)) continue;
-      if (y < 1 || x < 0 || y > screen_lines - 3 || x >= screen_cols) continue;
+      if (!on_map(y, x)) continue;
       if (!lets_missile_pass(char_at(y, x))) continue;
       ListNode *node = new_list_node(sizeof(CreatureRec));
       fill_monster_record(node, kind, GridPos{x, y}, false);
@@ -764,12 +761,11 @@ void apply_stick_effect(CreatureRec *user, ItemRec *item, GridPos direction, int
           }
         }
       }
-      if (is_monster_letter(static_cast<int>(mvwinch(view_window, old.y, old.x) & A_CHARTEXT)))
+      if (is_monster_letter(view_char(old.y, old.x)))
         mvwaddch(view_window, old.y, old.x, static_cast<chtype>(m.under_char));
       mvwaddch(monster_window, old.y, old.x, ' ');
       mvwaddch(monster_window, to.y, to.x, static_cast<chtype>(m.letter));
-      if (to.x != old.x || to.y != old.y)
-        m.under_char = static_cast<char>(mvwinch(view_window, to.y, to.x) & A_CHARTEXT);
+      if (to.x != old.x || to.y != old.y) m.under_char = static_cast<char>(view_char(to.y, to.x));
       m.pos = to;
       join_room_lights(m);
       return;
@@ -882,9 +878,7 @@ void zap_drain_life(int32_t first_row, int32_t last_row, int32_t first_col, int3
   const int32_t bottom = std::min(last_row, screen_lines - 3);
   const int32_t left = std::max(first_col, 0);
   const int32_t right = std::min(last_col, screen_cols - 1);
-  auto letter_at = [](int32_t y, int32_t x) {
-    return is_monster_letter(static_cast<int>(mvwinch(monster_window, y, x) & A_CHARTEXT));
-  };
+  auto letter_at = [](int32_t y, int32_t x) { return is_monster_letter(monster_char(y, x)); };
   int32_t count = 0;
   for (int32_t y = top; y <= bottom; y++)
     for (int32_t x = left; x <= right; x++)

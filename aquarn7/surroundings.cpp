@@ -21,8 +21,6 @@ namespace {
 
 constexpr int32_t kDaylightReach = 6;  // how far the hero sees outdoors by day
 
-bool is_letter(int ch) { return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z'); }
-
 bool is_wall_like(int ch) { return ch == ' ' || ch == '&' || ch == '-' || ch == '|'; }
 
 // Map characters the hero remembers once seen.
@@ -136,14 +134,13 @@ void look_around(bool wake_monsters, bool force_opening) {
       // A lit room's square keeps what it shows, and only a maze's side
       // squares are looked at for openings: the others need nothing here.
       if (!fades && !side) continue;
-      const chtype letter = mvwinch(monster_window, y, x);
-      const int m = static_cast<int>(letter & A_CHARTEXT);
+      const int m = monster_char(y, x);
       const int f = remembered_char(y, x);
       if (fades) {
         CreatureRec *monster = nullptr;
-        if (is_letter(m) && !in_box(hero.pos, reach, y, x)) monster = find_monster_at(y, x);
+        if (is_monster_letter(m) && !in_box(hero.pos, reach, y, x)) monster = find_monster_at(y, x);
         if (is_feature(f)) {
-          if (is_letter(m)) {
+          if (is_monster_letter(m)) {
             faded.hold(y, x, f);
             if (monster != nullptr) monster->under_char = static_cast<char>(f);
           }
@@ -179,8 +176,8 @@ void look_around(bool wake_monsters, bool force_opening) {
   for (int32_t x = box.left; x <= box.right; ++x) {
     for (int32_t y = box.top; y <= box.bottom; ++y) {
       const bool own = y == hero.pos.y && x == hero.pos.x;
-      const int m = static_cast<int>(mvwinch(monster_window, y, x) & A_CHARTEXT);
-      if (is_letter(m)) {
+      const int m = monster_char(y, x);
+      if (is_monster_letter(m)) {
         // Waking may show a gaze's work: the view is brought up to date first.
         if (wake_monsters) faded.flush();
         ListNode *node = wake_monsters ? wake(y, x) : nullptr;

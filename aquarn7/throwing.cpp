@@ -31,19 +31,6 @@ namespace {
 
 ItemRec *record(const ListNode *node) { return static_cast<ItemRec *>(node->data); }
 
-bool is_letter(int ch) { return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z'); }
-
-// What a flying object meets on a square: a monster's letter, else the map.
-int met_at(int32_t y, int32_t x) {
-  const int monster = static_cast<int>(mvwinch(monster_window, y, x) & A_CHARTEXT);
-  if (monster != ' ') return monster;
-  return static_cast<int>(mvinch(y, x) & A_CHARTEXT);
-}
-
-bool view_shows_something(int32_t y, int32_t x) {
-  return (mvwinch(view_window, y, x) & A_CHARTEXT) != ' ';
-}
-
 // Asks before a thing that is no missile is thrown; false when the player
 // declines (escape, or an interrupt after the quit prompt).
 bool confirm_throw(const ItemRec *item) {
@@ -119,19 +106,19 @@ void fly_thrown_object(ItemRec *item, int32_t dy, int32_t dx, CreatureRec *throw
   bool on_creature = false;
   for (;;) {
     GridPos &at = item->pos;
-    if (!(at == thrower->pos) && is_spot_visible(at.y, at.x) && view_shows_something(at.y, at.x))
+    if (!(at == thrower->pos) && is_spot_visible(at.y, at.x) && view_char(at.y, at.x) != ' ')
       mvwaddch(view_window, at.y, at.x, static_cast<chtype>(show(at.y, at.x)));
     at.x += dx;
     at.y += dy;
     // Off the map stops it as rock does.
     if (!on_map(at.y, at.x)) break;
-    const int ch = met_at(at.y, at.x);
-    if (is_letter(ch) || at == hero.pos) {
+    const int ch = char_at(at.y, at.x);
+    if (is_monster_letter(ch) || at == hero.pos) {
       on_creature = true;
       break;
     }
     if (!lets_missile_pass(ch) || ch == '+') break;
-    if (is_spot_visible(at.y, at.x) && view_shows_something(at.y, at.x)) {
+    if (is_spot_visible(at.y, at.x) && view_char(at.y, at.x) != ' ') {
       mvwaddch(view_window, at.y, at.x, static_cast<chtype>(item->class_char));
       wrefresh(view_window);
     }
@@ -146,7 +133,7 @@ void fly_thrown_object(ItemRec *item, int32_t dy, int32_t dx, CreatureRec *throw
 bool strike_with_missile(int32_t y, int32_t x, ItemRec *item, CreatureRec *thrower) {
   const GridPos square{x, y};
   if (thrower == &hero) {
-    if (!is_letter(static_cast<int>(mvwinch(monster_window, y, x) & A_CHARTEXT))) return false;
+    if (!is_monster_letter(monster_char(y, x))) return false;
     return attack_monster_at(square, item, true);
   }
   if (square == hero.pos) return attack_hero(thrower, item, true);

@@ -15,6 +15,7 @@
 #include <pack.h>
 #include <rooms.h>
 #include <signals.h>
+#include <squares.h>
 #include "game_state.h"
 #include "files.h"
 #include "windows.h"
@@ -73,12 +74,12 @@ void place_good(ListNode *node) {
   for (int tries = 0; tries < kGoodsPicks && !found; ++tries) {
     spot = GridPos{room.x + 1 + random_below(room.width - 2),
                    room.y + 1 + random_below(room.height - 2)};
-    found = (mvinch(spot.y, spot.x) & A_CHARTEXT) == '.';
+    found = map_char(spot.y, spot.x) == '.';
   }
   for (int32_t y = room.y + 1; !found && y < room.y + room.height - 1; ++y)
     for (int32_t x = room.x + 1; !found && x < room.x + room.width - 1; ++x) {
       spot = GridPos{x, y};
-      found = (mvinch(y, x) & A_CHARTEXT) == '.';
+      found = map_char(y, x) == '.';
     }
   if (!found) {
     free_item_node(node);

@@ -88,8 +88,6 @@ bool wears_misc(int slot, int32_t kind) {
   return item != nullptr && item->class_char == MISC_MAGIC && item->kind_index == kind;
 }
 
-bool is_letter(int ch) { return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z'); }
-
 // Whether the hero sees a monster on a trap square.
 bool hero_sees_monster_on(const CreatureRec *monster, GridPos at) {
   if (!is_spot_visible(at.y, at.x)) return false;
@@ -108,7 +106,7 @@ const char *name_of(const CreatureRec *monster, bool capital) {
 // Takes a monster's letter off the map view and the monster window.
 void lift_monster_letter(const CreatureRec *monster) {
   const GridPos p = monster->pos;
-  if (is_letter(static_cast<int>(mvwinch(view_window, p.y, p.x) & A_CHARTEXT)))
+  if (is_monster_letter(view_char(p.y, p.x)))
     mvwaddch(view_window, p.y, p.x, static_cast<chtype>(monster->under_char));
   mvwaddch(monster_window, p.y, p.x, ' ');
 }
@@ -176,7 +174,7 @@ void teleport_monster(CreatureRec *monster, bool seen) {
   if (shines) remove_from_lights(monster, find_room_at(&monster->pos), seen);
   monster->pos = spot;
   mvwaddch(monster_window, spot.y, spot.x, static_cast<chtype>(monster->letter));
-  monster->under_char = static_cast<char>(mvwinch(view_window, spot.y, spot.x) & A_CHARTEXT);
+  monster->under_char = static_cast<char>(view_char(spot.y, spot.x));
   if (shines) {
     RoomRec *room = find_room_at(&spot);
     if (room != nullptr) {
@@ -432,7 +430,7 @@ void plant_trap(CreatureRec *creature, int32_t y, int32_t x) {
     show_message("Only thieves and assassins can set traps.");
     return;
   }
-  const int here = static_cast<int>(mvinch(y, x) & A_CHARTEXT);
+  const int here = map_char(y, x);
   if (!can_hold_trap(here)) {
     show_message("The trap failed!");
     return;

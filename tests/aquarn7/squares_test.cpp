@@ -1,4 +1,4 @@
-// What a square holds: free squares near another and the step test.
+// What a square holds: its layers, free squares near another and the step test.
 #include <chance.h>
 #include <gtest/gtest.h>
 #include <rooms.h>
@@ -12,6 +12,29 @@
 namespace {
 
 class Squares : public MapFixture {};
+
+// The map, the monster window and the view each answer for themselves: a rat
+// over a floor square the hero remembers as a trap.
+TEST_F(Squares, EachLayerOfASquareAnswersFromItsOwnWindow) {
+  draw({".."}, 5);
+  add_monster('R', 0, 5);
+  mvwaddch(view_window, 5, 0, '^');
+  EXPECT_EQ(map_char(5, 0), '.');
+  EXPECT_EQ(monster_char(5, 0), 'R');
+  EXPECT_TRUE(has_monster_char(5, 0));
+  EXPECT_EQ(view_char(5, 0), '^');
+  EXPECT_EQ(char_at(5, 0), 'R');
+  EXPECT_EQ(monster_char(5, 1), ' ');
+  EXPECT_FALSE(has_monster_char(5, 1));
+  EXPECT_EQ(char_at(5, 1), '.');
+}
+
+TEST(SquaresLetters, OnlyLettersOfEitherCaseAreMonsterLetters) {
+  const std::pair<int, bool> cases[] = {{'a', true},  {'z', true},  {'A', true},  {'Z', true},
+                                        {'@', false}, {'[', false}, {'`', false}, {'{', false},
+                                        {'.', false}, {' ', false}, {0xC1, false}};
+  for (const auto &[ch, letter] : cases) EXPECT_EQ(is_monster_letter(ch), letter) << ch;
+}
 
 TEST_F(Squares, AFreeSpotMayLieTwoStepsOut) {
   // Only (4, 10) is free; the square between is rock and the start a wall.
