@@ -14,6 +14,7 @@
 #include <monsters.h>
 #include <options.h>
 #include <pack.h>
+#include <platform/help_layout.h>
 #include <platform/platform.h>
 #include <signals.h>
 #include <status.h>
@@ -32,9 +33,9 @@
 constexpr uint32_t kTrapNeverFound = 0x10;
 constexpr int32_t kTrapFindChance = 50;  // an ordinary search finds a trap at or below
 constexpr int32_t kDoorFindChance = 20;  // and a secret door below
-constexpr int kHelpColumnRows = 23;
-constexpr int kHelpPageRows = 2 * kHelpColumnRows;
-constexpr int kHelpRightColumn = 40;
+// The full listing: two columns of 23 rows a page, each row written whole.
+constexpr platform::HelpColumns kHelpColumns{23, platform::kHelpSecondColumn, platform::kWholeRows};
+constexpr int kHelpPageRows = 2 * kHelpColumns.rows;
 constexpr int32_t kPostNoWayDown = 80;
 constexpr int32_t kOutdoorNoWayDown = 90;
 constexpr int kLabelLength = 19;
@@ -131,12 +132,11 @@ void show_help() {
         wclear(overlay_window);
         shown = 0;
       }
-      const int column = shown < kHelpColumnRows ? 0 : kHelpRightColumn;
-      mvwprintw(overlay_window, shown % kHelpColumnRows, column, "%s%s",
-                printable_key(help_table[i].key), help_table[i].text);
+      platform::write_help_row(overlay_window, kHelpColumns, shown, help_table[i].key,
+                               help_table[i].text);
       shown++;
     }
-    mvwaddstr(overlay_window, screen_lines - 1, 0, "--Press space to continue--");
+    platform::write_help_prompt(overlay_window, screen_lines - 1);
     wrefresh(overlay_window);
     await_key_press(overlay_window, ' ');
     wclear(overlay_window);

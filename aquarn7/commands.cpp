@@ -23,6 +23,7 @@
 #include <movement.h>
 #include <options.h>
 #include <pack.h>
+#include <platform/help_layout.h>
 #include <platform/platform.h>
 #include <platform/printable.h>
 #include <quit_ending.h>
@@ -85,9 +86,9 @@ constexpr std::array<HelpRow, kHelpRows + 1> help_table =
 
 namespace {
 
-constexpr int kHelpColumnRows = 23;
-constexpr int kHelpPageRows = 2 * kHelpColumnRows;
-constexpr int kHelpRightColumn = 40;
+// The full listing: two columns of 23 rows a page, each row written whole.
+constexpr platform::HelpColumns kHelpColumns{23, platform::kHelpSecondColumn, platform::kWholeRows};
+constexpr int kHelpPageRows = 2 * kHelpColumns.rows;
 constexpr int kGoldPerCountingPeriod = 300;
 constexpr int32_t kAboutGoldThreshold = 100;
 constexpr size_t kLabelLength = sizeof(ItemRec::label) - 1;
@@ -332,12 +333,11 @@ void show_help() {
         wclear(overlay_window);
         shown = 0;
       }
-      const int column = shown < kHelpColumnRows ? 0 : kHelpRightColumn;
-      mvwprintw(overlay_window, shown % kHelpColumnRows, column, "%s%s",
-                printable_key(help_table[i].key), help_table[i].text);
+      platform::write_help_row(overlay_window, kHelpColumns, shown, help_table[i].key,
+                               help_table[i].text);
       ++shown;
     }
-    mvwaddstr(overlay_window, screen_lines - 1, 0, "--Press space to continue--");
+    platform::write_help_prompt(overlay_window, screen_lines - 1);
     wrefresh(overlay_window);
     await_key_press(' ');
     restore_view();
