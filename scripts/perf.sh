@@ -3,10 +3,14 @@
 # pseudo-terminal (tests/perf/perf_drive.cpp, TERM=xterm):
 # - start-up: wall time from the fork to the first screen drawn and the game
 #   in its key read, the CPU time (user plus system) spent by then, and there
-#   the private memory (Private_Clean + Private_Dirty of smaps_rollup, the
-#   anonymous part in brackets: the rest is pages of the program's and its
-#   libraries' files that no other process maps) beside VmHWM; medians of 15 starts (the wall time's minimum beside it: a busy
-#   moment of a shared machine moves the median, hardly the minimum);
+#   the private memory (Private_Clean + Private_Dirty of smaps_rollup)
+#   beside VmHWM: first the game's own, without the clean pages of the
+#   system's shared libraries (their code and constants count as private only
+#   while no other process maps them: a shell maps the terminal library, any
+#   other curses program the curses library), then in brackets all of it and
+#   its anonymous part; medians of 15 starts (the wall time's minimum beside
+#   it: a busy moment of a shared machine moves the median, hardly the
+#   minimum);
 # - a key's wall latency, from the key written to the game back in its key
 #   read: the median and the worst over ten moves, ten searches, the
 #   inventory opened and closed five times and a level change, each figure
@@ -55,7 +59,7 @@ value() { sed -n "s/.*\\b$1=\\([-0-9]*\\).*/\\1/p" <<<"$2"; }
 at_most() { [ "$1" -ge 0 ] && [ "$1" -le "$2" ] && echo "$1" || echo "$1 (over $2)"; }
 below() { [ "$1" -ge 0 ] && [ "$1" -lt "$2" ] && echo "$1" || echo "$1 (not under $2)"; }
 
-feel_format='%-8s %26s %6s %28s %22s %6s  %s'
+feel_format='%-8s %26s %6s %28s %26s %6s  %s'
 feel=()
 counts=()
 for game in "${games[@]}"; do
@@ -68,7 +72,7 @@ for game in "${games[@]}"; do
     "$(at_most "$(value startup_wall_us "$startup")" $startup_wall_us) (min $(value startup_wall_min_us "$startup"))" \
     "$(value startup_cpu_us "$startup")" \
     "$(value key_us "$played") / $(below "$(value key_worst_us "$played")" $latency_us)" \
-    "$(at_most "$(value private_kb "$startup")" $private_kb) ($(value anonymous_kb "$startup"))" \
+    "$(at_most "$(( $(value private_kb "$startup") - $(value library_clean_kb "$startup") ))" $private_kb) ($(value private_kb "$startup"); $(value anonymous_kb "$startup"))" \
     "$(value hwm_kb "$startup")" \
     "$(value move_bytes "$played") / $(value search_bytes "$played") / $(value inventory_open_bytes "$played") / $(value inventory_close_bytes "$played") / $(value level_bytes "$played")")")
   feel+=("$(printf '%-8s   latency µs, median / worst: move %s / %s, search %s / %s, inventory open %s, close %s, level change %s' \
@@ -82,7 +86,7 @@ for game in "${games[@]}"; do
 done
 
 echo "== start-up and keys (µs, kB, bytes; Release, 24x80 pseudo-terminal)"
-printf "$feel_format\n" game "start-up wall (min)" "CPU" "key median / worst" "private (anonymous)" "VmHWM" \
+printf "$feel_format\n" game "start-up wall (min)" "CPU" "key median / worst" "private own (all; anon)" "VmHWM" \
   "bytes mv/s/inv/cls/lvl"
 printf '%s\n' "${feel[@]}"
 echo "== instructions (callgrind)"

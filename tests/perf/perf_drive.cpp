@@ -5,7 +5,8 @@
 //       start-up, the medians of RUNS starts: CPU time (user plus system) and
 //       wall time from the fork to the first key read with the first screen
 //       drawn, and there private memory (Private_Clean + Private_Dirty of
-//       smaps_rollup; the anonymous part beside it) and VmHWM.
+//       smaps_rollup; the anonymous part beside it, and the clean pages of
+//       shared libraries that no other process had mapped) and VmHWM.
 //   perf_drive first GAME
 //       one start, ended once the first screen is drawn: a unit for timing
 //       the whole process from outside.
@@ -94,16 +95,44 @@ bool is_classic(const std::string &game) { return game.rfind("quarn", 0) == 0; }
 std::string read_proc(const std::string &path) {
   int fd = open(path.c_str(), O_RDONLY);
   if (fd < 0) return {};
+  std::string text;
   char buf[4096];
-  ssize_t n = read(fd, buf, sizeof buf);
+  for (ssize_t n; (n = read(fd, buf, sizeof buf)) > 0;) text.append(buf, static_cast<size_t>(n));
   close(fd);
-  return n > 0 ? std::string(buf, static_cast<size_t>(n)) : std::string();
+  return text;
 }
 
 // The kB figure of `field` ("VmHWM:", "Private_Clean:") in a /proc file.
 long long kb_field(const std::string &text, const char *field) {
   size_t at = text.find(field);
   return at == std::string::npos ? -1 : atoll(text.c_str() + at + strlen(field));
+}
+
+// The clean pages of the system's shared libraries that the process alone
+// maps (Private_Clean of each library's mappings in smaps): the libraries'
+// code and constants, which count as private only while no other process on
+// the machine has them mapped (a shell maps the terminal library, any other
+// curses program the curses library).
+long long library_clean_kb(const std::string &smaps) {
+  long long total = 0;
+  bool library = false;
+  size_t at = 0;
+  while (at < smaps.size()) {
+    size_t end = smaps.find('\n', at);
+    if (end == std::string::npos) end = smaps.size();
+    std::string line = smaps.substr(at, end - at);
+    at = end + 1;
+    if (!line.empty() && isxdigit(static_cast<unsigned char>(line[0])) &&
+        line.find('-') != std::string::npos && line.find(':') > line.find(' ')) {
+      // A mapping's first line: addresses, modes, offset, device, inode, path.
+      size_t slash = line.find('/');
+      std::string path = slash == std::string::npos ? "" : line.substr(slash);
+      library = path.find(".so") != std::string::npos;
+    } else if (library && line.rfind("Private_Clean:", 0) == 0) {
+      total += atoll(line.c_str() + strlen("Private_Clean:"));
+    }
+  }
+  return total;
 }
 
 struct Sched {
@@ -499,7 +528,7 @@ long long mean_bytes(const std::vector<KeyCost> &keys) {
 
 int run_startup(const std::string &program, int runs) {
   std::vector<double> wall, cpu;
-  std::vector<long long> private_kb, anonymous_kb, hwm_kb;
+  std::vector<long long> private_kb, anonymous_kb, library_kb, hwm_kb;
   for (int i = 0; i < runs; i++) {
     Session game(program, kSeed);
     game.start();
@@ -508,13 +537,14 @@ int run_startup(const std::string &program, int runs) {
     std::string rollup = game.proc("smaps_rollup");
     private_kb.push_back(kb_field(rollup, "Private_Clean:") + kb_field(rollup, "Private_Dirty:"));
     anonymous_kb.push_back(kb_field(rollup, "Anonymous:"));
+    library_kb.push_back(library_clean_kb(game.proc("smaps")));
     hwm_kb.push_back(kb_field(game.proc("status"), "VmHWM:"));
   }
   printf(
       "startup_wall_us=%.0f startup_wall_min_us=%.0f startup_wall_max_us=%.0f startup_cpu_us=%.0f "
-      "private_kb=%lld anonymous_kb=%lld hwm_kb=%lld\n",
+      "private_kb=%lld anonymous_kb=%lld library_clean_kb=%lld hwm_kb=%lld\n",
       median(wall), *std::min_element(wall.begin(), wall.end()), worst(wall), median(cpu),
-      median(private_kb), median(anonymous_kb), median(hwm_kb));
+      median(private_kb), median(anonymous_kb), median(library_kb), median(hwm_kb));
   return 0;
 }
 
