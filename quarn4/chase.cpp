@@ -7,7 +7,7 @@
 #include <daemons.h>
 #include <items.h>
 #include <lists.h>
-#include <monsters.h>
+#include <monster_kinds.h>
 #include <movement.h>
 #include <squares.h>
 #include <sticks.h>

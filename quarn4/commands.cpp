@@ -7,7 +7,7 @@
 #include <keys.h>
 #include <levels.h>
 #include <messages.h>
-#include <monsters.h>
+#include <monster_kinds.h>
 #include <options.h>
 #include <pack.h>
 #include <platform/help_layout.h>

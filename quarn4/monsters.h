@@ -1,34 +1,14 @@
-// The monster kinds, the letter lists by depth, and bringing monsters into
-// play: creation, wanderers, waking, rousing and genocide.
+// The letter lists by depth, and bringing monsters into play: creation,
+// wanderers, waking, rousing and genocide.
 #pragma once
 
+#include <monster_kinds.h>
 #include <records.h>
 
-#include <cstdint>
-
-// A row of the monster table; the kind's base statistics, which a saved
-// game brings back, are in monster_kind_stats.
-struct MonsterKind {
-  const char *name;
-  int16_t carry_chance;  // percent; read as its low byte
-  uint16_t flags;
-};
-
-constexpr int kMonsterKinds = 26;
 constexpr int kLetterListSize = kMonsterKinds + 1;
 
-extern const MonsterKind monster_kind_table[kMonsterKinds];
-// The base statistics of each kind, in letter order (saved with the game).
-extern StatBlock monster_kind_stats[kMonsterKinds];
 extern char depth_monster_letters[kLetterListSize];
 extern char wanderer_monster_letters[kLetterListSize];
-
-// The row of a letter "A".."Z", or none.
-const MonsterKind *monster_kind_of(int letter);
-// The name of the monster kind drawn as `letter`.
-const char *monster_kind_name(int letter);
-// The carry chance of a monster's kind (0 for none).
-int monster_carry_chance(const EntityRec &monster);
 
 // A letter for a new monster at this depth (from the wanderer list when
 // `wandering`); 0 when genocide has blanked the whole list.

@@ -6,6 +6,7 @@
 #include <item_kinds.h>
 #include <levels.h>
 #include <messages.h>
+#include <monster_kinds.h>
 #include <monsters.h>
 #include <movement.h>
 #include <options.h>

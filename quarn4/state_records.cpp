@@ -5,7 +5,7 @@
 #include <daemons.h>
 #include <item_kinds.h>
 #include <lists.h>
-#include <monsters.h>
+#include <monster_kinds.h>
 #include <scrambler.h>
 #include <state_records.h>
 #include <weapons.h>

@@ -7,6 +7,7 @@
 #include <item_kinds.h>
 #include <lists.h>
 #include <messages.h>
+#include <monster_kinds.h>
 #include <monsters.h>
 #include <options.h>
 #include <pack.h>

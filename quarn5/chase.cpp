@@ -6,7 +6,7 @@
 #include <item_kinds.h>
 #include <lists.h>
 #include <messages.h>
-#include <monsters.h>
+#include <monster_kinds.h>
 #include <movement.h>
 #include <options.h>
 #include <squares.h>

@@ -9,6 +9,7 @@
 #include <items.h>
 #include <lists.h>
 #include <messages.h>
+#include <monster_kinds.h>
 #include <monsters.h>
 #include <options.h>
 #include <pack.h>

@@ -4,7 +4,7 @@
 #include <fcntl.h>
 #include <files.h>
 #include <items.h>
-#include <monsters.h>
+#include <monster_kinds.h>
 #include <platform/files.h>
 #include <platform/platform.h>
 #include <scores.h>

@@ -7,7 +7,7 @@
 #include <kinds.h>
 #include <lists.h>
 #include <messages.h>
-#include <monsters.h>
+#include <monster_kinds.h>
 #include <options.h>
 #include <pack.h>
 #include <scrambler.h>

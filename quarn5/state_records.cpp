@@ -6,7 +6,7 @@
 #include <item_kinds.h>
 #include <kinds.h>
 #include <lists.h>
-#include <monsters.h>
+#include <monster_kinds.h>
 #include <pack.h>
 #include <scrambler.h>
 #include <squares.h>

@@ -1,6 +1,7 @@
 #include <chance.h>
 #include <gtest/gtest.h>
 #include <lists.h>
+#include <monster_kinds.h>
 #include <monsters.h>
 
 #include <cstring>

@@ -6,6 +6,7 @@
 #include <combat.h>
 #include <lists.h>
 #include <messages.h>
+#include <monster_kinds.h>
 #include <monsters.h>
 #include <options.h>
 #include <squares.h>

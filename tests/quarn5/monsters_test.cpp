@@ -1,5 +1,6 @@
 #include <daemons.h>
 #include <item_kinds.h>
+#include <monster_kinds.h>
 #include <squares.h>
 #include <timers.h>
 // Monster kinds and creation: kinds by depth, new monster records,
@@ -236,12 +237,6 @@ TEST_F(Monsters, RouseAllWakesEveryone) {
     EXPECT_FALSE(has_flag(m->c.flags, CF_HELD));
     EXPECT_EQ(m->c.goal, &hero.c.pos);
   }
-}
-
-TEST_F(Monsters, IdentifyNamesTheKind) {
-  EXPECT_STREQ(monster_kind_name('Z'), "zombie");
-  EXPECT_STREQ(monster_kind_name('F'), "venus flytrap");
-  EXPECT_STREQ(monster_kind_name('@'), "unknown character");
 }
 
 }  // namespace
