@@ -1,6 +1,6 @@
-// The weight of a pack entry, over each game's armour table (kinds.h).
+// The weight of a pack entry, over each game's armour table (item_kinds.h).
 #include <advanced/encumbrance.h>
-#include <kinds.h>
+#include <item_kinds.h>
 #include <records.h>
 
 #include <cstdint>

@@ -1,11 +1,11 @@
 // The set-up of a new game's item-kind tables: the running chance totals with
 // their check, the item-class and miscellaneous-magic tables, and the looks
-// of potions, rings and sticks. Each game's kinds.h declares its tables, their
-// sizes, the chance columns and the knowledge of the kinds.
+// of potions, rings and sticks. Each game's item_kinds.h declares its tables,
+// their sizes, the chance columns and the knowledge of the kinds.
 #include <advanced/kinds_setup.h>
 #include <chance.h>
 #include <curses.h>
-#include <kinds.h>
+#include <item_kinds.h>
 
 #include <cstdio>
 

@@ -3,7 +3,7 @@
 // destination, over each game's own tables and sizes.
 #include <advanced/state_fields.h>
 #include <advanced/state_sections.h>
-#include <kinds.h>
+#include <item_kinds.h>
 #include <kinds_setup.h>
 #include <levels.h>
 #include <lists.h>

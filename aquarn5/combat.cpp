@@ -14,8 +14,8 @@
 #include <hero_condition.h>
 #include <hero_stats.h>
 #include <item_creation.h>
+#include <item_kinds.h>
 #include <item_names.h>
-#include <kinds.h>
 #include <lists.h>
 #include <messages.h>
 #include <monster_kinds.h>

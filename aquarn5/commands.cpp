@@ -7,7 +7,7 @@
 #include <curses.h>
 #include <daemons.h>
 #include <game_state.h>
-#include <kinds.h>
+#include <item_kinds.h>
 #include <levels.h>
 #include <lists.h>
 #include <messages.h>

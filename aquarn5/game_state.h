@@ -2,7 +2,7 @@
 // game_state.cpp.
 #pragma once
 
-#include <kinds.h>
+#include <item_kinds.h>
 #include <records.h>
 
 #include <cstdint>

@@ -7,8 +7,8 @@
 #include <hero_condition.h>
 #include <hero_setup.h>
 #include <item_creation.h>
+#include <item_kinds.h>
 #include <item_names.h>
-#include <kinds.h>
 #include <lists.h>
 #include <options.h>
 #include <pack.h>

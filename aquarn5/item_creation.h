@@ -5,7 +5,7 @@
 #pragma once
 
 #include <advanced/item_creation.h>
-#include <kinds.h>
+#include <item_kinds.h>
 #include <records.h>
 
 #include <cstdint>

@@ -6,8 +6,8 @@
 #include <files.h>
 #include <game_state.h>
 #include <item_creation.h>
+#include <item_kinds.h>
 #include <item_names.h>
-#include <kinds.h>
 #include <messages.h>
 #include <misc_magic.h>
 #include <options.h>

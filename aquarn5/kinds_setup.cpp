@@ -2,7 +2,7 @@
 // sticks are dealt by the advanced games' shared set-up.
 #include <chance.h>
 #include <curses.h>
-#include <kinds.h>
+#include <item_kinds.h>
 #include <kinds_setup.h>
 #include <lists.h>
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include <advanced/kinds_setup.h>
-#include <kinds.h>
+#include <item_kinds.h>
 
 #include <cstdint>
 

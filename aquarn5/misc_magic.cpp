@@ -10,7 +10,7 @@
 #include <game_state.h>
 #include <hero_condition.h>
 #include <item_creation.h>
-#include <kinds.h>
+#include <item_kinds.h>
 #include <lists.h>
 #include <messages.h>
 #include <misc_magic.h>

@@ -10,7 +10,7 @@
 #include <hero_condition.h>
 #include <hero_stats.h>
 #include <item_creation.h>
-#include <kinds.h>
+#include <item_kinds.h>
 #include <lists.h>
 #include <messages.h>
 #include <monster_kinds.h>

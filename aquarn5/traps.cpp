@@ -11,7 +11,7 @@
 #include <game_state.h>
 #include <hero_condition.h>
 #include <hero_stats.h>
-#include <kinds.h>
+#include <item_kinds.h>
 #include <kinds_setup.h>
 #include <levels.h>
 #include <lists.h>

@@ -5,7 +5,7 @@
 #include <daemons.h>
 #include <game_state.h>
 #include <item_creation.h>
-#include <kinds.h>
+#include <item_kinds.h>
 #include <lists.h>
 #include <map_helpers.h>
 #include <messages.h>

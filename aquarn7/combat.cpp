@@ -11,8 +11,8 @@
 #include <hero_stats.h>
 #include <hit_effects.h>
 #include <item_creation.h>
+#include <item_kinds.h>
 #include <item_names.h>
-#include <kinds.h>
 #include <lists.h>
 #include <map_helpers.h>
 #include <messages.h>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include <game_state.h>
-#include <kinds.h>  // kRelicKinds
+#include <item_kinds.h>  // kRelicKinds
 #include <turn_state.h>
 
 #include <cstdint>

@@ -12,8 +12,8 @@
 #include <death.h>
 #include <encumbrance.h>
 #include <hero_stats.h>
+#include <item_kinds.h>
 #include <item_names.h>
-#include <kinds.h>
 #include <levels.h>
 #include <lists.h>
 #include <map_helpers.h>

@@ -2,7 +2,7 @@
 // taking items out of them.
 #include <containers.h>
 #include <curses.h>
-#include <kinds.h>
+#include <item_kinds.h>
 #include <lists.h>
 #include <messages.h>
 #include <pack.h>

@@ -10,8 +10,8 @@
 #include <equipment.h>
 #include <hero_stats.h>
 #include <item_creation.h>
+#include <item_kinds.h>
 #include <item_names.h>
-#include <kinds.h>
 #include <lists.h>
 #include <messages.h>
 #include <misc_magic.h>

@@ -6,7 +6,7 @@
 #include <eating.h>
 #include <encumbrance.h>
 #include <hero_stats.h>
-#include <kinds.h>
+#include <item_kinds.h>
 #include <messages.h>
 #include <movement.h>
 #include <options.h>

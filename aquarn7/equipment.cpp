@@ -6,8 +6,8 @@
 #include <encumbrance.h>
 #include <equipment.h>
 #include <hero_stats.h>
+#include <item_kinds.h>
 #include <item_names.h>
-#include <kinds.h>
 #include <map_helpers.h>
 #include <messages.h>
 #include <movement.h>

@@ -3,8 +3,8 @@
 #include <commands.h>
 #include <equipment.h>
 #include <item_creation.h>
+#include <item_kinds.h>
 #include <item_names.h>
-#include <kinds.h>
 #include <lists.h>
 #include <messages.h>
 #include <misc_magic.h>

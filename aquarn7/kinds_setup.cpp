@@ -2,7 +2,7 @@
 // chance columns of the kind tables into running totals.
 #include <chance.h>
 #include <curses.h>
-#include <kinds.h>
+#include <item_kinds.h>
 #include <kinds_setup.h>
 #include <lists.h>
 

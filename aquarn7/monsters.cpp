@@ -9,7 +9,7 @@
 #include <encumbrance.h>
 #include <hero_stats.h>
 #include <item_creation.h>
-#include <kinds.h>
+#include <item_kinds.h>
 #include <levels.h>
 #include <lists.h>
 #include <messages.h>

@@ -5,7 +5,7 @@
 #include <equipment.h>
 #include <hero_stats.h>
 #include <item_creation.h>
-#include <kinds.h>
+#include <item_kinds.h>
 #include <levels.h>
 #include <lists.h>
 #include <map_helpers.h>

@@ -2,7 +2,7 @@
 // screen ("o") and the one-line text editor.
 #include <fcntl.h>
 #include <hero_setup.h>
-#include <kinds.h>
+#include <item_kinds.h>
 #include <messages.h>
 #include <options.h>
 #include <platform/files.h>

@@ -7,7 +7,7 @@
 #include <daemons.h>
 #include <equipment.h>
 #include <hero_stats.h>
-#include <kinds.h>
+#include <item_kinds.h>
 #include <levels.h>
 #include <lists.h>
 #include <map_helpers.h>

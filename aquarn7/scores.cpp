@@ -6,8 +6,8 @@
 #include <endings.h>
 #include <fcntl.h>
 #include <hero_setup.h>
+#include <item_kinds.h>
 #include <item_names.h>
-#include <kinds.h>
 #include <levels.h>
 #include <options.h>
 #include <platform/files.h>

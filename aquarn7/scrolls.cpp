@@ -9,8 +9,8 @@
 #include <equipment.h>
 #include <hero_stats.h>
 #include <item_creation.h>
+#include <item_kinds.h>
 #include <item_names.h>
-#include <kinds.h>
 #include <levels.h>
 #include <lists.h>
 #include <map_helpers.h>

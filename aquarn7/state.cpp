@@ -11,7 +11,7 @@
 #include <encumbrance.h>
 #include <equipment.h>
 #include <item_creation.h>
-#include <kinds.h>
+#include <item_kinds.h>
 #include <kinds_setup.h>
 #include <levels.h>
 #include <lists.h>

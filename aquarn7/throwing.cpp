@@ -7,8 +7,8 @@
 #include <dropping.h>
 #include <encumbrance.h>
 #include <hero_stats.h>
+#include <item_kinds.h>
 #include <item_names.h>
-#include <kinds.h>
 #include <lists.h>
 #include <messages.h>
 #include <movement.h>

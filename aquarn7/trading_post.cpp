@@ -6,8 +6,8 @@
 #include <curses.h>
 #include <dropping.h>
 #include <item_creation.h>
+#include <item_kinds.h>
 #include <item_names.h>
-#include <kinds.h>
 #include <levels.h>
 #include <lists.h>
 #include <map_helpers.h>

@@ -1,7 +1,7 @@
 // What the command turn keeps between keys. Data only; defined in command.cpp.
 #pragma once
 
-#include <kinds.h>  // kRelicKinds
+#include <item_kinds.h>  // kRelicKinds
 
 #include <cstdint>
 

@@ -4,7 +4,7 @@
 #include <chance.h>
 #include <curses.h>
 #include <item_creation.h>
-#include <kinds.h>
+#include <item_kinds.h>
 #include <lists.h>
 #include <messages.h>
 #include <monster_kinds.h>

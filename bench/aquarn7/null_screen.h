@@ -2,7 +2,7 @@
 #pragma once
 
 #include <curses.h>
-#include <kinds.h>
+#include <item_kinds.h>
 #include <kinds_setup.h>
 #include <startup.h>
 

@@ -4,7 +4,7 @@
 #include <fight_reports.h>
 #include <gtest/gtest.h>
 #include <item_creation.h>
-#include <kinds.h>
+#include <item_kinds.h>
 #include <monster_turns.h>
 #include <world_state.h>
 

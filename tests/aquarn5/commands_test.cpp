@@ -4,7 +4,7 @@
 #include <chance.h>
 #include <commands.h>
 #include <gtest/gtest.h>
-#include <kinds.h>
+#include <item_kinds.h>
 #include <kinds_setup.h>
 #include <levels.h>
 #include <lists.h>

@@ -5,8 +5,8 @@
 #include <game_state.h>
 #include <hero_stats.h>
 #include <item_creation.h>
+#include <item_kinds.h>
 #include <item_names.h>
-#include <kinds.h>
 #include <pack.h>
 #include <rings.h>
 #include <throwing.h>

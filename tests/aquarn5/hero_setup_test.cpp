@@ -3,7 +3,7 @@
 #include <chance.h>
 #include <gtest/gtest.h>
 #include <hero_setup.h>
-#include <kinds.h>
+#include <item_kinds.h>
 
 #include <set>
 #include <string>

@@ -7,7 +7,7 @@
 #include <game_state.h>
 #include <gtest/gtest.h>
 #include <item_creation.h>
-#include <kinds.h>
+#include <item_kinds.h>
 #include <lists.h>
 #include <options.h>
 #include <pack.h>

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 #include <hero_condition.h>
 #include <item_creation.h>
-#include <kinds.h>
+#include <item_kinds.h>
 #include <misc_magic.h>
 #include <options.h>
 #include <pack.h>

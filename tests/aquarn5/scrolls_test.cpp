@@ -4,7 +4,7 @@
 #include <equipment.h>
 #include <game_state.h>
 #include <item_creation.h>
-#include <kinds.h>
+#include <item_kinds.h>
 #include <pack.h>
 #include <scrolls.h>
 #include <turn_state.h>

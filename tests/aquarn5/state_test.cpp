@@ -10,8 +10,8 @@
 #include <gtest/gtest.h>
 #include <hero_condition.h>
 #include <item_creation.h>
+#include <item_kinds.h>
 #include <item_names.h>
-#include <kinds.h>
 #include <levels.h>
 #include <lists.h>
 #include <messages.h>

@@ -3,7 +3,7 @@
 // cancellation leaves of a monster.
 #include <game_state.h>
 #include <item_creation.h>
-#include <kinds.h>
+#include <item_kinds.h>
 #include <pack.h>
 #include <squares.h>
 #include <sticks.h>

@@ -2,7 +2,7 @@
 // from a stack.
 #include <gtest/gtest.h>
 #include <item_creation.h>
-#include <kinds.h>
+#include <item_kinds.h>
 #include <throwing.h>
 #include <world_state.h>
 

@@ -4,7 +4,7 @@
 #include <daemons.h>
 #include <gtest/gtest.h>
 #include <item_creation.h>
-#include <kinds.h>
+#include <item_kinds.h>
 #include <lists.h>
 #include <records.h>
 #include <timers.h>

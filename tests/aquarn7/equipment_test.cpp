@@ -9,7 +9,7 @@
 #include <equipment.h>
 #include <gtest/gtest.h>
 #include <hero_stats.h>
-#include <kinds.h>
+#include <item_kinds.h>
 #include <lists.h>
 #include <messages.h>
 #include <movement.h>

@@ -2,7 +2,7 @@
 // appearances and scroll titles. Made once per test program, with curses up.
 #pragma once
 
-#include <kinds.h>
+#include <item_kinds.h>
 #include <kinds_setup.h>
 
 inline void prepare_item_kinds() {

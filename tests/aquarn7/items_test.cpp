@@ -8,8 +8,8 @@
 #include <equipment.h>
 #include <gtest/gtest.h>
 #include <item_creation.h>
+#include <item_kinds.h>
 #include <item_names.h>
-#include <kinds.h>
 #include <levels.h>
 #include <lists.h>
 #include <messages.h>

@@ -9,7 +9,7 @@
 #include <daemons.h>
 #include <equipment.h>
 #include <gtest/gtest.h>
-#include <kinds.h>
+#include <item_kinds.h>
 #include <levels.h>
 #include <lists.h>
 #include <messages.h>

@@ -2,7 +2,7 @@
 // option screen.
 #include <gtest/gtest.h>
 #include <command.h>
-#include <kinds.h>
+#include <item_kinds.h>
 #include <messages.h>
 #include <options.h>
 #include <startup.h>

@@ -3,7 +3,7 @@
 // game's own start-up, with the two scrolls given before play begins.
 #include <chance.h>
 #include <item_creation.h>
-#include <kinds.h>
+#include <item_kinds.h>
 #include <levels.h>
 #include <messages.h>
 #include <pack.h>

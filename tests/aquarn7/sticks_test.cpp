@@ -2,7 +2,7 @@
 // zap command's charges and empty pack.
 #include <gtest/gtest.h>
 #include <command.h>
-#include <kinds.h>
+#include <item_kinds.h>
 #include <lists.h>
 #include <messages.h>
 #include <pack.h>

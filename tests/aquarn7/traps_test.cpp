@@ -7,7 +7,7 @@
 #include <equipment.h>
 #include <gtest/gtest.h>
 #include <item_creation.h>
-#include <kinds.h>
+#include <item_kinds.h>
 #include <levels.h>
 #include <lists.h>
 #include <map_helpers.h>

@@ -4,7 +4,7 @@
 // metal lists both games share.
 #pragma once
 
-#include <kinds.h>
+#include <item_kinds.h>
 
 #include <cstdint>
 

@@ -3,7 +3,7 @@
 // destination of a creature; with the text checks a restore makes.
 #pragma once
 
-#include <kinds.h>
+#include <item_kinds.h>
 #include <records.h>
 
 #include <cstddef>

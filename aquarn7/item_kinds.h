@@ -1,63 +1,43 @@
 // Item-kind tables: the fixed rows of every item class and the per-game state
 // beside them (running chance totals, appearances, known flags, guesses).
-// Data only; the advanced games' shared kind routines read it through this
-// header.
 #pragma once
 
-#include <advanced/kinds.h>
+#include <advanced/item_kinds.h>
 
 #include <cstdint>
 
-// A spell flying as a missile; its kind is the stick kind that cast it.
-constexpr char kSpellMissile = '*';
-
-// A row of the weapon table: damage wielded and thrown, the launcher a
-// missile needs (kNoLauncher for none), the item flags it gives.
-struct WeaponKind {
-  const char *name;
-  const char *hit_dice;
-  const char *thrown_dice;
-  int32_t launcher;
-  uint32_t flags;
-  int32_t weight;
-  int32_t worth;
-};
-
-constexpr int32_t kNoLauncher = 100;
-constexpr int kWeaponKinds = 19;
-constexpr int kPotionKinds = 12;
-constexpr int kScrollKinds = 17;
-constexpr int kRingKinds = 24;
+constexpr int kPotionKinds = 18;
+constexpr int kScrollKinds = 20;
+constexpr int kRingKinds = 26;
 constexpr int kStickKinds = 20;
-constexpr int kRelicKinds = 11;
-
-// Rows of the item-class table, in its order.
-constexpr int kClassPotion = 0;
-constexpr int kClassScroll = 1;
-constexpr int kClassFood = 2;
-constexpr int kClassWeapon = 3;
-constexpr int kClassArmour = 4;
-constexpr int kClassRing = 5;
-constexpr int kClassStick = 6;
-constexpr int kClassMiscMagic = 7;
-constexpr int kClassRelic = 8;
+constexpr int kFoodKinds = 21;
+constexpr int kRelicKinds = 16;
 
 extern const ItemKind potion_kind_table[kPotionKinds];
 extern const ItemKind scroll_kind_table[kScrollKinds];
 extern const ItemKind ring_kind_table[kRingKinds];
 extern const ItemKind stick_kind_table[kStickKinds];
 extern const ItemKind relic_kind_table[kRelicKinds];
-extern const WeaponKind weapon_kind_table[kWeaponKinds];
-// What a relic looks like before it is known.
-extern const char *const relic_looks[kRelicKinds];
+extern const ItemKind food_kind_table[kFoodKinds];
 
-// Running chance totals (per mille, the last row 1000), filled at set-up.
+inline int32_t food_value(int kind) { return food_kind_table[kind].curse; }
+
+// The name of a relic kind; "artifact" for a number that is none.
+const char *relic_kind_name(int32_t kind);
+// Whether a relic kind is a weapon: the daggers, staff, wand, rod, morning
+// star, flail and axe.
+bool is_weapon_relic(int32_t kind);
+
+// Running chance totals (per mille, the last row 1000), filled at set-up and
+// kept in the saved game; the column that random kind picks read.
 extern int32_t item_class_chances[kItemClasses];
 extern int32_t potion_chances[kPotionKinds];
 extern int32_t scroll_chances[kScrollKinds];
 extern int32_t ring_chances[kRingKinds];
 extern int32_t stick_chances[kStickKinds];
 extern int32_t misc_magic_chances[kMiscMagicKinds];
+extern int32_t relic_chances[kRelicKinds];
+extern int32_t food_chances[kFoodKinds];
 
 // What this game's items look like while unknown, and what the player knows.
 extern const char *potion_colours[kPotionKinds];
@@ -75,3 +55,22 @@ extern char *scroll_guess[kScrollKinds];
 extern char *ring_guess[kRingKinds];
 extern char *stick_guess[kStickKinds];
 extern char *misc_guess[kMiscMagicKinds];
+
+// A row of the weapon table. `launcher` is the weapon kind that fires the
+// missile, kNoLauncher for none; `flags` are the item flags a new weapon gets;
+// `speed` is the attack-time factor.
+struct WeaponKind {
+  const char *name;
+  const char *hit_dice;     // melee damage
+  const char *thrown_dice;  // damage when thrown or fired
+  int32_t launcher;
+  uint32_t flags;
+  int32_t speed;
+  int32_t weight;
+  int32_t worth;
+};
+
+constexpr int kWeaponKinds = 19;
+constexpr int32_t kNoLauncher = 100;
+
+extern const WeaponKind weapon_kind_table[kWeaponKinds];

@@ -1,7 +1,7 @@
 // The item-kind tables and their set-up for a new game.
 #include <chance.h>
 #include <gtest/gtest.h>
-#include <kinds.h>
+#include <item_kinds.h>
 #include <kinds_setup.h>
 #include <lists.h>
 #include <unistd.h>

@@ -1,5 +1,5 @@
 // The fixed item-kind tables and the state kept beside them.
-#include <kinds.h>
+#include <item_kinds.h>
 #include <records.h>
 
 // Columns: name, per mille, worth, curse %, bless %.

@@ -3,7 +3,7 @@
 // up.
 #include <chance.h>
 #include <gtest/gtest.h>
-#include <kinds.h>
+#include <item_kinds.h>
 #include <kinds_setup.h>
 #include <lists.h>
 #include <records.h>

@@ -1,5 +1,5 @@
 // The item-kind tables both advanced games keep alike.
-#include <advanced/kinds.h>
+#include <advanced/item_kinds.h>
 
 // Columns: name, per mille, default weight of the class, 0, 0.
 constexpr ItemKind item_class_table[kItemClasses] = {

@@ -1,6 +1,6 @@
 // The item-kind tables both advanced games keep alike: the row of a kind
 // table, and the item classes, the miscellaneous magic kinds and the armour
-// kinds. Data only; defined in kinds.cpp.
+// kinds. Data only; defined in item_kinds.cpp.
 #pragma once
 
 #include <cstdint>
