@@ -9,9 +9,9 @@ namespace {
 // a printable character, a window drawing without attributes of its own over
 // a blank background, and the run ending before the last column (where
 // mvaddch would wrap the cursor).
-bool draws_plainly(int x, const chtype *cells, int count) {
-  if (getattrs(stdscr) != A_NORMAL || getbkgd(stdscr) != ' ') return false;
-  if (x < 0 || x + count >= getmaxx(stdscr)) return false;
+bool draws_plainly(WINDOW *win, int x, const chtype *cells, int count) {
+  if (getattrs(win) != A_NORMAL || getbkgd(win) != ' ') return false;
+  if (x < 0 || x + count >= getmaxx(win)) return false;
   for (int i = 0; i < count; i++) {
     chtype c = cells[i] & A_CHARTEXT;
     if (c < ' ' || c > '~' || (cells[i] & A_COLOR) != 0) return false;
@@ -23,12 +23,25 @@ bool draws_plainly(int x, const chtype *cells, int count) {
 
 void put_cells(int y, int x, const chtype *cells, int count) {
   if (count <= 0) return;
-  if (!draws_plainly(x, cells, count)) {
+  if (!draws_plainly(stdscr, x, cells, count)) {
     for (int i = 0; i < count; i++) mvaddch(y, x + i, cells[i]);
     return;
   }
   mvaddchnstr(y, x, cells, count);
   move(y, x + count);
+}
+
+void put_row(WINDOW *win, int y, const chtype *cells, int count) {
+  if (count <= 0) return;
+  // All but the last cell in one call when they are plain; the last through
+  // mvwaddch, which leaves the cursor as it does at the window's edge.
+  const int run = count - 1;
+  if (run > 0 && draws_plainly(win, 0, cells, run)) {
+    mvwaddchnstr(win, y, 0, cells, run);
+  } else {
+    for (int i = 0; i < run; i++) mvwaddch(win, y, i, cells[i]);
+  }
+  mvwaddch(win, y, run, cells[run]);
 }
 
 void put_text(int y, int x, const char *text, int count) {
@@ -40,7 +53,7 @@ void put_text(int y, int x, const char *text, int count) {
     n++;
   }
   bool whole = n == count || text[n] == '\0';
-  if (n == 0 || !whole || !draws_plainly(x, cells, n)) {
+  if (n == 0 || !whole || !draws_plainly(stdscr, x, cells, n)) {
     mvaddnstr(y, x, text, count);
     return;
   }

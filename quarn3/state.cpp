@@ -13,6 +13,7 @@
 #include <monsters.h>
 #include <options.h>
 #include <pack.h>
+#include <platform/cells.h>
 #include <platform/printable.h>
 #include <records.h>
 #include <scrambler.h>
@@ -23,6 +24,7 @@
 #include <weapons.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
@@ -230,9 +232,15 @@ void discard_saved_game(SavedGame *saved) {
 
 // Puts the saved cells that fall inside `win` there.
 void put_window(WINDOW *win, const SavedWindow &cells) {
-  for (int y = 0; y < cells.lines && y < getmaxy(win); y++)
-    for (int x = 0; x < cells.cols && x < getmaxx(win); x++)
-      mvwaddch(win, y, x, static_cast<chtype>(cells.cells[static_cast<size_t>(y) * cells.cols + x]));
+  const int cols = std::min(static_cast<int>(cells.cols), getmaxx(win));
+  if (cols <= 0) return;
+  std::vector<chtype> row(static_cast<size_t>(cols));
+  for (int y = 0; y < cells.lines && y < getmaxy(win); y++) {
+    for (int x = 0; x < cols; x++)
+      row[static_cast<size_t>(x)] =
+          static_cast<chtype>(cells.cells[static_cast<size_t>(y) * cells.cols + x]);
+    platform::put_row(win, y, row.data(), cols);
+  }
 }
 
 // A guess from the file, through the printable rule.

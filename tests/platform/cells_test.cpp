@@ -59,6 +59,63 @@ TEST(Cells, ARunLandsAsCellByCellDrawing) {
   }
 }
 
+// The whole of a window and its cursor, after a character written at the
+// cursor shows where it stands.
+std::vector<chtype> window_after(WINDOW *win) {
+  std::vector<chtype> cells;
+  int y, x;
+  getyx(win, y, x);
+  waddch(win, '!');
+  for (int line = 0; line < getmaxy(win); line++)
+    for (int col = 0; col < getmaxx(win); col++) cells.push_back(mvwinch(win, line, col));
+  cells.push_back(static_cast<chtype>(y));
+  cells.push_back(static_cast<chtype>(x));
+  return cells;
+}
+
+TEST(Cells, ARowLandsAsCellByCellDrawingOnAnyWindow) {
+  testsupport::NullCurses curses;
+  const int cols = 12;
+  std::vector<chtype> full(cols, '.');
+  full[3] = '@';
+  std::vector<chtype> with_tab = full;
+  with_tab[5] = '\t';
+  std::vector<chtype> with_newline = full;
+  with_newline[2] = '\n';
+  std::vector<chtype> standout = full;
+  standout[4] = 'K' | A_STANDOUT;
+  struct RowCase {
+    const char *name;
+    int lines, y;
+    std::vector<chtype> cells;
+    attr_t window_attrs;
+  };
+  const RowCase cases[] = {
+      {"a full row", 4, 1, full, A_NORMAL},
+      {"the last row of the window", 4, 3, full, A_NORMAL},
+      {"a row shorter than the window", 4, 1, std::vector<chtype>(5, '#'), A_NORMAL},
+      {"one cell", 4, 2, {'x'}, A_NORMAL},
+      {"a tab", 4, 1, with_tab, A_NORMAL},
+      {"a newline", 4, 1, with_newline, A_NORMAL},
+      {"a standout cell", 4, 1, standout, A_NORMAL},
+      {"a window drawing in standout", 4, 1, full, A_STANDOUT},
+  };
+  for (const RowCase &c : cases) {
+    WINDOW *one_call = newwin(c.lines, cols, 0, 0);
+    WINDOW *by_cell = newwin(c.lines, cols, 0, 0);
+    wattrset(one_call, c.window_attrs);
+    wattrset(by_cell, c.window_attrs);
+    platform::put_row(one_call, c.y, c.cells.data(), static_cast<int>(c.cells.size()));
+    for (size_t i = 0; i < c.cells.size(); i++)
+      mvwaddch(by_cell, c.y, static_cast<int>(i), c.cells[i]);
+    wattrset(one_call, A_NORMAL);
+    wattrset(by_cell, A_NORMAL);
+    EXPECT_EQ(window_after(one_call), window_after(by_cell)) << c.name;
+    delwin(one_call);
+    delwin(by_cell);
+  }
+}
+
 struct TextCase {
   const char *name;
   int y, x;

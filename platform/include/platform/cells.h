@@ -1,4 +1,4 @@
-// Drawing a run of plain cells on the standard screen in one curses call.
+// Drawing a run of plain cells in one curses call.
 #pragma once
 
 #include <curses.h>
@@ -8,6 +8,10 @@ namespace platform {
 // Draws `count` cells from (y, x) on the standard screen and leaves the
 // cursor after the last, as that many mvaddch calls would.
 void put_cells(int y, int x, const chtype *cells, int count);
+
+// Draws `count` cells from the start of line `y` of `win`, as that many
+// mvwaddch calls would: each cell as it is, the cursor left after the last.
+void put_row(WINDOW *win, int y, const chtype *cells, int count);
 
 // Draws the first `count` characters of `text` at (y, x) and leaves the cursor
 // after them, as mvaddnstr would.
