@@ -419,7 +419,7 @@ void use_magic_cloak() {
 void scare_nearby_monsters() {
   for (int32_t x = hero.pos.x - kScareReach; x <= hero.pos.x + kScareReach; ++x) {
     for (int32_t y = hero.pos.y - kScareReach; y <= hero.pos.y + kScareReach; ++y) {
-      if (!is_on_map(y, x) || !is_monster_letter(monster_char(y, x))) continue;
+      if (!on_map(y, x) || !is_monster_letter(monster_char(y, x))) continue;
       ListNode *node = find_monster_node_at(y, x);
       if (node == nullptr) continue;
       CreatureRec *monster = static_cast<CreatureRec *>(node->data);

@@ -62,7 +62,7 @@ bool random_step_now() {
 // A side opening beside the square left, across the direction of travel.
 bool maze_side_opening(GridPos old) {
   auto opening = [](int32_t y, int32_t x) {
-    return is_on_map(y, x) && !is_rock_or_wall(char_at(y, x));
+    return on_map(y, x) && !is_rock_or_wall(char_at(y, x));
   };
   switch (run_dir) {
     case 'h':
@@ -137,7 +137,7 @@ void move_hero(int32_t dy, int32_t dx) {
     step_target = *pick_random_step(&hero);
   else
     step_target = GridPos{hero.pos.x + dx, hero.pos.y + dy};
-  if (!is_on_map(step_target.y, step_target.x) ||
+  if (!on_map(step_target.y, step_target.x) ||
       !check_diagonal_step(hero.pos, step_target, &hero)) {
     took_time = false;
     end_run();
@@ -208,7 +208,7 @@ void move_hero(int32_t dy, int32_t dx) {
 
 void follow_corridor_turn(int32_t dy, int32_t dx) {
   step_target = GridPos{hero.pos.x + dx, hero.pos.y + dy};
-  if (is_on_map(step_target.y, step_target.x) &&
+  if (on_map(step_target.y, step_target.x) &&
       !is_rock_or_wall(char_at(step_target.y, step_target.x)) &&
       check_diagonal_step(hero.pos, step_target, &hero))
     return;
@@ -218,7 +218,7 @@ void follow_corridor_turn(int32_t dy, int32_t dx) {
   for (int32_t y = hero.pos.y - 1; y <= hero.pos.y + 1; ++y) {
     for (int32_t x = hero.pos.x - 1; x <= hero.pos.x + 1; ++x) {
       const GridPos square{x, y};
-      if (!is_on_map(y, x) || square == behind || square == step_target || square == hero.pos)
+      if (!on_map(y, x) || square == behind || square == step_target || square == hero.pos)
         continue;
       if (is_rock_or_wall(char_at(y, x)) || !check_diagonal_step(hero.pos, square, &hero)) continue;
       ++found;
@@ -237,7 +237,7 @@ const GridPos *pick_random_step(const CreatureRec *creature) {
   for (int32_t y = creature->pos.y - 1; y <= creature->pos.y + 1; ++y) {
     for (int32_t x = creature->pos.x - 1; x <= creature->pos.x + 1; ++x) {
       const GridPos square{x, y};
-      if (!is_on_map(y, x) || !can_step_onto(y, x, 2, creature) ||
+      if (!on_map(y, x) || !can_step_onto(y, x, 2, creature) ||
           !check_diagonal_step(creature->pos, square, creature))
         continue;
       ++candidates;

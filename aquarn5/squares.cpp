@@ -9,30 +9,8 @@
 constexpr int32_t kScareMonsterScroll = 7;
 constexpr int16_t kIntelligenceToPassScare = 16;
 
-bool is_on_map(int32_t y, int32_t x) {
-  return y >= 1 && y <= screen_lines - 3 && x >= 0 && x < screen_cols;
-}
-
 bool is_on_map_in_cols(int32_t y, int32_t x) {
   return y >= 1 && y <= screen_lines - 3 && x >= 0 && x < COLS;
-}
-
-int map_char(int32_t y, int32_t x) { return static_cast<int>(mvinch(y, x) & A_CHARTEXT); }
-
-int monster_char(int32_t y, int32_t x) {
-  return static_cast<int>(mvwinch(monster_window, y, x) & A_CHARTEXT);
-}
-
-int view_char(int32_t y, int32_t x) {
-  return static_cast<int>(mvwinch(view_window, y, x) & A_CHARTEXT);
-}
-
-int char_at(int32_t y, int32_t x) {
-  if (monster_window != nullptr) {
-    const int monster = monster_char(y, x);
-    if (monster != ' ') return monster;
-  }
-  return map_char(y, x);
 }
 
 ListNode *find_monster_node_at(int32_t y, int32_t x) {

@@ -4,6 +4,7 @@
 // step onto it.
 #pragma once
 
+#include <advanced/squares.h>
 #include <records.h>
 
 #include <cstdint>
@@ -13,24 +14,10 @@
 constexpr int32_t kMapMode = 1;
 constexpr int32_t kSeenMode = 2;
 
-// Whether a square lies on the map: lines 1 to screen_lines - 3, the screen's
-// columns.
-bool is_on_map(int32_t y, int32_t x);
-// The same lines, the columns the terminal has now (COLS, which a resize
-// changes while the screen's width stays).
+// Whether a square lies on the map's lines (as on_map) within the columns
+// the terminal has now (COLS, which a resize changes while the screen's width
+// stays).
 bool is_on_map_in_cols(int32_t y, int32_t x);
-// The map character of a square (the standard screen alone).
-int map_char(int32_t y, int32_t x);
-// The letter on the monster window at a square, a blank where none stands.
-int monster_char(int32_t y, int32_t x);
-// The character the view window shows the hero at a square.
-int view_char(int32_t y, int32_t x);
-// The character of a square as creatures meet it: a monster letter, else the map.
-int char_at(int32_t y, int32_t x);
-// Whether a character is a monster's letter.
-inline bool is_monster_letter(int ch) {
-  return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z');
-}
 // The monster's node on the level at the square, or null.
 ListNode *find_monster_node_at(int32_t y, int32_t x);
 // The monster standing on the square, or null.

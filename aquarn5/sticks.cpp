@@ -83,7 +83,7 @@ ItemRec *record(ListNode *node) { return static_cast<ItemRec *>(node->data); }
 CreatureRec *creature(ListNode *node) { return static_cast<CreatureRec *>(node->data); }
 
 // What stands at the square; a square off the map reads as rock.
-int char_or_rock(int32_t y, int32_t x) { return is_on_map(y, x) ? char_at(y, x) : ' '; }
+int char_or_rock(int32_t y, int32_t x) { return on_map(y, x) ? char_at(y, x) : ' '; }
 
 bool is_wall(int ch) { return ch == ' ' || ch == '&' || ch == '-' || ch == '|'; }
 
@@ -322,7 +322,7 @@ void confuse_target(bool cursed) {
 void copy_around(const CreatureRec &monster) {
   for (int32_t y = monster.pos.y - 1; y <= monster.pos.y + 1; y++) {
     for (int32_t x = monster.pos.x - 1; x <= monster.pos.x + 1; x++) {
-      if (!is_on_map(y, x) || GridPos{x, y} == hero.pos || !lets_missile_pass(char_at(y, x)))
+      if (!on_map(y, x) || GridPos{x, y} == hero.pos || !lets_missile_pass(char_at(y, x)))
         continue;
       ListNode *node = new_list_node(sizeof(CreatureRec));
       fill_monster_record(node, monster.kind_index, GridPos{x, y}, false);
@@ -386,7 +386,7 @@ void petrify_ahead() {
   } while (ch == '#' || ch == '.');
   for (int32_t y = at.y - 1; y <= at.y + 1; y++) {
     for (int32_t x = at.x - 1; x <= at.x + 1; x++) {
-      if (!is_on_map(y, x) || GridPos{x, y} == hero.pos) continue;
+      if (!on_map(y, x) || GridPos{x, y} == hero.pos) continue;
       if (map_char(y, x) == ' ') continue;
       for (ListNode *node = level_items; node != nullptr; node = node->next) {
         if (record(node)->pos != GridPos{x, y}) continue;
@@ -495,7 +495,7 @@ void frighten_target() {
 
 void strike(const ItemRec *stick) {
   const GridPos at{hero.pos.x + direction.x, hero.pos.y + direction.y};
-  if (stick == nullptr || !is_on_map(at.y, at.x) || find_monster_at(at.y, at.x) == nullptr) return;
+  if (stick == nullptr || !on_map(at.y, at.x) || find_monster_at(at.y, at.x) == nullptr) return;
   ItemRec weapon = *stick;
   weapon.hit_bonus = 6;
   snprintf(weapon.hit_dice, sizeof weapon.hit_dice, "%s", is_staff_kind(kStriking) ? "3d8" : "2d8");
@@ -826,7 +826,7 @@ void zap_drain_life(int32_t top, int32_t bottom, int32_t left, int32_t right) {
   int32_t count = 0;
   for (int32_t y = top; y <= bottom; y++)
     for (int32_t x = left; x <= right; x++)
-      if (is_on_map(y, x) && find_monster_at(y, x) != nullptr) count++;
+      if (on_map(y, x) && find_monster_at(y, x) != nullptr) count++;
   if (count == 0) {
     show_message("You have a tingling feeling");
     return;
@@ -835,7 +835,7 @@ void zap_drain_life(int32_t top, int32_t bottom, int32_t left, int32_t right) {
   hero.stats.hp /= 2;
   for (int32_t y = top; y <= bottom; y++) {
     for (int32_t x = left; x <= right; x++) {
-      if (!is_on_map(y, x)) continue;
+      if (!on_map(y, x)) continue;
       ListNode *node = find_monster_node_at(y, x);
       if (node == nullptr) continue;
       CreatureRec &monster = *creature(node);
@@ -872,7 +872,7 @@ bool launch_bolt(CreatureRec *shooter, GridPos start, GridPos direction_step, bo
   bool stopped = false;
   while (squares < kBoltReach && !stopped && visited_count < kMostVisited) {
     const int ch = char_or_rock(at.y, at.x);
-    if (is_on_map(at.y, at.x)) visited[visited_count++] = {at, mvwinch(view_window, at.y, at.x)};
+    if (on_map(at.y, at.x)) visited[visited_count++] = {at, mvwinch(view_window, at.y, at.x)};
     if (at == hero.pos) {
       stopped = bolt_meets_hero(shooter, name, cause, damage);
     } else if (is_wall(ch)) {
@@ -890,7 +890,7 @@ bool launch_bolt(CreatureRec *shooter, GridPos start, GridPos direction_step, bo
         visited[visited_count - 1].seen = static_cast<chtype>(show(at.y, at.x));
       }
     }
-    if (is_on_map(at.y, at.x)) {
+    if (on_map(at.y, at.x)) {
       mvwaddch(view_window, at.y, at.x, static_cast<chtype>(symbol));
       wrefresh(view_window);
     }

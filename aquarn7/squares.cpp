@@ -1,12 +1,10 @@
-// What a square holds, read from the map window, the monster window and the
-// view, the monsters' and items' lists, and whether a creature may step onto it.
+// What a square holds, from the monsters' and items' lists and the layers
+// (advanced/squares), a free square near another, and whether a creature may
+// step onto a square.
 #include <chance.h>
-#include <curses.h>
 #include <lists.h>
 #include <rooms.h>
 #include <squares.h>
-
-#include "windows.h"
 
 // (column step, line step)
 const GridPos step_offsets[9] = {{0, 0},   {0, -1}, {0, 1},  {-1, 0}, {1, 0},
@@ -15,31 +13,7 @@ const GridPos step_offsets[9] = {{0, 0},   {0, -1}, {0, 1},  {-1, 0}, {1, 0},
 // A scroll of scare monster keeps the duller monsters off its square.
 constexpr int32_t kScareMonsterScroll = 7;
 
-bool is_monster_letter(int ch) { return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z'); }
-
-bool on_map(int32_t y, int32_t x) {
-  return x >= 0 && x < screen_cols && y >= 1 && y <= screen_lines - 3;
-}
-
-int map_char(int32_t y, int32_t x) { return static_cast<int>(mvinch(y, x) & A_CHARTEXT); }
-
-int monster_char(int32_t y, int32_t x) {
-  return static_cast<int>(mvwinch(monster_window, y, x) & A_CHARTEXT);
-}
-
 bool has_monster_char(int32_t y, int32_t x) { return monster_char(y, x) != ' '; }
-
-int view_char(int32_t y, int32_t x) {
-  return static_cast<int>(mvwinch(view_window, y, x) & A_CHARTEXT);
-}
-
-int char_at(int32_t y, int32_t x) {
-  if (monster_window != nullptr) {
-    const int monster = monster_char(y, x);
-    if (monster != ' ') return monster;
-  }
-  return map_char(y, x);
-}
 
 CreatureRec *find_monster_at(int32_t y, int32_t x) {
   for (ListNode *node = monster_list; node != nullptr; node = node->next) {

@@ -4,6 +4,7 @@
 // free square near another.
 #pragma once
 
+#include <advanced/squares.h>
 #include <records.h>
 
 #include <cstdint>
@@ -12,20 +13,8 @@
 // direction draw from them.
 extern const GridPos step_offsets[9];
 
-// Whether the square lies on the level map (not the message or status lines).
-bool on_map(int32_t y, int32_t x);
-// Whether a character is a monster's letter (a letter of either case).
-bool is_monster_letter(int ch);
-// The map character of a square, monsters left out.
-int map_char(int32_t y, int32_t x);
-// The letter of the monster window on a square, blank where none stands.
-int monster_char(int32_t y, int32_t x);
 // Whether the monster window holds anything but a blank on a square.
 bool has_monster_char(int32_t y, int32_t x);
-// The character the hero's view shows on a square.
-int view_char(int32_t y, int32_t x);
-// The character of a square as creatures meet it: a monster letter, else the map.
-int char_at(int32_t y, int32_t x);
 // The monster standing on a square, or null.
 CreatureRec *find_monster_at(int32_t y, int32_t x);
 // The first item of the level lying on a square, or null.

@@ -24,7 +24,7 @@ TEST_F(Squares, TheMapEndsAtTheStatusLinesAndAtTheScreensOrTheTerminalsWidth) {
       {5, -1, false, false}, {5, 60, false, true}, {5, 79, false, true}, {5, 80, false, false},
   };
   for (const Case &c : cases) {
-    EXPECT_EQ(is_on_map(c.y, c.x), c.on_map) << c.y << "," << c.x;
+    EXPECT_EQ(on_map(c.y, c.x), c.on_map) << c.y << "," << c.x;
     EXPECT_EQ(is_on_map_in_cols(c.y, c.x), c.in_cols) << c.y << "," << c.x;
   }
 }
