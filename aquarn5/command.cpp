@@ -13,6 +13,7 @@
 #include <movement.h>
 #include <options.h>
 #include <pack.h>
+#include <platform/help_layout.h>
 #include <potions.h>
 #include <powers.h>
 #include <quit_prompt.h>
@@ -217,7 +218,7 @@ void run_command_turn() {
 
 // Shows a key in printable form for the illegal-command text.
 static void report_illegal(int key) {
-  show_message("Illegal command '%s'.", unctrl(static_cast<chtype>(key & 0xff)));
+  show_message("Illegal command '%s'.", platform::printable_key(key));
   repeat_count = 0;
 }
 

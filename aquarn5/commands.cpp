@@ -73,8 +73,6 @@ constexpr auto kLastHelpRows = std::to_array<HelpRow>({
 constexpr std::array<HelpRow, kHelpRows + 1> help_table =
     join_help_rows(kFirstHelpRows, kCommonHelpRows, kLastHelpRows);
 
-static const char *printable_key(int key) { return unctrl(static_cast<chtype>(key & 0xff)); }
-
 void search_surroundings(bool forced, bool doors_only) {
   if (has_flag(hero, CF_BLIND)) return;
   for (int32_t x = hero.pos.x - 1; x <= hero.pos.x + 1; x++) {
@@ -147,11 +145,11 @@ void show_help() {
   wmove(view_window, 0, 0);
   for (int i = 0; help_table[i].key != 0; i++) {
     if (help_table[i].key == key) {
-      show_message("%s%s", printable_key(key), help_table[i].text);
+      show_message("%s%s", platform::printable_key(key), help_table[i].text);
       return;
     }
   }
-  show_message("Unknown character '%s'", printable_key(key));
+  show_message("Unknown character '%s'", platform::printable_key(key));
 }
 
 void identify_map_char() {
@@ -165,7 +163,7 @@ void identify_map_char() {
   const bool letter = key > 0 && key < 128 && isalpha(key);
   const char *name = letter ? monster_kind_name(find_monster_by_char(key))
                             : describe_map_char(key, level_type == kLevelOutdoor);
-  show_message("'%s' : %s", printable_key(key), name);
+  show_message("'%s' : %s", platform::printable_key(key), name);
 }
 
 void descend_stairs() {
