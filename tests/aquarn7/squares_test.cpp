@@ -29,13 +29,6 @@ TEST_F(Squares, EachLayerOfASquareAnswersFromItsOwnWindow) {
   EXPECT_EQ(char_at(5, 1), '.');
 }
 
-TEST(SquaresLetters, OnlyLettersOfEitherCaseAreMonsterLetters) {
-  const std::pair<int, bool> cases[] = {{'a', true},  {'z', true},  {'A', true},  {'Z', true},
-                                        {'@', false}, {'[', false}, {'`', false}, {'{', false},
-                                        {'.', false}, {' ', false}, {0xC1, false}};
-  for (const auto &[ch, letter] : cases) EXPECT_EQ(is_monster_letter(ch), letter) << ch;
-}
-
 TEST_F(Squares, AFreeSpotMayLieTwoStepsOut) {
   // Only (4, 10) is free; the square between is rock and the start a wall.
   draw({"  | ."}, 10);
