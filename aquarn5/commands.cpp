@@ -40,7 +40,6 @@ constexpr int32_t kPostNoWayDown = 80;
 constexpr int32_t kOutdoorNoWayDown = 90;
 constexpr int kLabelLength = 19;
 constexpr int32_t kDirectionKept = 20;  // a draw below 100 at most this keeps the direction
-constexpr int16_t kCausePetrification = -1;
 
 // Columns: key, text. This game's rows before and after those both
 // advanced games list alike.

@@ -24,5 +24,3 @@ void route_game_signals() {
 }
 
 void route_ending_signals() { platform::record_stop_signals(); }
-
-void ignore_interrupts() { platform::route_signal(SIGINT, SIG_IGN); }

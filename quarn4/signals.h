@@ -10,8 +10,6 @@ void route_early_signals();
 // the illegal-instruction and floating-point faults save at once; the
 // segmentation fault keeps the runtime's default.
 void route_game_signals();
-// Ignores the interrupt while the quit is carried out.
-void ignore_interrupts();
 
 // From an ending on, the interrupt, termination and hang-up are recorded;
 // the fault signals keep their routes.
