@@ -37,6 +37,8 @@ inline void fail_on_exit_during_test() {
 
 // Clears the game state the tests touch: a hero in the middle of rock.
 inline void reset_game_state() {
+  free_monster_list(&level_monsters);  // what an earlier test's level left
+  free_item_list(&level_items);
   hero = CreatureRec{};
   hero.pos = GridPos{40, 10};
   hero.stats = StatBlock{16, 0, 0, 1, 10, 12, "1d4"};

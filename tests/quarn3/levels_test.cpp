@@ -17,10 +17,12 @@ namespace {
 
 using q3test::Screen;
 
-// The hero and the kinds' odds and looks, as a new game deals them out.
+// The hero, the kinds' odds and looks and the food count, as a new game
+// deals them out.
 void set_up_new_game() {
   set_up_hero();
   deal_out_kinds();
+  no_food = 0;
 }
 
 // Builds the level of `seed` at `level_depth` as a new game would.

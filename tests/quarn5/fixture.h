@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chance.h>
+#include <files.h>
 #include <curses.h>
 #include <gtest/gtest.h>
 #include <keys.h>
@@ -50,6 +51,7 @@ inline void reset_game_state() {
   has_hit = quit_in_command = status_on_request = false;
   last_command = last_dir = prev_last_command = prev_last_dir = 0;
   last_pick = prev_last_pick = nullptr;
+  save_path[0] = '\0';  // an ending with no save path saves nothing
   message_buffer[0] = '\0';
   message_length = 0;
   message_pos = 0;

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "items_fixture.h"
 #include "save_fixture.h"
 
 namespace {
@@ -169,6 +170,13 @@ class SavedGameTest : public q5test::Game {
  protected:
   void SetUp() override {
     Game::SetUp();
+    tables_.keep();
+    // The saved text blocks are written whole, so what an earlier test left
+    // after a text's end would be saved too.
+    memset(save_path, 0, sizeof save_path);
+    memset(last_message, 0, sizeof last_message);
+    memset(player_name, 0, sizeof player_name);
+    memset(fruit, 0, sizeof fruit);
     q5test::build_mid_game();
   }
   void TearDown() override {
@@ -176,8 +184,10 @@ class SavedGameTest : public q5test::Game {
     free_object_records(level_objects);
     free_object_records(hero.c.pack);
     monster_list = level_objects = hero.c.pack = nullptr;
+    tables_.put_back();  // the mid game's and a restore's kinds stay here
     Game::TearDown();
   }
+  q5test::KindTables tables_;
 };
 
 TEST_F(SavedGameTest, ReadingBackAndSavingAgainGivesTheSameFile) {
