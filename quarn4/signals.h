@@ -13,6 +13,9 @@ void route_game_signals();
 // Ignores the interrupt while the quit is carried out.
 void ignore_interrupts();
 
-// From an ending on, the interrupt, termination and hang-up are recorded;
-// the fault signals keep their routes.
+// From an ending on, the interrupt, termination and hang-up are recorded,
+// and a termination or hang-up no longer saves the game; the fault signals
+// keep their routes.
 void route_ending_signals();
+// True once a termination or hang-up was recorded during an ending.
+bool ending_termination_recorded();
