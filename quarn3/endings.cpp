@@ -155,6 +155,10 @@ void show_death_screen(int killer) {
 }
 
 void show_victory_screen() {
+  // From here on a termination or hang-up ends the prompt it comes at
+  // instead of saving; the win is still entered and the program leaves at
+  // the last prompt.
+  route_victory_signals();
   clear();
   standout();
   printw("%s\n", kBlankBannerLine);

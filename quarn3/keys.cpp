@@ -123,14 +123,20 @@ constexpr platform::KeyBindings kBindings{
 
 // The next key from curses, ERR only when an escape sequence has nothing
 // more (`waiting` is false inside one). Recorded signals are acted on here
-// (during an ending they answer the prompt as the return key), and a
-// terminal that keeps failing is lost.
+// (during an ending they answer the prompt as the return key, and from the
+// victory on a termination answers as the space key), and a terminal that
+// keeps failing is lost.
 int next_key(WINDOW *win, bool waiting) {
   int failures = 0;
   for (;;) {
     if (ending_signal_recorded()) return '\r';
+    if (victory_termination_recorded()) return ' ';
     if (int sig = platform::recorded_termination(); sig != 0) end_on_lost_input(sig);
-    if (platform::take_pending_interrupt()) confirm_quit(SIGINT);
+    if (platform::take_pending_interrupt()) {
+      // What came during the quit prompt is looked at before the next read.
+      confirm_quit(SIGINT);
+      continue;
+    }
     int key = wgetch(win);
     if (key == KEY_RESIZE) continue;
     if (key != ERR) return key;

@@ -8,6 +8,7 @@
 namespace {
 
 bool in_ending = false;
+bool in_victory = false;
 
 // A fault cannot be resumed; the handler is reset first, so a fault inside
 // the save ends the process.
@@ -31,3 +32,10 @@ void route_ending_signals() {
 }
 
 bool ending_signal_recorded() { return in_ending && platform::signal_recorded(); }
+
+void route_victory_signals() {
+  in_victory = true;
+  platform::record_stop_signals();
+}
+
+bool victory_termination_recorded() { return in_victory && platform::recorded_termination() != 0; }

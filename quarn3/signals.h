@@ -14,3 +14,9 @@ void route_game_signals();
 void route_ending_signals();
 // True once one was recorded during an ending.
 bool ending_signal_recorded();
+// From the victory on, a termination or hang-up no longer saves the game:
+// the key reader gives the space key for it. The interrupt still asks to
+// quit until the ending.
+void route_victory_signals();
+// True once a termination or hang-up was recorded from the victory on.
+bool victory_termination_recorded();

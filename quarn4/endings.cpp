@@ -229,6 +229,10 @@ int item_worth(EntityRec &item) {
 }  // namespace
 
 void show_victory_screen() {
+  // From here on a termination or hang-up ends the prompt it comes at
+  // instead of saving; the win is still entered and the program leaves at
+  // the last prompt.
+  route_ending_signals();
   clear();
   standout();
   int line = 0;

@@ -6,6 +6,7 @@
 #include <platform/signals.h>
 #include <quit_prompt.h>
 #include <records.h>
+#include <signals.h>
 
 #include <csignal>
 
@@ -83,11 +84,13 @@ constexpr platform::KeyBindings kBindings{
 };
 
 // One key from curses: a waiting read, or the next key ready (ERR when none).
-// Recorded signals are acted on first; a waiting read that keeps failing
-// means the terminal is lost.
+// Recorded signals are acted on first (during an ending a termination gives
+// the space key); a waiting read that keeps failing means the terminal is
+// lost.
 int next_key(WINDOW *win, bool waiting) {
   int failures = 0;
   for (;;) {
+    if (ending_termination_recorded()) return ' ';
     if (platform::take_pending_termination() != 0) save_on_fatal_signal(SIGTERM);
     if (platform::take_pending_interrupt()) return platform::kReadInterrupted;
     int key = wgetch(win);

@@ -7,6 +7,7 @@
 #include <monster_kinds.h>
 #include <platform/files.h>
 #include <platform/platform.h>
+#include <platform/signals.h>
 #include <scores.h>
 #include <scrambler.h>
 #include <unistd.h>
@@ -53,7 +54,11 @@ void fill_blank_table(ScoreEntry *table) {
   }
 }
 
+// The answer to the prompt before the list. A signal ends it, also one
+// recorded before.
 void read_line(char *answer, size_t size) {
+  answer[0] = '\0';
+  if (platform::signal_recorded()) return;
   echo();
   nocbreak();
   getnstr(answer, static_cast<int>(size) - 1);

@@ -11,6 +11,9 @@ void route_early_signals();
 // segmentation fault keeps the runtime's default.
 void route_game_signals();
 
-// From an ending on, the interrupt, termination and hang-up are recorded;
-// the fault signals keep their routes.
+// From an ending on, the interrupt, termination and hang-up are recorded,
+// and a termination or hang-up no longer saves the game; the fault signals
+// keep their routes.
 void route_ending_signals();
+// True once a termination or hang-up was recorded during an ending.
+bool ending_termination_recorded();

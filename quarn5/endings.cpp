@@ -189,6 +189,10 @@ void show_death_screen(int cause) {
 }
 
 void show_victory_screen() {
+  // From here on a termination or hang-up ends the prompt it comes at
+  // instead of saving; the win is still entered and the program leaves at
+  // the last prompt.
+  route_ending_signals();
   clear();
   standout();
   char blank[64];

@@ -135,11 +135,13 @@ constexpr platform::KeyBindings kBindings{
 
 // One key from curses while `waiting` (blocking reads), or the next key ready
 // (ERR when none). A blocking read that fails is repeated; recorded signals
-// are acted on first, and a terminal that keeps failing is lost.
+// are acted on first (during an ending a termination gives the space key),
+// and a terminal that keeps failing is lost.
 int next_key(WINDOW *win, bool waiting) {
   int failures = 0;
   for (;;) {
     if (waiting) {
+      if (ending_termination_recorded()) return ' ';
       act_on_pending_termination();
       if (platform::take_pending_interrupt()) return platform::kReadInterrupted;
     }

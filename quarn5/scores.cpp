@@ -7,6 +7,7 @@
 #include <monster_kinds.h>
 #include <platform/files.h>
 #include <platform/platform.h>
+#include <platform/signals.h>
 #include <scores.h>
 #include <scrambler.h>
 #include <startup.h>
@@ -86,9 +87,10 @@ void show_score_list(const ScoreEntry *list, int new_rank, bool only_showing) {
 }
 
 // Waits for the return key after "[Press return to continue]", taking up to
-// 80 characters before it.
+// 80 characters before it. A signal ends the wait, also one recorded before.
 void wait_for_return() {
   for (int typed = 0; typed < 80; typed++) {
+    if (platform::signal_recorded()) return;
     int key = wgetch(stdscr);
     if (key == ERR || key == '\n' || key == '\r' || key == KEY_ENTER) return;
   }

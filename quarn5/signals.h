@@ -11,9 +11,12 @@ void route_game_signals();
 void route_early_signals();
 
 // From an ending on, the interrupt, termination and hang-up are recorded,
-// whichever way the game started; the fault signals keep their routes.
+// whichever way the game started, and a termination or hang-up no longer
+// saves the game; the fault signals keep their routes.
 void route_ending_signals();
+// True once a termination or hang-up was recorded during an ending.
+bool ending_termination_recorded();
 
 // Acts on a recorded termination: saves and ends the game. Returns when none
-// is pending.
+// is pending or during an ending.
 void act_on_pending_termination();

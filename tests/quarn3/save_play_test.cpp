@@ -17,6 +17,7 @@
 #include "save_fixture.h"
 #include "support/temp_folder.h"
 #include "support/terminal.h"
+#include "support/victory_signals.h"
 
 namespace {
 
@@ -260,6 +261,30 @@ TEST_F(SaveRewrite, ASignalAtTheTombstoneEndsTheGameAtOnce) {
     EXPECT_EQ(t.wait_exit(2000), 0);
     testsupport::expect_modes_as_they_were(t);
     EXPECT_NE(t.output().find("Top Ten Adventurers:"), std::string::npos) << t.output();
+    EXPECT_FALSE(folder.exists(kSave));
+  }
+}
+
+// A termination or hang-up at the victory ends the wait as the space does:
+// the win is logged and entered in the score list, and the program leaves at
+// once with status 0, the terminal as it was and no save file. The hero of a
+// saved game stands on the stairs up from level 1 with the amulet.
+TEST_F(SaveRewrite, ASignalAtTheVictoryKeepsTheWin) {
+  for (const testsupport::VictorySignal &c : testsupport::kVictorySignals) {
+    SCOPED_TRACE("signal " + std::to_string(c.sig) +
+                 (c.at_quit_prompt ? " at the quit prompt" : ""));
+    TempFolder folder;
+    play_and_save(folder, "");
+    rewrite(folder.file(kSave), [] {
+      mvaddch(hero.pos.y, hero.pos.x, '%');
+      add_item_to_pack(new_item(kAmulet, 0), true);
+      no_score = false;  // a game with a fixed seed is not scored
+    });
+    Terminal t(GAME_PROGRAM, in_folder(folder, {"-r"}));
+    ASSERT_TRUE(t.wait_for("Level: 1"));
+    testsupport::expect_the_win_kept(t, c);
+    EXPECT_NE(folder.read("quarn3.log").find("escaped with the Amulet [deepest level: 1]"),
+              std::string::npos);
     EXPECT_FALSE(folder.exists(kSave));
   }
 }

@@ -1,6 +1,8 @@
 // Saving and restoring through the real program: the same game goes on,
 // the file is used up, bad files are refused and kept, a fatal signal saves.
+#include <files.h>
 #include <gtest/gtest.h>
+#include <pack.h>
 #include <save.h>
 #include <scrambler.h>
 #include <signal.h>
@@ -16,6 +18,7 @@
 
 #include "fixture.h"
 #include "support/terminal.h"
+#include "support/victory_signals.h"
 
 namespace {
 
@@ -220,6 +223,33 @@ TEST_F(SaveRewrite, ASignalAtTheTombstoneEndsTheGameAtOnce) {
     EXPECT_EQ(t.wait_exit(2000), 0);
     testsupport::expect_modes_as_they_were(t);
     EXPECT_NE(t.output().find("Top Ten Quarnists:"), std::string::npos) << t.output();
+  }
+}
+
+// A termination or hang-up at the victory ends the wait as the space does:
+// the win is logged and entered in the score list, and the program leaves at
+// once with status 0, the terminal as it was and no save file. The hero of a
+// saved game stands on the stairs up from level 1 with the amulet.
+TEST_F(SaveRewrite, ASignalAtTheVictoryKeepsTheWin) {
+  for (const testsupport::VictorySignal &c : testsupport::kVictorySignals) {
+    SCOPED_TRACE("signal " + std::to_string(c.sig) +
+                 (c.at_quit_prompt ? " at the quit prompt" : ""));
+    Terminal saving(GAME_PROGRAM, seeded_game());
+    save_a_game(saving);
+    rewrite_save(saving.temp().file(kSaveName), [] {
+      map_chars[square_index(hero.c.pos.x, hero.c.pos.y)] = '%';
+      EntityRec *amulet = alloc_counted();
+      amulet->o.item_class = ',';
+      amulet->o.count = 1;
+      add_item_to_pack(amulet, true);
+      no_score = 0;  // a game with a fixed seed is not scored
+    });
+    Terminal t(GAME_PROGRAM, game_options({"-r"}, saving.folder()));
+    ASSERT_TRUE(t.wait_for("File name: "));
+    testsupport::expect_the_win_kept(t, c);
+    EXPECT_NE(saving.temp().read("quarn4.log").find("escaped with the Amulet [deepest level: 1]"),
+              std::string::npos);
+    EXPECT_FALSE(saving.temp().exists(kSaveName));
   }
 }
 

@@ -14,6 +14,7 @@
 #include <monsters.h>
 #include <pack.h>
 #include <rooms.h>
+#include <save.h>
 #include <scrambler.h>
 #include <state.h>
 #include <timers.h>
@@ -21,6 +22,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <string>
 
 #include "fixture.h"
@@ -70,6 +72,23 @@ inline int load_state(const std::string &bytes) {
   int error = load_game_state(file);
   fclose(file);
   return error;
+}
+
+// Reads the save file at `path` into this process's game (curses on a null
+// terminal of the save's size), lets `change` alter it and writes it back.
+inline void rewrite_save(const std::string &path, const std::function<void()> &change) {
+  FILE *file = fopen(path.c_str(), "rb");
+  ASSERT_NE(file, nullptr);
+  stream_error = 0;
+  char version[sizeof save_version_text];
+  char size_line[80];
+  read_scrambled_bytes(version, sizeof version, file);
+  read_scrambled_bytes(size_line, sizeof size_line, file);
+  ASSERT_EQ(stream_error, 0);
+  ASSERT_EQ(load_game_state(file), 0);
+  fclose(file);
+  change();
+  ASSERT_EQ(write_save_file(path.c_str(), platform::SaveMode::replace), 0);
 }
 
 inline EntityRec *new_pack_item(int item_class, int kind, int armour) {

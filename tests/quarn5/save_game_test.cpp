@@ -2,6 +2,7 @@
 #include <files.h>
 #include <gtest/gtest.h>
 #include <scores.h>
+#include <squares.h>
 #include <state_records.h>
 #include <sys/stat.h>
 #include <turn_state.h>
@@ -16,6 +17,7 @@
 #include "save_fixture.h"
 #include "support/temp_folder.h"
 #include "support/terminal.h"
+#include "support/victory_signals.h"
 
 namespace {
 
@@ -249,6 +251,34 @@ TEST(SaveAndRestore, TheTerminationSignalSaves) {
   EXPECT_TRUE(folder.exists("quarn5.save"));
   Terminal again(GAME_PROGRAM, in_folder(folder, {"-r"}));
   EXPECT_TRUE(again.wait_for("Level: 1"));
+}
+
+// Curses on a null terminal and a fresh game in this process, for rewriting
+// a save.
+using SaveRewrite = q5test::Game;
+
+// A termination or hang-up at the victory ends the wait as the space does:
+// the win is logged and entered in the score list, and the program leaves at
+// once with status 0, the terminal as it was and no save file. The hero of a
+// saved game stands on the stairs up from level 1 with the amulet.
+TEST_F(SaveRewrite, ASignalAtTheVictoryKeepsTheWin) {
+  for (const testsupport::VictorySignal &c : testsupport::kVictorySignals) {
+    SCOPED_TRACE("signal " + std::to_string(c.sig) +
+                 (c.at_quit_prompt ? " at the quit prompt" : ""));
+    TempFolder folder;
+    play_and_save(folder, "");
+    q5test::rewrite_save(folder.file("quarn5.save"), [] {
+      cell_at(hero.c.pos).glyph = '%';
+      q5test::new_pack_item(',', 0, 0);
+      no_score = 0;  // a game with a fixed seed is not scored
+    });
+    Terminal t(GAME_PROGRAM, in_folder(folder, {"-r"}, false));
+    ASSERT_TRUE(t.wait_for("Level: 1"));
+    testsupport::expect_the_win_kept(t, c);
+    EXPECT_NE(folder.read("quarn5.log").find("escaped with the Amulet [deepest level: 1]"),
+              std::string::npos);
+    EXPECT_FALSE(folder.exists("quarn5.save"));
+  }
 }
 
 // A good save file made by the program, to damage.
