@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "items_fixture.h"
 #include "save_fixture.h"
 #include "support/temp_folder.h"
 #include "support/terminal.h"
@@ -254,8 +255,19 @@ TEST(SaveAndRestore, TheTerminationSignalSaves) {
 }
 
 // Curses on a null terminal and a fresh game in this process, for rewriting
-// a save.
-using SaveRewrite = q5test::Game;
+// a save; the kind tables the save brings in are put back afterwards.
+class SaveRewrite : public q5test::Game {
+ protected:
+  void SetUp() override {
+    Game::SetUp();
+    tables_.keep();
+  }
+  void TearDown() override {
+    tables_.put_back();
+    Game::TearDown();
+  }
+  q5test::KindTables tables_;
+};
 
 // A termination or hang-up at the victory ends the wait as the space does:
 // the win is logged and entered in the score list, and the program leaves at
