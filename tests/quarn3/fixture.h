@@ -45,6 +45,7 @@ inline void reset_game_state() {
   max_hp = 12;
   cur_weapon = cur_armour = cur_ring[0] = cur_ring[1] = nullptr;
   purse = 0;
+  amulet_carried = false;
   depth = 1;
   hunger_state = 0;
   trap_count = 0;
