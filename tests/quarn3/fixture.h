@@ -50,6 +50,7 @@ inline void reset_game_state() {
   hunger_state = 0;
   trap_count = 0;
   for (RoomRec &room : rooms) room = RoomRec{};
+  for (TimerSlot &slot : timer_slots) slot = TimerSlot{};
   after = count_typed = hero_running = door_stop = firstmove = in_shell = false;
   count = no_command = 0;
   count_char = run_char = fight_char = take = 0;
