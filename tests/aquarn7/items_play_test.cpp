@@ -23,7 +23,7 @@ TEST(ItemsPlay, AnEmptyPackHasNothingToShowOrDrop) {
 }
 
 // The first dungeon level holds gold; a game whose hero cannot walk
-// straight to it is left for the next.
+// straight to it, or is hit as he picks it up, is left for the next.
 TEST(ItemsPlay, GoldIsPickedUpIntoThePurse) {
   bool gold_done = false;
   for (int game = 0; game < 20 && !gold_done; game++) {
@@ -33,6 +33,9 @@ TEST(ItemsPlay, GoldIsPickedUpIntoThePurse) {
     std::pair<int, int> target;
     if (!find_target(t, "*", &target)) continue;
     if (!walk_to(t, target.first, target.second)) continue;
+    t.wait_quiet();
+    // A monster's blow on the gold's square makes the hero drop it.
+    if (t.screen().find("You drop what you are picking up!") != std::string::npos) continue;
     EXPECT_TRUE(t.wait_for("gold pieces.")) << t.screen();
     EXPECT_NE(t.line(0).find("You found "), std::string::npos) << t.screen();
     gold_done = true;
