@@ -528,6 +528,7 @@ TEST_F(TradingPost, WorthsAndPrices) {
 }
 
 TEST_F(TradingPost, WorthlessGoodsAreRefused) {
+  trade_transactions = 0;
   ItemRec *armour = carry(']', 0);
   armour->value = armour_kind_table[0].base_ac + 1;
   screen.keys("a");

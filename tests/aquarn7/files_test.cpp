@@ -211,6 +211,7 @@ TEST(Endings, DescribesWhatKilledTheHero) {
 TEST(Scores, LogLineNamesTheEnding) {
   GameScreen screen;
   snprintf(player_name, sizeof player_name, "%s", "Hero");
+  hero.class_index = 0;  // a fighter
   hero.stats.level = 3;
   depth = 4;
   max_depth = 6;
