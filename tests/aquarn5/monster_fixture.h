@@ -6,6 +6,7 @@
 #include <chance.h>
 #include <curses.h>
 #include <files.h>
+#include <game_state.h>
 #include <gtest/gtest.h>
 #include <lists.h>
 #include <monster_kinds.h>
@@ -46,6 +47,8 @@ class MonsterFixture : public ::testing::Test {
     hero.pos = hero.prev_pos = GridPos{15, 4};
     hero.stats.dex = 10;
     hold_count = 0;
+    hunger_state = 0;  // a fainting hero strikes weaker
+    pack_count = 0;
     wizard = false;
     for (ItemRec *&slot : worn_rings) slot = nullptr;
     reset_monster_kinds();
