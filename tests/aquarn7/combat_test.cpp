@@ -357,6 +357,10 @@ TEST_F(HitEffects, AnItemThiefVanishesWithMagicOnly) {
 
 class Waking : public Combat {
  protected:
+  void TearDown() override {
+    relic_in_use[kEyeRelic] = 0;  // the Eye would go on acting in later tests
+    Combat::TearDown();
+  }
   CreatureRec *gazer(uint32_t flag) {
     CreatureRec *monster = foe(8, 3, 30);
     set_flag(*monster, CF_AWAKE);

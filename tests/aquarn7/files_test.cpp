@@ -211,7 +211,8 @@ TEST(Endings, DescribesWhatKilledTheHero) {
 TEST(Scores, LogLineNamesTheEnding) {
   GameScreen screen;
   snprintf(player_name, sizeof player_name, "%s", "Hero");
-  hero.class_index = 0;  // a fighter
+  class_choice = -1;  // no choice pending: the hero's own class, a fighter
+  hero.class_index = 0;
   hero.stats.level = 3;
   depth = 4;
   max_depth = 6;
