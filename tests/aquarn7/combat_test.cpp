@@ -35,6 +35,7 @@ class Combat : public MapFixture {
  protected:
   void SetUp() override {
     MapFixture::SetUp();
+    free_discard_list();  // what an earlier test's fight left for the turn's end
     erase();
     werase(monster_window);
     werase(view_window);

@@ -9,6 +9,7 @@
 #include <levels.h>
 #include <lists.h>
 #include <movement.h>
+#include <options.h>
 #include <records.h>
 #include <rooms.h>
 #include <wizard.h>
@@ -42,6 +43,7 @@ class MapFixture : public ::testing::Test {
     hold_count = 0;
     in_daylight = true;
     wizard = false;
+    opt_terse = false;
     worn_armour = nullptr;
     for (ItemRec *&slot : worn_misc) slot = nullptr;
     for (ItemRec *&slot : worn_rings) slot = nullptr;

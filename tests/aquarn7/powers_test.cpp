@@ -20,6 +20,7 @@
 #include <rooms.h>
 #include <startup.h>
 #include <timers.h>
+#include <wizard.h>
 
 #include <algorithm>
 #include <cstring>
@@ -46,6 +47,7 @@ class Powers : public ::testing::Test {
     opt_terse = false;
     opt_flush = false;
     took_time = true;
+    wizard = false;
     food_left = kFoodAtStart;
     hunger_state = 1;
     load_level = 1;
