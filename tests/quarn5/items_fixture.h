@@ -98,7 +98,10 @@ class ItemGame : public Game {
       stick_materials[k] = k % 2 ? metal_pool[k] : wood_pool[k];
       stick_types[k] = k % 2 ? "wand" : "staff";
     }
-    for (int k = 0; k < kScrollKinds; k++) scroll_titles[k] = strdup("zim zok");
+    for (char *&title : scroll_titles) {
+      free(title);  // a title an earlier test made or restored
+      title = strdup("zim zok");
+    }
   }
 
   void TearDown() override {

@@ -263,6 +263,10 @@ class SaveRewrite : public q5test::Game {
     tables_.keep();
   }
   void TearDown() override {
+    free_creature_records(monster_list);
+    free_object_records(level_objects);
+    free_object_records(hero.c.pack);
+    monster_list = level_objects = hero.c.pack = nullptr;
     tables_.put_back();
     Game::TearDown();
   }
