@@ -63,6 +63,7 @@ class LevelTest : public ::testing::Test {
     turn_counter = 0;
     followers = nullptr;
     trap_count = 0;
+    free_discard_list();  // an earlier test's, freed with the first level change
     hero = CreatureRec{};
     hero.class_index = kFighter;
     for (RoomRec &room : rooms) room = RoomRec{};

@@ -103,6 +103,7 @@ class StateTest : public ::testing::Test {
     quest_relic = 3;
     load_level = 1;
     hunger_state = 1;
+    food_left = kFoodAtStart;  // a fed hero, whose digestion shows
     pack_count = 0;
     for (RoomRec &room : rooms) room = RoomRec{};
     rooms[0].flags = 0;
