@@ -10,6 +10,7 @@ namespace {
 
 volatile sig_atomic_t pending_interrupt;
 volatile sig_atomic_t pending_termination;
+bool game_over = false;
 
 }  // namespace
 
@@ -34,11 +35,18 @@ void record_signal(int sig) {
 
 void record_stop_signals() { route_signals({SIGTERM, SIGHUP, SIGINT}, record_signal); }
 
+void record_ending_signals() {
+  game_over = true;
+  record_stop_signals();
+}
+
 void end_with_signal_status(int sig) { _exit(sig); }
 
 bool signal_recorded() { return pending_interrupt || pending_termination != 0; }
 
 int recorded_termination() { return pending_termination; }
+
+bool termination_at_ending() { return game_over && pending_termination != 0; }
 
 bool take_pending_interrupt() {
   if (!pending_interrupt) return false;

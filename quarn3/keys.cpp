@@ -130,7 +130,7 @@ int next_key(WINDOW *win, bool waiting) {
   int failures = 0;
   for (;;) {
     if (ending_signal_recorded()) return '\r';
-    if (victory_termination_recorded()) return ' ';
+    if (platform::termination_at_ending()) return ' ';
     if (int sig = platform::recorded_termination(); sig != 0) end_on_lost_input(sig);
     if (platform::take_pending_interrupt()) {
       // What came during the quit prompt is looked at before the next read.

@@ -8,7 +8,6 @@
 namespace {
 
 bool in_ending = false;
-bool in_victory = false;
 
 // A fault cannot be resumed; the handler is reset first, so a fault inside
 // the save ends the process.
@@ -33,9 +32,4 @@ void route_ending_signals() {
 
 bool ending_signal_recorded() { return in_ending && platform::signal_recorded(); }
 
-void route_victory_signals() {
-  in_victory = true;
-  platform::record_stop_signals();
-}
-
-bool victory_termination_recorded() { return in_victory && platform::recorded_termination() != 0; }
+void route_victory_signals() { platform::record_ending_signals(); }

@@ -18,5 +18,3 @@ bool ending_signal_recorded();
 // the key reader gives the space key for it. The interrupt still asks to
 // quit until the ending.
 void route_victory_signals();
-// True once a termination or hang-up was recorded from the victory on.
-bool victory_termination_recorded();

@@ -6,7 +6,6 @@
 #include <platform/signals.h>
 #include <quit_prompt.h>
 #include <records.h>
-#include <signals.h>
 
 #include <csignal>
 
@@ -90,7 +89,7 @@ constexpr platform::KeyBindings kBindings{
 int next_key(WINDOW *win, bool waiting) {
   int failures = 0;
   for (;;) {
-    if (ending_termination_recorded()) return ' ';
+    if (platform::termination_at_ending()) return ' ';
     if (platform::take_pending_termination() != 0) save_on_fatal_signal(SIGTERM);
     if (platform::take_pending_interrupt()) return platform::kReadInterrupted;
     int key = wgetch(win);

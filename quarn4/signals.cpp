@@ -7,8 +7,6 @@
 
 namespace {
 
-bool in_ending = false;
-
 // A fault cannot be resumed, so the game is saved on the spot; the handler
 // is reset first, so a fault inside the save ends the process.
 void save_on_fault(int sig) { save_on_fatal_signal(sig); }
@@ -25,9 +23,4 @@ void route_game_signals() {
   platform::record_stop_signals();
 }
 
-void route_ending_signals() {
-  in_ending = true;
-  platform::record_stop_signals();
-}
-
-bool ending_termination_recorded() { return in_ending && platform::recorded_termination() != 0; }
+void route_ending_signals() { platform::record_ending_signals(); }

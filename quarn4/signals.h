@@ -15,5 +15,3 @@ void route_game_signals();
 // and a termination or hang-up no longer saves the game; the fault signals
 // keep their routes.
 void route_ending_signals();
-// True once a termination or hang-up was recorded during an ending.
-bool ending_termination_recorded();

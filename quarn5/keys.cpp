@@ -141,7 +141,7 @@ int next_key(WINDOW *win, bool waiting) {
   int failures = 0;
   for (;;) {
     if (waiting) {
-      if (ending_termination_recorded()) return ' ';
+      if (platform::termination_at_ending()) return ' ';
       act_on_pending_termination();
       if (platform::take_pending_interrupt()) return platform::kReadInterrupted;
     }

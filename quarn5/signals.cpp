@@ -7,8 +7,6 @@
 
 namespace {
 
-bool in_ending = false;
-
 // A fault cannot be resumed: the game is saved on the spot. The handler is
 // reset first, so a fault inside the save ends the process.
 void save_on_fault(int sig) { save_on_fatal_signal(sig); }
@@ -25,14 +23,9 @@ void route_game_signals() {
   platform::record_stop_signals();
 }
 
-void route_ending_signals() {
-  in_ending = true;
-  platform::record_stop_signals();
-}
-
-bool ending_termination_recorded() { return in_ending && platform::recorded_termination() != 0; }
+void route_ending_signals() { platform::record_ending_signals(); }
 
 void act_on_pending_termination() {
   int sig = platform::recorded_termination();
-  if (sig != 0 && !in_ending) save_on_fatal_signal(sig);
+  if (sig != 0 && !platform::termination_at_ending()) save_on_fatal_signal(sig);
 }

@@ -14,8 +14,6 @@ void route_early_signals();
 // whichever way the game started, and a termination or hang-up no longer
 // saves the game; the fault signals keep their routes.
 void route_ending_signals();
-// True once a termination or hang-up was recorded during an ending.
-bool ending_termination_recorded();
 
 // Acts on a recorded termination: saves and ends the game. Returns when none
 // is pending or during an ending.

@@ -52,6 +52,26 @@ TEST(SignalRoutes, StopSignalsAreRecordedInTheirOwnPlaces) {
       ::testing::ExitedWithCode(7), "");
 }
 
+// A termination answers an ending's prompts only once the ending's routes
+// are set; an interrupt never does.
+TEST(SignalRoutes, ATerminationCountsAtTheEndingOnlyAfterItsRoutes) {
+  EXPECT_EXIT(
+      {
+        clear_records();
+        platform::record_stop_signals();
+        raise(SIGTERM);
+        bool before = platform::termination_at_ending();
+        clear_records();
+        platform::record_ending_signals();
+        raise(SIGINT);
+        bool interrupt = platform::termination_at_ending();
+        raise(SIGHUP);
+        bool hang_up = platform::termination_at_ending();
+        exit(!before && !interrupt && hang_up ? 7 : 8);
+      },
+      ::testing::ExitedWithCode(7), "");
+}
+
 // Without SA_RESTART a recorded signal ends a blocking read, which is how the
 // key readers come to act on it. A byte comes two seconds later, so a read
 // that restarted returns it instead of hanging.

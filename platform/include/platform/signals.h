@@ -20,6 +20,9 @@ void record_signal(int sig);
 // Routes the termination, hang-up and interrupt signals, in that order, to
 // record_signal.
 void record_stop_signals();
+// The same routes, once the game is over and nothing is left to save: from
+// then on a recorded termination or hang-up answers the ending's prompts.
+void record_ending_signals();
 // A handler that ends the process at once with the signal number as status.
 void end_with_signal_status(int sig);
 
@@ -27,6 +30,8 @@ void end_with_signal_status(int sig);
 bool signal_recorded();
 // The recorded termination or hang-up signal, or 0; it stays recorded.
 int recorded_termination();
+// True once a termination or hang-up is recorded after record_ending_signals.
+bool termination_at_ending();
 // True once per recorded interrupt: the record is cleared.
 bool take_pending_interrupt();
 // The recorded termination or hang-up signal, or 0; the record is cleared.
