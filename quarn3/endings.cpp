@@ -1,5 +1,6 @@
 // The tombstone, the victory screen with the worth of the pack, and the
 // recording of both endings.
+#include <classic/tombstone.h>
 #include <curses.h>
 #include <endings.h>
 #include <files.h>
@@ -31,22 +32,6 @@ constexpr int kKillerLine = 17;
 constexpr int kYearLine = 18;
 constexpr int kYearColumn = 26;
 constexpr int kYearBase = 1900;
-
-constexpr const char *kTombstone[] = {
-    "                       __________",
-    "                      /          \\",
-    "                     /    REST    \\",
-    "                    /      IN      \\",
-    "                   /     PEACE      \\",
-    "                  /                  \\",
-    "                  |                  |",
-    "                  |                  |",
-    "                  |   killed by a    |",
-    "                  |                  |",
-    "                  |       1980       |",
-    "                 *|     *  *  *      | *",
-    "         ________)/\\\\_//(\\/(/\\)/\\//\\/|_)_______",
-};
 
 constexpr const char *kBanner[] = {
     "@   @                                @            @     @     @",
@@ -138,7 +123,7 @@ void show_death_screen(int killer) {
   struct tm *local = localtime(&now);
   clear();
   move(kStoneTop, 0);
-  for (const char *row : kTombstone) printw("%s\n", row);
+  for (const char *row : kTombstoneRows) printw("%s\n", row);
   centre(kNameLine, player_name);
   char gold[32];
   snprintf(gold, sizeof gold, "%d Au", purse - purse / 10);

@@ -1,6 +1,7 @@
 // The quit prompt, the plain exits of the program, and the death and victory
 // screens.
 #include <armour.h>
+#include <classic/tombstone.h>
 #include <curses.h>
 #include <endings.h>
 #include <files.h>
@@ -97,24 +98,9 @@ void show_death_screen(int killer) {
   // entered and the program leaves at the last prompt.
   route_ending_signals();
   purse -= purse / 10;
-  static const char *const kTombstone[] = {
-      "                       __________",
-      "                      /          \\",
-      "                     /    REST    \\",
-      "                    /      IN      \\",
-      "                   /     PEACE      \\",
-      "                  /                  \\",
-      "                  |                  |",
-      "                  |                  |",
-      "                  |   killed by a    |",
-      "                  |                  |",
-      "                  |       1980       |",
-      "                 *|     *  *  *      | *",
-      "         ________)/\\\\_//(\\/(/\\)/\\//\\/|_)_______",
-  };
-  clear();
+    clear();
   int line = kTombstoneLine;
-  for (const char *text : kTombstone) mvaddstr(line++, 0, text);
+  for (const char *text : kTombstoneRows) mvaddstr(line++, 0, text);
   auto centre = [](int y, const char *text) {
     int length = static_cast<int>(strlen(text));
     mvaddstr(y, kTombstoneCentre - (length + 1) / 2, text);

@@ -1,5 +1,6 @@
 // The endings: the tombstone at death, victory with the worth of the pack,
 // and the last screen before the program ends.
+#include <classic/tombstone.h>
 #include <curses.h>
 #include <death.h>
 #include <endings.h>
@@ -24,22 +25,6 @@
 #include <ctime>
 
 namespace {
-
-const char *const kTombstone[] = {
-    "                       __________",
-    "                      /          \\",
-    "                     /    REST    \\",
-    "                    /      IN      \\",
-    "                   /     PEACE      \\",
-    "                  /                  \\",
-    "                  |                  |",
-    "                  |                  |",
-    "                  |   killed by a    |",
-    "                  |                  |",
-    "                  |       1980       |",
-    "                 *|     *  *  *      | *",
-    "         ________)/\\\\_//(\\/(/\\)/\\//\\/|_)_______",
-};
 
 const char *const kBanner[] = {
     "  @   @               @   @           @          @@@  @     @  ",
@@ -159,8 +144,8 @@ void show_death_screen(int cause) {
   snprintf(killer, sizeof killer, "%s", describe_killer(cause, 0));
   bool no_article = cause == 's' || cause == 'h';
   if (tombstone) {
-    for (int i = 0; i < static_cast<int>(sizeof kTombstone / sizeof kTombstone[0]); i++)
-      mvaddstr(kTombstoneTop + i, 0, kTombstone[i]);
+    for (int i = 0; i < static_cast<int>(sizeof kTombstoneRows / sizeof kTombstoneRows[0]); i++)
+      mvaddstr(kTombstoneTop + i, 0, kTombstoneRows[i]);
     centre_on_stone(17, killer);
     if (no_article)
       mvaddch(16, 32, ' ');
